@@ -1,0 +1,11 @@
+// The shared layer every widget module is written on: functions, classes,
+// modules, coroutines, props, style rules and errors.
+#pragma once
+
+#include "velkin/coroutine.h"
+#include "velkin/errors.h"
+#include "velkin/function.h"
+#include "velkin/klass.h"
+#include "velkin/module.h"
+#include "velkin/props.h"
+#include "velkin/style.h"

@@ -1,0 +1,48 @@
+// Errors and diagnostics.
+//
+// Every entry point from Python or Qt into C++ runs its body through
+// `vk::guarded`, which turns whatever escapes (a Python error carried by
+// pybind11, a pybind11 builtin exception, any C++ exception) into the
+// pending Python error and adds a traceback entry naming the C++ function,
+// the way compiled-Python tools do. Nothing thrown in C++ ever unwinds into
+// the interpreter or into Qt. `vk::type_error` and friends raise with exact
+// texts; `vk::print_line` writes a diagnostic line through `sys.stdout`.
+#pragma once
+
+#include <string>
+
+#include <pybind11/pybind11.h>
+
+namespace vk {
+namespace py = pybind11;
+
+// Sets the pending Python error from the exception being handled (call it
+// only inside a `catch`), then adds a traceback entry `function` in `file`.
+void set_error_from_current_exception(const char* function, const char* file, int line);
+
+// Runs `body`; returns its result, or `fallback` with a Python error set.
+template <class R, class F>
+R guarded(const char* function, const char* file, int line, R fallback, F&& body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        set_error_from_current_exception(function, file, line);
+        return fallback;
+    }
+}
+
+// Throws a Python TypeError / ValueError with `message` exactly.
+[[noreturn]] void type_error(const std::string& message);
+[[noreturn]] void value_error(const std::string& message);
+
+// "Argument '<name>' has incorrect type (expected <expected>, got <type of value>)".
+[[noreturn]] void incorrect_type(const char* argument, const char* expected, py::handle value);
+
+// Exact type test of an argument: passes when `type(value) is expected`, or
+// when `value` is None and `none_ok`; otherwise raises `incorrect_type`.
+void require_exact_type(py::handle value, const char* argument, py::handle expected, bool none_ok);
+
+// Writes `text` and a line feed to the current `sys.stdout`.
+void print_line(const std::string& text);
+
+}  // namespace vk

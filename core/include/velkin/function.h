@@ -1,0 +1,200 @@
+// Functions written in C++ that behave like Python functions.
+//
+// `vk::make_function` turns a C++ callable and a parameter list into a Python
+// object that Python tools cannot tell from a `def`: it binds to instances
+// through `__get__` (so `obj.method` is an ordinary bound method), binds its
+// arguments with CPython's own rules and error texts, and carries
+// `__name__`, `__qualname__`, `__module__`, `__doc__`, `__dict__`,
+// `__defaults__`, `__kwdefaults__`, `__annotations__` and a real (never run)
+// `__code__` whose argument count, names and flags describe the parameters.
+// That is what Qt bindings, `inspect`, `functools.wraps`/`lru_cache` and
+// decorators such as `Slot` read. The C++ body receives the bound arguments
+// either as a `vk::Call` or, for plain signatures, as one `py::object` per
+// parameter. Any C++ exception leaving the body becomes a Python exception
+// with a traceback entry naming the function.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <pybind11/pybind11.h>
+
+namespace vk {
+namespace py = pybind11;
+
+// Any C++ value as a Python object (Python objects pass through).
+template <class T>
+py::object to_object(T&& value) {
+    if constexpr (py::detail::is_pyobject<std::decay_t<T>>::value) {
+        return py::reinterpret_borrow<py::object>(value);
+    } else {
+        return py::cast(std::forward<T>(value));
+    }
+}
+
+// One parameter of a C++-backed function.
+struct Param {
+    enum Kind { Positional, VarArgs, KeywordOnly, VarKeywords };
+
+    std::string name;
+    Kind kind = Positional;
+    py::object default_value;  // null: the argument is required
+    std::string annotation;    // declared type as text; empty: none
+
+    // Chainable on temporaries: `vk::arg("count", 1).annotated("int")`.
+    Param annotated(std::string text) && {
+        annotation = std::move(text);
+        return std::move(*this);
+    }
+};
+
+inline Param arg(std::string name) { return Param{std::move(name), Param::Positional, py::object(), {}}; }
+
+template <class T>
+Param arg(std::string name, T&& default_value) {
+    return Param{std::move(name), Param::Positional, to_object(std::forward<T>(default_value)), {}};
+}
+
+inline Param varargs(std::string name = "args") { return Param{std::move(name), Param::VarArgs, py::object(), {}}; }
+inline Param varkw(std::string name = "kwargs") { return Param{std::move(name), Param::VarKeywords, py::object(), {}}; }
+inline Param kwonly(std::string name) { return Param{std::move(name), Param::KeywordOnly, py::object(), {}}; }
+
+template <class T>
+Param kwonly(std::string name, T&& default_value) {
+    return Param{std::move(name), Param::KeywordOnly, to_object(std::forward<T>(default_value)), {}};
+}
+
+// The arguments of one call, bound to the parameters.
+class Call {
+public:
+    // The i-th named parameter (positional and keyword-only ones, in
+    // declaration order; `*args` and `**kwargs` are not counted).
+    py::object operator[](std::size_t i) const { return py::reinterpret_borrow<py::object>(values_[i]); }
+    std::size_t size() const { return count_; }
+    // What `*args` and `**kwargs` collected (empty when not declared).
+    py::tuple varargs() const;
+    py::dict varkw() const;
+    // The class the function was defined in (set when the class is made).
+    py::object owner() const;
+    // A name of the function's module, looked up now, so patched services are seen.
+    py::object global(const char* name) const;
+
+private:
+    friend struct CallAccess;
+    PyObject* const* values_ = nullptr;
+    std::size_t count_ = 0;
+    PyObject* varargs_ = nullptr;
+    PyObject* varkw_ = nullptr;
+    PyObject* function_ = nullptr;
+};
+
+using Impl = std::function<py::object(Call&)>;
+
+struct FunctionSpec {
+    std::string name;
+    std::string qualname;  // empty: same as name
+    py::object module;     // the defining module (gives `__module__` and globals); may be null
+    std::string doc;       // empty: no docstring
+    std::vector<Param> params;
+    Impl impl;
+    std::string file;  // source file shown in tracebacks
+    int line = 0;
+};
+
+namespace detail {
+
+template <class T>
+struct callable_traits : callable_traits<decltype(&T::operator())> {};
+template <class R, class... A>
+struct callable_traits<R (*)(A...)> {
+    using result = R;
+    using args = std::tuple<A...>;
+};
+template <class C, class R, class... A>
+struct callable_traits<R (C::*)(A...) const> : callable_traits<R (*)(A...)> {};
+template <class C, class R, class... A>
+struct callable_traits<R (C::*)(A...)> : callable_traits<R (*)(A...)> {};
+
+template <class F, class Tuple, std::size_t... I>
+py::object invoke_spread(F& f, Call& c, std::index_sequence<I...>) {
+    using R = decltype(f(py::cast<std::decay_t<std::tuple_element_t<I, Tuple>>>(c[I])...));
+    if constexpr (std::is_void_v<R>) {
+        f(py::cast<std::decay_t<std::tuple_element_t<I, Tuple>>>(c[I])...);
+        return py::none();
+    } else {
+        return to_object(f(py::cast<std::decay_t<std::tuple_element_t<I, Tuple>>>(c[I])...));
+    }
+}
+
+}  // namespace detail
+
+// Adapts a body to `Impl`: either `R(vk::Call&)` or `R(py::object...)`, one
+// argument per named parameter; a `void` body returns None.
+template <class F>
+Impl make_impl(F f) {
+    if constexpr (std::is_invocable_v<F&, Call&>) {
+        using R = std::invoke_result_t<F&, Call&>;
+        if constexpr (std::is_void_v<R>) {
+            return [f](Call& c) mutable -> py::object { f(c); return py::none(); };
+        } else {
+            return [f](Call& c) mutable -> py::object { return to_object(f(c)); };
+        }
+    } else {
+        using Args = typename detail::callable_traits<F>::args;
+        return [f](Call& c) mutable -> py::object {
+            constexpr std::size_t n = std::tuple_size_v<Args>;
+            if (c.size() < n) throw std::logic_error("C++ body expects more arguments than the function declares");
+            return detail::invoke_spread<F, Args>(f, c, std::make_index_sequence<n>{});
+        };
+    }
+}
+
+// `self.<name>(args...)`, looked up on the instance at the time of the call
+// so that a subclass's override is honoured.
+template <class... A>
+py::object call_method(py::handle self, const char* name, A&&... args) {
+    py::object values[] = {py::reinterpret_borrow<py::object>(self), to_object(std::forward<A>(args))...};
+    PyObject* raw[1 + sizeof...(A)];
+    for (std::size_t i = 0; i < 1 + sizeof...(A); ++i) raw[i] = values[i].ptr();
+    py::str method(name);
+    PyObject* result = PyObject_VectorcallMethod(method.ptr(), raw, 1 + sizeof...(A), nullptr);
+    if (!result) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(result);
+}
+
+// Truth test as Python's `if value:` makes it.
+inline bool truthy(py::handle value) {
+    int r = PyObject_IsTrue(value.ptr());
+    if (r < 0) throw py::error_already_set();
+    return r == 1;
+}
+
+// `isinstance(value, cls)`.
+inline bool is_instance(py::handle value, py::handle cls) {
+    int r = PyObject_IsInstance(value.ptr(), cls.ptr());
+    if (r < 0) throw py::error_already_set();
+    return r == 1;
+}
+
+// Makes the Python function object.
+py::object make_function(FunctionSpec spec);
+
+// True when `obj` was made by `make_function`.
+bool is_function(py::handle obj);
+
+// Records the class a function belongs to (what `Call::owner` returns).
+void set_owner(py::handle function, py::handle owner);
+
+// A callable without parameters that calls `body(target)` while `target` is
+// alive and does nothing once it is gone. It is a bound method, so Qt
+// bindings see a slot that takes no argument, and it holds `target` only
+// weakly, so connecting it to a signal of `target` or of one of its
+// children makes no reference cycle.
+py::object weak_slot(py::handle target, std::function<void(py::object)> body);
+
+}  // namespace vk

@@ -1,0 +1,82 @@
+// Props: the named constructor options of a widget, kept as a table.
+//
+// Each prop has a setter `_set_<prop>(value)` that stores the value unchanged
+// in `_<prop>` (a `State` as the `State`), wrapped once at class creation by
+// the package's `_validate_param` with the accepted types and, where given,
+// the allowed values or a predicate; a getter `_get_<prop>()` that returns a
+// stored `State`'s current `value` and any other value as stored; and, for
+// widgets that follow `State`s, a handler `_on_<prop>_changed()` that re-runs
+// the setter with the stored `State` and then performs the prop's refresh.
+// One `PropTable` describes all of that and defines the members; it holds no
+// Python object, so it can be a plain static of the module.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <pybind11/pybind11.h>
+
+#include "velkin/function.h"
+#include "velkin/klass.h"
+
+namespace vk {
+namespace py = pybind11;
+
+// A default value: None, a truth value, a whole number or a text.
+using Default = std::variant<std::nullptr_t, bool, long long, const char*>;
+py::object to_python(const Default& value);
+
+struct PropCheck {
+    enum Kind { None, ValidValues, Validator };
+    Kind kind = None;
+    const char* valid_values = nullptr;       // name of the class attribute holding the list
+    bool (*predicate)(py::handle) = nullptr;  // the validator's test of one value
+};
+
+inline PropCheck valid_values(const char* class_attribute) { return {PropCheck::ValidValues, class_attribute, nullptr}; }
+inline PropCheck validator(bool (*predicate)(py::handle)) { return {PropCheck::Validator, nullptr, predicate}; }
+
+struct Prop {
+    const char* name;
+    Default default_value;
+    const char* declared;               // declared type text of the constructor parameter
+    std::vector<const char*> accepted;  // accepted types, by name: module names, builtins, typing names, "None"
+    PropCheck check;
+    void (*refresh)(py::object self) = nullptr;  // after the prop's State changed; null: nothing
+};
+
+class PropTable {
+public:
+    PropTable(std::string file_path, std::vector<Prop> props) : file_path_(std::move(file_path)), props_(std::move(props)) {}
+
+    const std::vector<Prop>& props() const { return props_; }
+
+    // Constructor parameters: one per prop, with its default and declared type.
+    std::vector<Param> params() const;
+
+    // `_set_<prop>` (validated) then `_get_<prop>`, per prop in table order.
+    void define_accessors(ClassBuilder& cls) const;
+    // `_on_<prop>_changed`, per prop in table order.
+    void define_handlers(ClassBuilder& cls) const;
+
+    // Calls `self._set_<prop>(value)` for each prop in order; the values are
+    // `call[first]`, `call[first + 1]`, ...
+    void assign(py::handle self, const Call& call, std::size_t first) const;
+
+    // Connects / disconnects `valueChanged` of every prop member that holds a
+    // `State` to the prop's handler. Disconnecting goes on past a failure, so
+    // one `State` that was never connected cannot keep the others connected.
+    void connect_states(py::handle self, py::handle state_class) const;
+    void disconnect_states(py::handle self, py::handle state_class) const;
+
+private:
+    std::string file_path_;
+    std::vector<Prop> props_;
+};
+
+// The current value of a prop: `self._get_<prop>()` through the instance, so
+// a subclass may override the getter.
+py::object prop(py::handle self, const char* name);
+
+}  // namespace vk

@@ -1,0 +1,79 @@
+#include "velkin/errors.h"
+
+#include <frameobject.h>
+
+#include <exception>
+#include <new>
+
+namespace vk {
+namespace {
+
+// Adds an entry for `function` to the traceback of the pending error.
+void add_traceback(const char* function, const char* file, int line) {
+    PyObject* exc = PyErr_GetRaisedException();
+    PyCodeObject* code = PyCode_NewEmpty(file, function, line);
+    PyObject* globals = code ? PyDict_New() : nullptr;
+    PyFrameObject* frame = globals ? PyFrame_New(PyThreadState_Get(), code, globals, nullptr) : nullptr;
+    if (!frame) PyErr_Clear();  // the original error matters more than its traceback
+    PyErr_SetRaisedException(exc);
+    if (frame) PyTraceBack_Here(frame);
+    Py_XDECREF(frame);
+    Py_XDECREF(globals);
+    Py_XDECREF(code);
+}
+
+}  // namespace
+
+void set_error_from_current_exception(const char* function, const char* file, int line) {
+    try {
+        throw;
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (py::builtin_exception& e) {
+        e.set_error();
+    } catch (std::bad_alloc&) {
+        PyErr_NoMemory();
+    } catch (std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    } catch (...) {
+        PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
+    }
+    if (PyErr_Occurred()) add_traceback(function, file, line);
+}
+
+void type_error(const std::string& message) {
+    PyErr_SetString(PyExc_TypeError, message.c_str());
+    throw py::error_already_set();
+}
+
+void value_error(const std::string& message) {
+    PyErr_SetString(PyExc_ValueError, message.c_str());
+    throw py::error_already_set();
+}
+
+void incorrect_type(const char* argument, const char* expected, py::handle value) {
+    PyObject* given = PyType_GetName(Py_TYPE(value.ptr()));
+    if (!given) throw py::error_already_set();
+    PyErr_Format(PyExc_TypeError, "Argument '%.200s' has incorrect type (expected %.200s, got %.200s)", argument,
+                 expected, PyUnicode_AsUTF8(given));
+    Py_DECREF(given);
+    throw py::error_already_set();
+}
+
+void require_exact_type(py::handle value, const char* argument, py::handle expected, bool none_ok) {
+    if (none_ok && value.is_none()) return;
+    if (reinterpret_cast<PyObject*>(Py_TYPE(value.ptr())) == expected.ptr()) return;
+    PyObject* name = PyObject_GetAttrString(expected.ptr(), "__name__");
+    if (!name) throw py::error_already_set();
+    py::object owned = py::reinterpret_steal<py::object>(name);
+    incorrect_type(argument, PyUnicode_AsUTF8(name), value);
+}
+
+void print_line(const std::string& text) {
+    PyObject* out = PySys_GetObject("stdout");  // borrowed
+    if (!out || out == Py_None) return;         // no stdout, as under pythonw: nothing to write to
+    std::string line = text + "\n";
+    if (PyFile_WriteString(line.c_str(), out) < 0) throw py::error_already_set();
+}
+
+}  // namespace vk

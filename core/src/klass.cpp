@@ -1,0 +1,77 @@
+#include "velkin/klass.h"
+
+namespace vk {
+
+ClassBuilder::ClassBuilder(py::module_ module, std::string name, std::vector<py::object> bases, std::string doc,
+                           const char* file)
+    : module_(std::move(module)), name_(std::move(name)), file_(file ? file : "") {
+    py::tuple t(bases.size());
+    for (std::size_t i = 0; i < bases.size(); ++i) t[i] = bases[i];
+    bases_ = t;
+    namespace_["__module__"] = module_.attr("__name__");
+    namespace_["__qualname__"] = py::str(name_);
+    if (!doc.empty()) namespace_["__doc__"] = py::str(doc);
+}
+
+ClassBuilder& ClassBuilder::attr(const std::string& name, py::object value) {
+    namespace_[py::str(name)] = std::move(value);
+    last_ = name;
+    return *this;
+}
+
+py::object ClassBuilder::make_member_function(const std::string& name, std::vector<Param> params,
+                                              const std::string& doc, Impl impl) {
+    FunctionSpec spec;
+    spec.name = name;
+    spec.qualname = name_ + "." + name;
+    spec.module = module_;
+    spec.doc = doc;
+    spec.params = std::move(params);
+    spec.impl = std::move(impl);
+    spec.file = file_;
+    py::object fn = make_function(std::move(spec));
+    functions_.push_back(fn);
+    return fn;
+}
+
+ClassBuilder& ClassBuilder::add_method(const std::string& name, std::vector<Param> params, const std::string& doc,
+                                       Impl impl, const char* first) {
+    params.insert(params.begin(), arg(first));
+    return attr(name, make_member_function(name, std::move(params), doc, std::move(impl)));
+}
+
+py::object ClassBuilder::member(const std::string& name) const {
+    py::str key(name);
+    if (!namespace_.contains(key)) throw std::logic_error("class " + name_ + " has no member " + name + " yet");
+    return namespace_[key];
+}
+
+ClassBuilder& ClassBuilder::decorate(py::object decorator) {
+    if (last_.empty()) throw std::logic_error("nothing to decorate");
+    py::str key(last_);
+    namespace_[key] = decorator(namespace_[key]);
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::wrap_last_in_cached_classmethod(int maxsize) {
+    py::object lru_cache = py::module_::import("functools").attr("lru_cache");
+    py::object classmethod = py::module_::import("builtins").attr("classmethod");
+    decorate(lru_cache(py::arg("maxsize") = maxsize));
+    return decorate(classmethod);
+}
+
+py::object ClassBuilder::finish() {
+    // The most derived metaclass of the bases, as a class statement picks it.
+    py::object meta = py::type::of(bases_[0]);
+    for (auto base : bases_) {
+        py::object m = py::type::of(base);
+        if (PyObject_IsSubclass(m.ptr(), meta.ptr()) == 1) meta = m;
+    }
+    py::object cls = meta(py::str(name_), bases_, namespace_);
+    for (auto& fn : functions_) set_owner(fn, cls);
+    functions_.clear();
+    module_.attr(py::str(name_)) = cls;
+    return cls;
+}
+
+}  // namespace vk

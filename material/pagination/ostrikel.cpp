@@ -1,0 +1,2 @@
+#include "velkin/core.h"
+VELKIN_MODULE(ostrikel, m) { (void)m; }

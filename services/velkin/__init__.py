@@ -1,0 +1,1 @@
+"""Velkin: styled Qt widgets for Python desktop apps."""

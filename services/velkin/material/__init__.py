@@ -1,0 +1,1 @@
+"""Material-styled widgets and the services they share."""

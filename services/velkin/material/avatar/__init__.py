@@ -1,0 +1,14 @@
+"""Avatar widget (compiled extension module lives in this folder)."""
+
+__all__ = ["Avatar"]
+
+
+def __getattr__(name):
+    # The extension module is imported on first use so the package itself
+    # stays importable before the module has been built.
+    if name == "Avatar":
+        from .avatar import Avatar
+
+        globals()["Avatar"] = Avatar
+        return Avatar
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -1,0 +1,1 @@
+"""breadcrumbs widgets (compiled extension modules live in this folder)."""

@@ -1,0 +1,98 @@
+"""Style sheets shared by Button and IconButton."""
+
+from qtpy.QtGui import QColor
+
+from velkin.material.styles.create_theme.components.defaults import filled_text_color
+from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
+from velkin.material.styles.create_theme.palette import COLOR_NAMES
+
+__all__ = ["SIZES", "VARIANTS", "COLORS", "check_choice", "button_qss"]
+
+# size -> (height, font size, horizontal padding, icon size), all in pixels
+SIZES = {
+    "small": (30, 13, 10, 18),
+    "medium": (36, 14, 16, 20),
+    "large": (42, 15, 22, 24),
+}
+VARIANTS = ("text", "outlined", "contained", "soft")
+COLORS = ("standard", *COLOR_NAMES, "inherit")
+
+
+def check_choice(name, value, choices):
+    if value not in choices:
+        raise ValueError(f"invalid {name} {value!r} (expected one of {', '.join(map(repr, choices))})")
+
+
+def _mix(color, base, amount):
+    """Opaque ``color`` laid over ``base`` at ``amount`` opacity, as ``#RRGGBB``."""
+    a, b = QColor(color), QColor(base)
+    mixed = QColor(
+        round(a.red() * amount + b.red() * (1 - amount)),
+        round(a.green() * amount + b.green() * (1 - amount)),
+        round(a.blue() * amount + b.blue() * (1 - amount)),
+    )
+    return mixed.name().upper()
+
+
+def button_qss(palette, *, variant, color, selected, radius, font_size, padding, sx=None):
+    """Return ``(style sheet, foreground colour)`` for one button look."""
+    paper = palette.background.paper
+    light = palette.mode == "light"
+    if color in COLOR_NAMES:
+        group = getattr(palette, color)
+        main = group.main
+        soft_fg = group.dark if light else group.light
+        filled = (main, filled_text_color(palette), group.dark, group.darker)
+        tint = _mix(main, paper, 0.16)
+    else:
+        # "standard", "inherit" and unknown colours share the neutral look.
+        main = soft_fg = palette.text.primary
+        grey = palette.grey
+        filled = (grey._300, main, grey._400, grey._500) if light else (grey._700, main, grey._600, grey._500)
+        tint = grey._200 if light else grey._800
+    disabled_fg = _mix(palette.text.primary, paper, 0.38)
+    disabled_fill = _mix(palette.text.primary, paper, 0.12)
+
+    root = {
+        "border": "1px solid transparent",
+        "border-radius": radius,
+        "padding": padding,
+        "font-size": font_size,
+        "font-weight": 500,
+        "outline": "none",
+    }
+    disabled = {"color": disabled_fg, "background-color": "transparent"}
+    if variant == "contained":
+        background, foreground, hover, pressed = filled
+        if selected:
+            background = pressed
+        disabled["background-color"] = disabled_fill
+    elif variant == "soft":
+        foreground = soft_fg
+        background = _mix(main, paper, 0.28 if selected else 0.16)
+        hover = _mix(main, paper, 0.32)
+        pressed = _mix(main, paper, 0.40)
+        disabled["background-color"] = disabled_fill
+    else:
+        foreground = main
+        background = tint if selected else "transparent"
+        hover = _mix(main, paper, 0.08) if not selected else tint
+        pressed = _mix(main, paper, 0.20)
+        if variant == "outlined":
+            root["border"] = f"1px solid {_mix(main, paper, 0.5)}"
+            disabled["border-color"] = disabled_fill
+    root.update({
+        "background-color": background,
+        "color": foreground,
+        ":hover": {"background-color": hover},
+        ":pressed": {"background-color": pressed},
+        ":disabled": disabled,
+    })
+    if variant == "outlined":
+        root[":hover"]["border-color"] = main
+    for key, value in (sx or {}).items():
+        if isinstance(value, dict) and isinstance(root.get(key), dict):
+            root[key] = {**root[key], **value}
+        else:
+            root[key] = value
+    return get_qss_style(root, "QPushButton"), foreground

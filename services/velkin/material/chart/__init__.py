@@ -1,0 +1,1 @@
+"""chart widgets (compiled extension modules live in this folder)."""

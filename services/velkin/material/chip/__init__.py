@@ -1,0 +1,1 @@
+"""chip widgets (compiled extension modules live in this folder)."""

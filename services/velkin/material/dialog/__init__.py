@@ -1,0 +1,1 @@
+"""dialog widgets (compiled extension modules live in this folder)."""

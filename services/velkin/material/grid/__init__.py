@@ -1,0 +1,1 @@
+"""grid widgets (compiled extension modules live in this folder)."""

@@ -1,0 +1,1 @@
+"""hook_form widgets (compiled extension modules live in this folder)."""

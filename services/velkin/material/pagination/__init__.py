@@ -1,0 +1,14 @@
+"""Pagination widget (compiled extension module lives in this folder)."""
+
+__all__ = ["Pagination"]
+
+
+def __getattr__(name):
+    # The extension module is imported on first use so the package itself
+    # stays importable before the module has been built.
+    if name == "Pagination":
+        from .ostrikel import Pagination
+
+        globals()["Pagination"] = Pagination
+        return Pagination
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -1,0 +1,1 @@
+"""select widgets (compiled extension modules live in this folder)."""

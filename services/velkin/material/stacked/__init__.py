@@ -1,0 +1,1 @@
+"""stacked widgets (compiled extension modules live in this folder)."""

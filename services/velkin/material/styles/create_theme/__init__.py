@@ -1,0 +1,1 @@
+"""Building blocks of the theme: palettes and per-component styles."""

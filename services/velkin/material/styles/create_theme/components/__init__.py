@@ -1,0 +1,1 @@
+"""Per-component style maps and their conversion to Qt style sheets."""

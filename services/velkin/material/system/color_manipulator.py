@@ -1,0 +1,17 @@
+"""Colour helpers."""
+
+import random
+
+__all__ = ["FLAT_UI_COLORS", "get_random_flat_ui_color"]
+
+FLAT_UI_COLORS = (
+    "#1ABC9C", "#16A085", "#2ECC71", "#27AE60", "#3498DB",
+    "#2980B9", "#9B59B6", "#8E44AD", "#34495E", "#2C3E50",
+    "#F1C40F", "#F39C12", "#E67E22", "#D35400", "#E74C3C",
+    "#C0392B", "#ECF0F1", "#BDC3C7", "#95A5A6", "#7F8C8D",
+)
+
+
+def get_random_flat_ui_color():
+    """Return one of ``FLAT_UI_COLORS`` at random, as ``"#RRGGBB"``."""
+    return random.choice(FLAT_UI_COLORS)

@@ -1,0 +1,1 @@
+"""tabs widgets (compiled extension modules live in this folder)."""

@@ -1,0 +1,1 @@
+"""tostrel widgets (compiled extension modules live in this folder)."""

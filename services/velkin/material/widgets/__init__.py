@@ -1,0 +1,1 @@
+"""widgets widgets (compiled extension modules live in this folder)."""

@@ -1,0 +1,135 @@
+// A module built only for the layer's own tests: small classes that use each
+// piece of the layer the way widget modules do.
+#include <stdexcept>
+
+#include "velkin/core.h"
+
+namespace py = pybind11;
+using vk::arg;
+
+namespace {
+
+vk::Globals G;
+
+// Probe(QObject): signals, a property, slots, overridable calls, errors.
+void define_probe(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Probe", {G("QObject")}, "A QObject whose members are written in C++.", __FILE__);
+    cls.attr("changed", G("Signal")(py::handle(reinterpret_cast<PyObject*>(&PyBaseObject_Type))));
+    cls.attr("counted", G("Signal")(py::handle(reinterpret_cast<PyObject*>(&PyLong_Type))));
+    py::list things;
+    things.append("a");
+    things.append("b");
+    cls.attr("VALID_THINGS", things);
+
+    cls.def("__init__", {arg("parent", py::none()), vk::varkw()}, "", [](vk::Call& c) {
+        py::object self = c[0];
+        py::object init = py::module_::import("builtins").attr("super")(c.owner(), self).attr("__init__");
+        init(c[1], **c.varkw());
+        py::setattr(self, "calls", py::list());
+        py::setattr(self, "_count", py::int_(0));
+    });
+    cls.def("no_args", {}, "Records a call without arguments.", [](py::object self) {
+        self.attr("calls").attr("append")(py::str("no_args"));
+    });
+    cls.def("one_arg", {arg("value")}, "Records the value it was given.", [](py::object self, py::object value) {
+        self.attr("calls").attr("append")(value);
+    });
+    cls.def("slot_no_args", {}, "A declared slot.", [](py::object self) {
+        self.attr("calls").attr("append")(py::str("slot_no_args"));
+    });
+    cls.decorate(G("Slot")());
+    cls.def("slot_object", {arg("value")}, "A declared slot taking an object.", [](py::object self, py::object v) {
+        self.attr("calls").attr("append")(v);
+    });
+    cls.decorate(G("Slot")(py::handle(reinterpret_cast<PyObject*>(&PyBaseObject_Type))));
+    cls.def("signature", {arg("count", 1).annotated("Union[State, int]"), arg("name", "x").annotated("str"),
+                          vk::varargs(), vk::kwonly("flag", false), vk::varkw()},
+            "Returns what it was given.", [](vk::Call& c) {
+                return py::make_tuple(c[1], c[2], c.varargs(), c[3], c.varkw());
+            });
+    cls.def("hook", {}, "Overridable: what `run_hook` reports.", [](py::object) { return py::str("c++"); });
+    cls.def("run_hook", {}, "Calls `self.hook()` through the instance.",
+            [](py::object self) { return vk::call_method(self, "hook"); });
+    cls.def("fail_python", {}, "Raises ValueError.", [](py::object) { vk::value_error("bad value"); });
+    cls.def("fail_cpp", {}, "Throws a C++ exception.", [](py::object) -> py::object {
+        throw std::runtime_error("c++ failure");
+    });
+    cls.def("fail_in_hook", {}, "Raises from a nested Python call.",
+            [](py::object self) { return vk::call_method(self, "hook", 1, 2, 3); });
+    cls.def("check_exact", {arg("value")}, "Accepts exactly a str or None.", [](vk::Call& c) {
+        vk::require_exact_type(c[1], "value", py::type::of(py::str()), true);
+        return c[1];
+    });
+    cls.def("say", {arg("text")}, "Writes a diagnostic line.", [](py::object, py::object text) {
+        vk::print_line(text.cast<std::string>());
+    });
+    cls.def("get_count", {}, "", [](py::object self) { return py::getattr(self, "_count"); });
+    cls.def("set_count", {arg("value")}, "", [](py::object self, py::object value) {
+        py::setattr(self, "_count", value);
+        self.attr("counted").attr("emit")(value);
+    });
+    cls.def("watch_later", {}, "A slot that lives as long as the probe, without keeping it alive.",
+            [](py::object self) {
+                return vk::weak_slot(self, [](py::object target) {
+                    target.attr("calls").attr("append")(py::str("weak"));
+                });
+            });
+    cls.def_cached_classmethod("square", {arg("n")}, "A cached class-level computation.",
+                               [](py::object cls, py::object n) {
+                                   cls.attr("computed").attr("append")(n);
+                                   return n * n;
+                               });
+    cls.attr("computed", py::list());
+    cls.def("later", {arg("value")}, "A coroutine that yields once, then returns value * 2.",
+            [](py::object, py::object value) {
+                auto yielded = std::make_shared<bool>(false);
+                return vk::make_coroutine("later", "Probe.later", [value, yielded](py::object) {
+                    if (!*yielded) {
+                        *yielded = true;
+                        return vk::suspend(py::none());
+                    }
+                    return vk::finished(value * py::int_(2));
+                });
+            });
+    py::object cls_obj = cls.finish();
+    // A Property with C++ accessors, added after the class exists to show both ways work.
+    (void)cls_obj;
+}
+
+// Painter(QWidget): Qt virtuals written in C++.
+void define_painter(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Painter", {G("QWidget")}, "A widget whose event handlers are written in C++.", __FILE__);
+    cls.attr("sizes", py::list());
+    cls.def("resizeEvent", {arg("event")}, "Records the new size.", [](py::object self, py::object event) {
+        py::object size = event.attr("size")();
+        self.attr("sizes").attr("append")(py::make_tuple(size.attr("width")(), size.attr("height")()));
+        G("QWidget").attr("resizeEvent")(self, event);
+    });
+    cls.def("paintEvent", {arg("event")}, "Fails, to show how errors from Qt virtuals are reported.",
+            [](py::object) { vk::value_error("paint failed"); });
+    cls.finish();
+}
+
+// Counter(QObject) with a Qt Property whose accessors are C++ functions.
+void define_counter(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Counter", {G("QObject")}, "", __FILE__);
+    py::object getter = cls.function("value", {arg("self")}, "", [](py::object self) {
+        return py::getattr(self, "_value", py::int_(0));
+    });
+    py::object setter = cls.function("setValue", {arg("self"), arg("v")}, "", [](py::object self, py::object v) {
+        py::setattr(self, "_value", v);
+    });
+    cls.attr("value", G("Property")(py::handle(reinterpret_cast<PyObject*>(&PyLong_Type)), getter, setter));
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(layer_probe, m) {
+    m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
+    m.import_names("qtpy.QtWidgets", {"QWidget"});
+    G.bind(m);
+    define_probe(m);
+    define_painter(m);
+    define_counter(m);
+}

@@ -1,0 +1,101 @@
+"""C++-backed functions look and bind like Python functions."""
+import functools
+import inspect
+import traceback
+
+import pytest
+
+
+def test_signature_from_code_defaults_and_annotations(probe):
+    sig = inspect.signature(probe.Probe.signature)
+    assert str(sig) == "(self, count: 'Union[State, int]' = 1, name: 'str' = 'x', *args, flag=False, **kwargs)"
+    fn = probe.Probe.__dict__["signature"]
+    assert fn.__code__.co_varnames == ("self", "count", "name", "flag", "args", "kwargs")
+    assert fn.__code__.co_argcount == 3 and fn.__code__.co_kwonlyargcount == 1
+    assert fn.__defaults__ == (1, "x") and fn.__kwdefaults__ == {"flag": False}
+    assert (fn.__name__, fn.__qualname__, fn.__module__) == ("signature", "Probe.signature", "layer_probe")
+    assert fn.__doc__ == "Returns what it was given."
+
+
+def test_binds_like_a_method(probe, qapp):
+    p = probe.Probe()
+    bound = p.signature
+    assert inspect.ismethod(bound) and bound.__self__ is p
+    assert probe.Probe.__dict__["signature"].__get__(None, probe.Probe) is probe.Probe.__dict__["signature"]
+    assert p.signature(5, "n", 1, 2, flag=True, z=3) == (5, "n", (1, 2), True, {"z": 3})
+    assert p.signature() == (1, "x", (), False, {})
+    assert probe.Probe.signature(p, name="y") == (1, "y", (), False, {})
+
+
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        (lambda p: p.signature(1, count=2), "Probe.signature() got multiple values for argument 'count'"),
+        (lambda p: p.one_arg(), "Probe.one_arg() missing 1 required positional argument: 'value'"),
+        (lambda p: p.no_args(1), "Probe.no_args() takes 1 positional argument but 2 were given"),
+        (lambda p: p.one_arg(1, v=2), "Probe.one_arg() got an unexpected keyword argument 'v'"),
+        (lambda p: p.check_exact(3), "Argument 'value' has incorrect type (expected str, got int)"),
+    ],
+)
+def test_binding_errors_use_python_texts(probe, qapp, call, message):
+    with pytest.raises(TypeError) as info:
+        call(probe.Probe())
+    assert str(info.value) == message
+
+
+def test_errors_name_the_cpp_function_in_the_traceback(probe, qapp):
+    p = probe.Probe()
+    for method, kind, text in [(p.fail_python, ValueError, "bad value"), (p.fail_cpp, RuntimeError, r"c\+\+ failure")]:
+        with pytest.raises(kind, match=text) as info:
+            method()
+        names = [frame.name for frame in traceback.extract_tb(info.value.__traceback__)]
+        assert names[-1] == method.__qualname__
+
+
+def test_calls_go_through_the_instance(probe, qapp):
+    class Sub(probe.Probe):
+        def hook(self):
+            return "python"
+
+    assert probe.Probe().run_hook() == "c++"
+    assert Sub().run_hook() == "python"
+
+
+def test_decorators_see_a_function(probe):
+    fn = probe.Probe.__dict__["one_arg"]
+    fn.marker = 1
+    assert fn.__dict__["marker"] == 1
+
+    @functools.wraps(fn)
+    def wrapper(*a):
+        return fn(*a)
+
+    assert wrapper.__name__ == "one_arg" and wrapper.__wrapped__ is fn
+
+
+def test_lru_cached_classmethod(probe):
+    probe.Probe.square.cache_clear()
+    del probe.Probe.computed[:]
+    assert probe.Probe.square(3) == 9 and probe.Probe.square(3) == 9
+    assert probe.Probe.computed == [3]
+    info = probe.Probe.square.cache_info()
+    assert (info.hits, info.misses, info.maxsize) == (1, 1, 128)
+
+
+def test_singledispatchmethod_accepts_cpp_functions(probe, qapp):
+    base = probe.Probe.__dict__["one_arg"]
+    dispatch = functools.singledispatchmethod(base)
+    dispatch.register(int, probe.Probe.__dict__["signature"])
+
+    class D(probe.Probe):
+        pick = dispatch
+
+    d = D()
+    d.pick("text")
+    assert d.calls == ["text"]
+    assert d.pick(4) == (4, "x", (), False, {})
+
+
+def test_diagnostic_lines_go_through_sys_stdout(probe, qapp, capsys):
+    probe.Probe().say("one line")
+    assert capsys.readouterr().out == "one line\n"

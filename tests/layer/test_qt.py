@@ -1,0 +1,121 @@
+"""Classes built from C++ work with PySide6 as Python classes do."""
+import asyncio
+import gc
+import weakref
+
+import pytest
+from qtpy.QtCore import QObject
+from qtpy.QtWidgets import QWidget
+
+
+def slots_of(obj):
+    mo = obj.metaObject()
+    return [bytes(mo.method(i).methodSignature()).decode() for i in range(mo.methodOffset(), mo.methodCount())]
+
+
+def test_class_is_made_by_the_qt_metaclass(probe, qapp):
+    assert issubclass(probe.Probe, QObject)
+    assert type(probe.Probe) is type(QObject)
+    assert probe.Probe.__qualname__ == "Probe" and probe.Probe.__module__ == "layer_probe"
+    assert probe.Probe.VALID_THINGS == ["a", "b"]
+    assert {"changed(PyObject)", "counted(int)", "slot_no_args()", "slot_object(PyObject)"} <= set(
+        slots_of(probe.Probe())
+    )
+
+
+def test_slot_without_parameters_drops_the_signal_value(probe, qapp):
+    p = probe.Probe()
+    p.changed.connect(p.no_args)
+    p.changed.connect(p.one_arg)
+    p.changed.emit(42)
+    assert p.calls == ["no_args", 42]
+
+
+def test_disconnect_finds_the_connection(probe, qapp):
+    p = probe.Probe()
+    p.changed.connect(p.no_args)
+    p.changed.disconnect(p.no_args)
+    p.changed.emit(1)
+    assert p.calls == []
+
+
+def test_declared_slot_registers_no_dynamic_slot(probe, qapp, capfd):
+    p = probe.Probe()
+    before = slots_of(p)
+    p.changed.connect(p.slot_no_args)
+    p.changed.emit(1)
+    assert p.calls == ["slot_no_args"]
+    assert slots_of(p) == before
+    assert "dynamic slot" not in capfd.readouterr().err.lower()
+
+
+def test_property_with_cpp_accessors(probe, qapp):
+    c = probe.Counter()
+    c.value = 5
+    assert c.value == 5 and c.property("value") == 5
+    c.setProperty("value", 7)
+    assert c.value == 7
+
+
+def test_qt_virtuals_written_in_cpp_are_called(probe, qtbot):
+    w = probe.Painter()
+    qtbot.addWidget(w)
+    w.resize(30, 40)
+    w.show()
+    qtbot.waitUntil(lambda: (30, 40) in probe.Painter.sizes)
+
+
+@pytest.mark.qt_no_exception_capture
+def test_error_in_a_cpp_virtual_is_reported_as_from_python(probe, qtbot):
+    class PythonPainter(QWidget):
+        def paintEvent(self, event):
+            raise ValueError("paint failed")
+
+    outcomes = []
+    for cls in (PythonPainter, probe.Painter):
+        w = cls()
+        qtbot.addWidget(w)
+        w.resize(10, 10)
+        w.show()
+        try:
+            w.repaint()
+            outcomes.append("returned")
+        except ValueError as e:
+            outcomes.append(str(e))
+    assert outcomes[0] == outcomes[1]
+
+
+def test_weak_slot_keeps_nothing_alive(probe, qapp):
+    p = probe.Probe()
+    slot = p.watch_later()
+    assert slot.__func__.__code__.co_argcount == 1  # the link: no parameter left for a signal value
+    p.changed.connect(slot)
+    p.changed.emit(1)
+    assert p.calls == ["weak"]
+    ref = weakref.ref(p)
+    del p
+    gc.collect()
+    assert ref() is None
+    slot()  # the target is gone: nothing happens
+
+
+def test_coroutine_objects_run_under_asyncio(probe, qapp):
+    p = probe.Probe()
+    coro = p.later(5)
+    assert asyncio.iscoroutine(coro)
+    assert asyncio.run(coro) == 10
+
+    async def awaiting():
+        return await p.later(4)
+
+    assert asyncio.run(awaiting()) == 8
+
+    async def cancelled():
+        task = asyncio.ensure_future(p.later(1))
+        task.cancel()
+        try:
+            await task
+        except asyncio.CancelledError:
+            return "cancelled"
+
+    assert asyncio.run(cancelled()) == "cancelled"

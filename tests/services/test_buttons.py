@@ -1,0 +1,109 @@
+import gc
+
+import pytest
+from qtpy.QtCore import QCoreApplication, QEvent, Qt
+from qtpy.QtGui import QIcon
+
+from velkin.material.button import Button, IconButton
+from velkin.material.py_iconify import Iconify, PyIconify
+from velkin.material.styles import useTheme
+
+
+@pytest.fixture
+def make(qtbot):
+    def make(cls, **kwargs):
+        widget = cls(**kwargs)
+        qtbot.addWidget(widget)
+        return widget
+    return make
+
+
+def icon_colour(button):
+    return button.icon().pixmap(24).toImage().pixelColor(12, 12).name().upper()
+
+
+def test_button_text_and_sizes(make):
+    assert make(Button, text="Save & go").text() == "Save & go"
+    icon_only = make(Button, startIcon=PyIconify("plus"), size="small")
+    assert icon_only.text() == "" and not icon_only.icon().isNull()
+    assert [make(Button, text="x", size=s).height() for s in ("small", "medium", "large")] == [30, 36, 42]
+    assert not make(Button, text="x", disabled=True).isEnabled()
+
+
+@pytest.mark.parametrize("kwargs", [{"size": "huge"}, {"variant": "ghost"}])
+def test_button_rejects_unknown_size_or_variant(make, kwargs):
+    with pytest.raises(ValueError):
+        make(Button, text="x", **kwargs)
+
+
+def test_button_clicked_calls_no_arg_handler(make, qtbot):
+    button = make(Button, text="Go", variant="contained", color="primary")
+    calls = []
+    button.clicked.connect(lambda: calls.append(1))
+    qtbot.mouseClick(button, Qt.MouseButton.LeftButton)
+    assert calls == [1]
+
+
+@pytest.mark.parametrize("variant", ["text", "outlined", "contained", "soft"])
+@pytest.mark.parametrize("color", ["standard", "primary"])
+def test_set_selected_switches_look(make, variant, color):
+    button = make(Button, text="x", variant=variant, color=color)
+    plain = button.styleSheet()
+    button.set_selected(True)
+    assert button.styleSheet() != plain
+    assert button.styleSheet() == make(Button, text="x", variant=variant, color=color, selected=True).styleSheet()
+    button.set_selected(False)
+    assert button.styleSheet() == plain
+
+
+def test_unknown_colour_looks_standard(make):
+    assert make(Button, text="x", color="teal").styleSheet() == make(Button, text="x").styleSheet()
+
+
+def test_sx_overrides_own_style(make):
+    qss = make(Button, text="x", sx={"border-radius": "18px", ":hover": {"color": "red"}}).styleSheet()
+    root, hover = qss.split("\n")[:2]
+    assert root.count("border-radius") == 1 and "border-radius: 18px;" in root
+    assert "color: red;" in hover and "background-color" in hover
+
+
+def test_buttons_restyle_on_theme_change(make):
+    theme = useTheme()
+    button = make(Button, text="x", color="primary")
+    icon_button = make(IconButton, icon=Iconify("minus"), color="primary")
+    assert theme.palette.primary.main in button.styleSheet()
+    assert icon_colour(icon_button) == theme.palette.primary.main
+    theme.set_mode("dark")
+    assert theme.palette.primary.main in button.styleSheet()
+    assert icon_colour(icon_button) == theme.palette.primary.main
+
+
+def test_deleted_buttons_do_not_break_theme_change(qtbot):
+    button, icon_button = Button(text="x"), IconButton(icon=Iconify("close"))
+    button.deleteLater()
+    icon_button.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    del button, icon_button
+    gc.collect()
+    useTheme().toggle_mode()
+
+
+def test_icon_button_on_click_gets_no_arguments(make, qtbot):
+    calls = []
+    button = make(IconButton, icon=Iconify("close"), onClick=lambda *args: calls.append(args))
+    qtbot.mouseClick(button, Qt.MouseButton.LeftButton)
+    qtbot.mouseClick(button, Qt.MouseButton.LeftButton)
+    assert calls == [(), ()]
+    assert button.width() == button.height() == 36
+
+
+def test_icon_button_icon_kinds(make, tmp_path):
+    path = tmp_path / "dot.svg"
+    path.write_text('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><circle cx="12" cy="12" r="8"/></svg>')
+    for icon in (Iconify("check", "#FF0000"), PyIconify("check"), str(path)):
+        assert not make(IconButton, icon=icon).icon().isNull()
+    assert icon_colour(make(IconButton, icon=Iconify("minus", "#FF0000"))) == "#FF0000"
+    with pytest.raises(TypeError):
+        IconButton(icon=42)
+    with pytest.raises(TypeError):
+        IconButton(icon=QIcon(), onClick="not callable")
