@@ -1,2 +1,443 @@
+// Pagination: a row of first, previous, numbered page, ellipsis, next and
+// last items that moves through `count` pages and reports the page reached
+// through `onChange(None, page)` and `pageChanged(int)`. Every prop may be a
+// `State`; the bar follows it for its whole life.
+#include <string>
+
 #include "velkin/core.h"
-VELKIN_MODULE(ostrikel, m) { (void)m; }
+
+#include "page_window.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::prop;
+using vk::truthy;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(Page-navigation bar.
+
+Props (each may also be a State, which the bar follows):
+    boundaryCount (int, default 1): pages always shown at each end; > 0.
+    classes (dict or None): extra declarations for the bar's own rule.
+    color (str, default "standard"): colour of the items.
+    count (int, default 1): number of pages; > 0.
+    defaultPage (int, default 1): the page shown when `page` is empty; > 0.
+    disabled (bool, default False): ignore every navigation request.
+    getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
+    hideNextButton, hidePrevButton (bool, default False): leave out those items.
+    onChange (callable or None): called as onChange(None, page) after navigation.
+    page (int or None): the current page; > 0.
+    renderItem (callable or None): params -> widget for a numbered item.
+    shape ("circular" or "rounded", default "circular").
+    showFirstButton, showLastButton (bool, default False): add those items.
+    siblingCount (int, default 1): pages shown on each side of the current one; >= 0.
+    size ("small", "medium" or "large", default "medium").
+    sx (dict, list, callable, str or None): style override placed after the bar's rules.
+    variant ("outlined" or "text", default "text").
+
+Signal:
+    pageChanged(int): the page reached by navigation.
+
+Further positional and named arguments are passed to QFrame (`parent=`, Qt
+properties by name).)";
+
+// ---------------------------------------------------------------- props
+
+bool compare_int(py::handle x, int op) {
+    if (!PyLong_Check(x.ptr())) return true;  // other types are left to the type check
+    py::int_ zero(0);
+    int r = PyObject_RichCompareBool(x.ptr(), zero.ptr(), op);
+    if (r < 0) throw py::error_already_set();
+    return r == 1;
+}
+bool greater_than_zero(py::handle x) { return compare_int(x, Py_GT); }
+bool zero_or_greater(py::handle x) { return compare_int(x, Py_GE); }
+
+void rebuild_row(py::object self) { call_method(self, "_init_ui"); }
+void rebuild_window(py::object self) { call_method(self, "create_page_buttons"); }
+void restyle(py::object self) { call_method(self, "_set_stylesheet"); }
+
+// Fewer pages may strand the previous and next items on a page that is gone.
+void follow_count(py::object self) {
+    call_method(self, "create_page_buttons");
+    call_method(self, "update_buttons");
+}
+
+void show_page_from_props(py::object self) {
+    py::object page = prop(self, "page");
+    py::setattr(self, "_current_page", truthy(page) ? page : prop(self, "defaultPage"));
+    call_method(self, "create_page_buttons");
+    call_method(self, "update_buttons");
+}
+
+void follow_default_page(py::object self) {
+    if (!truthy(prop(self, "page"))) show_page_from_props(self);
+}
+
+const vk::PropTable& props() {
+    static const auto* table = new vk::PropTable(
+        "velkin.material.pagination",
+        {
+            {"boundaryCount", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), rebuild_window},
+            {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, restyle},
+            {"color", "standard", "Union[State, str]", {"State", "str"}, {}, rebuild_row},
+            {"count", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_count},
+            {"defaultPage", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_default_page},
+            {"disabled", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
+            {"getItemAriaLabel", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_row},
+            {"hideNextButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
+            {"hidePrevButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
+            {"onChange", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr},
+            {"page", nullptr, "Optional[Union[State, int]]", {"State", "int", "None"}, vk::validator(greater_than_zero), show_page_from_props},
+            {"renderItem", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_window},
+            {"shape", "circular", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SHAPES"), rebuild_row},
+            {"showFirstButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
+            {"showLastButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
+            {"siblingCount", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(zero_or_greater), rebuild_window},
+            {"size", "medium", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SIZES"), rebuild_row},
+            {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, str]]", {"State", "List", "Dict", "Callable", "str", "None"}, {}, restyle},
+            {"variant", "text", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_VARIANTS"), restyle},
+        });
+    return *table;
+}
+
+py::list str_list(std::initializer_list<const char*> items) {
+    py::list out;
+    for (const char* s : items) out.append(py::str(s));
+    return out;
+}
+
+// ---------------------------------------------------------------- construction
+
+void construct(vk::Call& c) {
+    py::object self = c[0];
+    py::object super_init = py::module_::import("builtins").attr("super")(c.owner(), self).attr("__init__");
+    super_init(*c.varargs(), **py::dict(c.varkw()));
+    self.attr("setObjectName")(py::str("Pagination-") + py::str(G("uuid").attr("uuid4")()));
+    py::setattr(self, "theme", G("useTheme")());
+    py::setattr(self, "_button_references", py::list());
+    props().assign(self, c, 1);
+    py::object page = prop(self, "page");
+    py::setattr(self, "_current_page", truthy(page) ? page : prop(self, "defaultPage"));
+    call_method(self, "_init_ui");
+    call_method(self, "_set_stylesheet");
+    self.attr("theme").attr("signal").attr("changed").attr("connect")(self.attr("_set_stylesheet"));
+    self.attr("destroyed").attr("connect")(self.attr("_on_destroyed"));
+    call_method(self, "_connect_signals");
+}
+
+// ---------------------------------------------------------------- the row
+
+void release(py::handle layout, py::handle item) {
+    layout.attr("removeWidget")(item);
+    item.attr("deleteLater")();
+}
+
+py::object icon_key(const char* name) { return G("ASSETS").attr("ICONS").attr(name); }
+
+py::object icon_button(py::object self, const char* key) {
+    return G("IconButton")(py::arg("icon") = G("Iconify")(py::arg("key") = icon_key(key)),
+                           py::arg("size") = prop(self, "size"), py::arg("variant") = "text",
+                           py::arg("color") = prop(self, "color"), py::arg("disabled") = prop(self, "disabled"));
+}
+
+// The previous or next item: round for a circular bar, a text-less button otherwise.
+py::object step_item(py::object self, const char* key) {
+    if (prop(self, "shape").equal(py::str("circular"))) return icon_button(self, key);
+    return G("Button")(py::arg("startIcon") = G("PyIconify")(py::arg("key") = icon_key(key)),
+                       py::arg("size") = prop(self, "size"), py::arg("variant") = "text",
+                       py::arg("color") = prop(self, "color"), py::arg("disabled") = prop(self, "disabled"));
+}
+
+void place_nav_item(py::object self, py::object layout, py::object item, const char* type) {
+    layout.attr("addWidget")(item);
+    self.attr("_button_references").attr("append")(item);
+    call_method(self, "_set_aria_label", item, type);
+}
+
+void forget(py::object self, const char* member) {
+    if (py::hasattr(self, member)) py::delattr(self, member);
+}
+
+void init_ui(py::object self) {
+    py::object layout = self.attr("layout")();
+    if (layout.is_none()) {
+        layout = G("QHBoxLayout")();
+        self.attr("setLayout")(layout);
+    }
+    layout.attr("setContentsMargins")(0, 0, 0, 0);
+    layout.attr("setSpacing")(self.attr("theme").attr("spacing")(1));
+    py::object maximum = G("QSizePolicy").attr("Maximum");
+    self.attr("setSizePolicy")(maximum, maximum);
+
+    py::list references = self.attr("_button_references");
+    for (auto item : references) release(layout, item);
+    if (py::hasattr(self, "page_buttons")) {
+        for (auto item : py::list(self.attr("page_buttons"))) release(layout, item);
+    }
+    references.attr("clear")();
+
+    if (truthy(prop(self, "showFirstButton"))) {
+        py::object first = icon_button(self, "DOUBLE_ARROW_LEFT");
+        first.attr("clicked").attr("connect")(vk::weak_slot(self, [](py::object bar) {
+            call_method(bar, "go_to_page", 1);
+        }));
+        place_nav_item(self, layout, first, "first");
+    }
+    if (!truthy(prop(self, "hidePrevButton"))) {
+        py::object previous = step_item(self, "ARROW_LEFT");
+        previous.attr("clicked").attr("connect")(self.attr("prev_page"));
+        place_nav_item(self, layout, previous, "previous");
+        py::setattr(self, "prev_button", previous);
+    } else {
+        forget(self, "prev_button");
+    }
+
+    py::setattr(self, "page_buttons", py::list());
+    py::setattr(self, "_page_items_at", layout.attr("count")());
+    call_method(self, "create_page_buttons");
+
+    if (!truthy(prop(self, "hideNextButton"))) {
+        py::object next = step_item(self, "ARROW_RIGHT");
+        next.attr("clicked").attr("connect")(self.attr("next_page"));
+        place_nav_item(self, layout, next, "next");
+        py::setattr(self, "next_button", next);
+    } else {
+        forget(self, "next_button");
+    }
+    if (truthy(prop(self, "showLastButton"))) {
+        py::object last = icon_button(self, "DOUBLE_ARROW_RIGHT");
+        last.attr("clicked").attr("connect")(vk::weak_slot(self, [](py::object bar) {
+            call_method(bar, "go_to_page", prop(bar, "count"));
+        }));
+        place_nav_item(self, layout, last, "last");
+    }
+    call_method(self, "update_buttons");
+}
+
+// ---------------------------------------------------------------- the page window
+
+long long whole_number(py::handle value) {
+    py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+    if (!index) throw py::error_already_set();
+    long long n = PyLong_AsLongLong(index.ptr());
+    if (n == -1 && PyErr_Occurred()) throw py::error_already_set();
+    return n;
+}
+
+const char* corner_radius(py::handle size) {
+    if (py::reinterpret_borrow<py::object>(size).equal(py::str("small"))) return "15px";
+    if (py::reinterpret_borrow<py::object>(size).equal(py::str("medium"))) return "18px";
+    return "24px";
+}
+
+py::object numbered_item(py::object self, py::object render_item, long long page, long long current) {
+    py::dict sx;
+    sx["border-radius"] = corner_radius(prop(self, "size"));
+    py::dict params;
+    params["text"] = py::str(std::to_string(page));
+    params["size"] = prop(self, "size");
+    params["variant"] = prop(self, "variant");
+    params["color"] = prop(self, "color");
+    params["sx"] = sx;
+    params["disabled"] = prop(self, "disabled");
+    params["selected"] = py::bool_(page == current);
+    py::object item = truthy(render_item) ? render_item(params) : G("Button")(**params);
+    item.attr("setMinimumWidth")(prop(self, "size").equal(py::str("small")) ? 30 : 36);
+    item.attr("clicked").attr("connect")(vk::weak_slot(self, [page](py::object bar) {
+        call_method(bar, "go_to_page", page);
+    }));
+    call_method(self, "_set_aria_label", item, "page", page);
+    return item;
+}
+
+void create_page_buttons(py::object self) {
+    py::object layout = self.attr("layout")();
+    py::list items = self.attr("page_buttons");
+    for (auto item : items) release(layout, item);
+    items.attr("clear")();
+
+    const long long count = whole_number(prop(self, "count"));
+    const long long boundary = whole_number(prop(self, "boundaryCount"));
+    const long long sibling = whole_number(prop(self, "siblingCount"));
+    const long long current = whole_number(self.attr("_current_page"));
+    py::object render_item = prop(self, "renderItem");
+
+    long long at = py::hasattr(self, "_page_items_at") ? whole_number(self.attr("_page_items_at")) : -1;
+    for (const auto& entry : pagination::page_window(count, boundary, sibling, current)) {
+        py::object item;
+        if (entry.ellipsis) {
+            item = G("QLabel")("...");
+            item.attr("setAlignment")(G("Qt").attr("AlignCenter"));
+        } else {
+            item = numbered_item(self, render_item, entry.page, current);
+        }
+        if (at < 0) layout.attr("addWidget")(item);
+        else layout.attr("insertWidget")(at++, item);
+        items.append(item);
+    }
+}
+
+// ---------------------------------------------------------------- navigation
+
+void update_buttons(py::object self) {
+    py::object button = G("Button");
+    py::object current = self.attr("_current_page");
+    for (auto item : py::list(self.attr("page_buttons"))) {
+        if (!vk::is_instance(item, button)) continue;
+        py::object text = item.attr("text")();
+        if (!truthy(text.attr("isdigit")())) continue;
+        item.attr("set_selected")(py::int_(text).equal(current));
+    }
+    const bool disabled = truthy(prop(self, "disabled"));
+    if (py::hasattr(self, "prev_button")) {
+        self.attr("prev_button").attr("setEnabled")(disabled ? false : current > py::int_(1));
+    }
+    if (py::hasattr(self, "next_button")) {
+        self.attr("next_button").attr("setEnabled")(disabled ? false : current < prop(self, "count"));
+    }
+}
+
+// The new page is shown, marked and then reported.
+void arrive(py::object self, py::object page) {
+    py::setattr(self, "_current_page", page);
+    call_method(self, "create_page_buttons");
+    call_method(self, "update_buttons");
+    if (truthy(prop(self, "onChange"))) prop(self, "onChange")(py::none(), page);
+    self.attr("pageChanged").attr("emit")(page);
+}
+
+void go_to_page(py::object self, py::object page) {
+    if (truthy(prop(self, "disabled"))) return;
+    if (!(py::int_(1) <= page) || !(page <= prop(self, "count"))) return;
+    arrive(self, page);
+}
+
+void prev_page(py::object self) {
+    if (truthy(prop(self, "disabled"))) return;
+    py::object current = self.attr("_current_page");
+    if (!(current > py::int_(1))) return;
+    arrive(self, current - py::int_(1));
+}
+
+void next_page(py::object self) {
+    if (truthy(prop(self, "disabled"))) return;
+    py::object current = self.attr("_current_page");
+    if (!(current < prop(self, "count"))) return;
+    arrive(self, current + py::int_(1));
+}
+
+// min() and max() as Python picks them: the first of equals wins.
+py::object smaller(py::object a, py::object b) { return b < a ? b : a; }
+py::object larger(py::object a, py::object b) { return b > a ? b : a; }
+
+void set_aria_label(py::object self, py::object button, py::object item_type, py::object page) {
+    py::object label = prop(self, "getItemAriaLabel");
+    if (!truthy(label)) return;
+    py::object current = self.attr("_current_page");
+    const std::string type = py::isinstance<py::str>(item_type) ? item_type.cast<std::string>() : std::string();
+    py::object target = py::none();
+    if (type == "first") target = py::int_(1);
+    else if (type == "last") target = prop(self, "count");
+    else if (type == "next") target = smaller(current + py::int_(1), prop(self, "count"));
+    else if (type == "previous") target = larger(current - py::int_(1), py::int_(1));
+    else if (type == "page") target = page;
+    const bool selected = type == "page" && target.equal(current);
+    button.attr("setAccessibleName")(label(item_type, target, py::bool_(selected)));
+}
+
+// ---------------------------------------------------------------- style
+
+std::string style_text(const std::string& name, const std::string& root, const std::string& classes,
+                       const std::string& variant, const std::string& sx) {
+    const std::string in8(8, ' '), in12(12, ' '), in16(16, ' ');
+    return "\n" + in12 + "#" + name + " {\n" + in16 + root + "\n" + in16 + classes + "\n" + in16 + variant + "\n" +
+           in12 + "}\n" + in12 + "#" + name + ":disabled {\n" + in16 + "opacity: 0.5;\n" + in12 + "}\n" + in12 + sx +
+           "\n" + in8;
+}
+
+void set_stylesheet(py::object self, py::object component_styled) {
+    py::object theme = G("useTheme")();
+    py::setattr(self, "theme", theme);
+    py::object components = truthy(component_styled) ? component_styled : theme.attr("components");
+    py::object root = components.attr("get")("Pagination", py::dict()).attr("get")("styles", py::dict()).attr("get")(
+        "root", py::dict());
+    py::object get_qss_style = G("get_qss_style");
+    const std::string name = self.attr("objectName")().cast<std::string>();
+    const std::string selector = "#" + name;
+    const std::string root_text = vk::declarations(root, get_qss_style);
+    const std::string sx = vk::sx_text(prop(self, "sx"), selector, get_qss_style, true);
+    const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
+    const std::string variant =
+        prop(self, "variant").equal(py::str("outlined")) ? "border: 1px solid rgba(0, 0, 0, 0.23);" : "";
+    self.attr("setStyleSheet")(style_text(name, root_text, classes, variant, sx));
+}
+
+// ---------------------------------------------------------------- following and teardown
+
+void on_destroyed(py::object self) {
+    if (py::hasattr(self, "theme")) {
+        try {
+            self.attr("theme").attr("signal").attr("changed").attr("disconnect")(self.attr("_set_stylesheet"));
+        } catch (py::error_already_set&) {
+            // Already gone with the theme's own teardown; the States still need letting go.
+        }
+    }
+    props().disconnect_states(self, G("State"));
+}
+
+void define_pagination(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Pagination", {G("QFrame"), G("PyWidgetBase")}, kClassDoc, __FILE__);
+    cls.attr("pageChanged", G("Signal")(py::module_::import("builtins").attr("int")));
+    cls.attr("VALID_COLORS", str_list({"primary", "secondary", "standard"}));
+    cls.attr("VALID_SHAPES", str_list({"circular", "rounded"}));
+    cls.attr("VALID_SIZES", str_list({"small", "medium", "large"}));
+    cls.attr("VALID_VARIANTS", str_list({"outlined", "text"}));
+
+    std::vector<vk::Param> params = props().params();
+    params.push_back(vk::varargs());
+    params.push_back(vk::varkw());
+    cls.def("__init__", std::move(params), "", construct);
+    props().define_accessors(cls);
+
+    cls.def("_init_ui", {}, "Initialize the UI based on props.", init_ui);
+    cls.def("_set_aria_label", {arg("button"), arg("item_type"), arg("page", py::none())},
+            "Set accessible name for a button using getItemAriaLabel.", set_aria_label);
+    cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Pagination.",
+            set_stylesheet);
+    cls.def("create_page_buttons", {}, "Create page buttons based on boundaryCount and siblingCount.",
+            create_page_buttons);
+    cls.def("update_buttons", {}, "Update the state of pagination buttons.", update_buttons);
+    cls.def("go_to_page", {arg("page")}, "Navigate to a specific page.", go_to_page);
+    cls.def("prev_page", {}, "Navigate to the previous page.", prev_page);
+    cls.def("next_page", {}, "Navigate to the next page.", next_page);
+    cls.def("_connect_signals", {}, "Connect valueChanged signals of State parameters to their slots.",
+            [](py::object self) { props().connect_states(self, G("State")); });
+    props().define_handlers(cls);
+    cls.def("_on_destroyed", {}, "Clean up connections when the widget is destroyed.", on_destroyed);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(ostrikel, m) {
+    m.import_module("uuid");
+    m.import_names("typing", {"Optional", "Union", "Dict", "List", "Callable"});
+    m.import_names("qtpy.QtWidgets", {"QHBoxLayout", "QLabel", "QSizePolicy", "QFrame"});
+    m.import_names("qtpy.QtCore", {"Qt", "Signal"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("..button.icon_button", {"IconButton"});
+    m.import_names("..button.button", {"Button"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
+    m.import_names("..widget_base", {"PyWidgetBase"});
+    m.import_names("..py_iconify", {"PyIconify", "Iconify"});
+    m.import_names("..._____assets", {"ASSETS"});
+    m.import_names("..utils.validate_params", {"_validate_param"});
+    G.bind(m);
+    define_pagination(m);
+}

@@ -41,6 +41,9 @@ class Button(QPushButton):
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
 
+    def is_selected(self):
+        return self._selected
+
     def set_selected(self, flag):
         flag = bool(flag)
         if flag != self._selected:
