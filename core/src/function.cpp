@@ -479,30 +479,18 @@ void set_owner(py::handle function, py::handle owner) {
 }
 
 py::object weak_slot(py::handle target, std::function<void(py::object)> body) {
-    // One shared trampoline `slot(link)`: bound to the per-connection link,
-    // it looks like a method without parameters.
-    static PyObject* trampoline = nullptr;
-    if (!trampoline) {
-        FunctionSpec spec;
-        spec.name = "slot";
-        spec.params = {arg("link")};
-        spec.impl = [](Call& c) -> py::object { return c[0](); };
-        trampoline = make_function(std::move(spec)).release().ptr();
-    }
     py::object ref = py::reinterpret_steal<py::object>(PyWeakref_NewRef(target.ptr(), nullptr));
     if (!ref) throw py::error_already_set();
-    FunctionSpec link;
-    link.name = "link";
-    link.impl = [ref, body = std::move(body)](Call&) -> py::object {
-        PyObject* target = nullptr;
-        if (PyWeakref_GetRef(ref.ptr(), &target) < 0) throw py::error_already_set();
-        if (target) body(py::reinterpret_steal<py::object>(target));
+    FunctionSpec spec;
+    spec.name = "slot";
+    spec.params = {varargs("args")};  // whatever the signal carries is ignored
+    spec.impl = [ref, body = std::move(body)](Call&) -> py::object {
+        PyObject* alive = nullptr;
+        if (PyWeakref_GetRef(ref.ptr(), &alive) < 0) throw py::error_already_set();
+        if (alive) body(py::reinterpret_steal<py::object>(alive));
         return py::none();
     };
-    py::object inner = make_function(std::move(link));
-    PyObject* method = PyMethod_New(trampoline, inner.ptr());
-    if (!method) throw py::error_already_set();
-    return py::reinterpret_steal<py::object>(method);
+    return make_function(std::move(spec));
 }
 
 }  // namespace vk

@@ -87,10 +87,9 @@ def test_error_in_a_cpp_virtual_is_reported_as_from_python(probe, qtbot):
 
 def test_weak_slot_keeps_nothing_alive(probe, qapp):
     p = probe.Probe()
-    slot = p.watch_later()
-    assert slot.__func__.__code__.co_argcount == 1  # the link: no parameter left for a signal value
-    p.changed.connect(slot)
+    p.changed.connect(p.watch_later())  # the connection alone keeps the slot
     p.changed.emit(1)
+    slot = p.watch_later()
     assert p.calls == ["weak"]
     ref = weakref.ref(p)
     del p

@@ -1,6 +1,5 @@
 import pytest
 
-from velkin.material.button import Button
 from velkin.material.pagination.ostrikel import Pagination
 
 
@@ -14,17 +13,3 @@ def bar(qtbot):
         return widget
 
     return make
-
-
-def labels(widget):
-    """The page window as the bar shows it: numbers as ints, markers as "..."."""
-    return [int(item.text()) if item.text().isdigit() else item.text() for item in widget.page_buttons]
-
-
-def selected(widget):
-    return [int(item.text()) for item in widget.page_buttons if isinstance(item, Button) and item.is_selected()]
-
-
-def row(widget):
-    layout = widget.layout()
-    return [layout.itemAt(i).widget() for i in range(layout.count())]

@@ -190,11 +190,10 @@ bool is_function(py::handle obj);
 // Records the class a function belongs to (what `Call::owner` returns).
 void set_owner(py::handle function, py::handle owner);
 
-// A callable without parameters that calls `body(target)` while `target` is
-// alive and does nothing once it is gone. It is a bound method, so Qt
-// bindings see a slot that takes no argument, and it holds `target` only
-// weakly, so connecting it to a signal of `target` or of one of its
-// children makes no reference cycle.
+// A callable that calls `body(target)` while `target` is alive and does
+// nothing once it is gone, ignoring any arguments (a value a signal carries).
+// It holds `target` only weakly, so the connection that keeps it alive makes
+// no reference cycle when the signal belongs to `target` or to a child.
 py::object weak_slot(py::handle target, std::function<void(py::object)> body);
 
 }  // namespace vk
