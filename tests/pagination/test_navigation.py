@@ -1,0 +1,135 @@
+"""Moving between pages, marking the current one, accessible names."""
+import pytest
+from qtpy.QtCore import Qt
+from qtpy.QtWidgets import QPushButton
+
+from pagination_helpers import labels, row, selected
+
+
+def aria(w):
+    return {item: item.accessibleName() for item in row(w)}
+
+
+def test_accessible_names_on_page_one(bar):
+    calls = []
+
+    def label(item_type, page, is_selected):
+        calls.append((item_type, page, is_selected))
+        return f"{item_type}:{page}:{is_selected}"
+
+    w = bar(count=10, showFirstButton=True, showLastButton=True, getItemAriaLabel=label)
+    names = [i.accessibleName() for i in row(w)]
+    assert names == ["first:1:False", "previous:1:False", "page:1:True", "page:2:False", "", "page:10:False",
+                     "next:2:False", "last:10:False"]
+
+
+def test_step_items_named_for_the_edge_pages(bar):
+    w = bar(count=4, page=4, getItemAriaLabel=lambda t, p, s: f"{t}:{p}")
+    assert w.next_button.accessibleName() == "next:4"
+    w = bar(count=4, page=1, getItemAriaLabel=lambda t, p, s: f"{t}:{p}")
+    assert w.prev_button.accessibleName() == "previous:1"
+    assert all(name == "" for name in aria(bar(count=4)).values())
+
+
+def test_click_marks_then_reports(bar, qtbot):
+    order = []
+    w = bar(count=10, page=2, onChange=lambda *a: order.append(("onChange", a, selected(w))))
+    w.pageChanged.connect(lambda p: order.append(("pageChanged", p)))
+    target = next(i for i in w.page_buttons if i.text() == "3")
+    qtbot.mouseClick(target, Qt.MouseButton.LeftButton)
+    assert order == [("onChange", (None, 3), [3]), ("pageChanged", 3)]
+    assert w._current_page == 3
+
+
+@pytest.mark.parametrize("page", [0, 11, -1])
+def test_out_of_range_pages_are_ignored(bar, page):
+    reported = []
+    w = bar(count=10, page=5, onChange=lambda *a: reported.append(a))
+    w.pageChanged.connect(reported.append)
+    w.go_to_page(page)
+    assert reported == [] and w._current_page == 5
+
+
+def test_same_page_is_reported_again(bar):
+    reported = []
+    w = bar(count=10, page=5, onChange=lambda *a: reported.append(a))
+    w.go_to_page(5)
+    assert reported == [(None, 5)]
+
+
+def test_steps_stop_at_the_ends(bar):
+    w = bar(count=3)
+    assert not w.prev_button.isEnabled() and w.next_button.isEnabled()
+    w.prev_page()
+    assert w._current_page == 1
+    w.next_page()
+    w.next_page()
+    w.next_page()
+    assert w._current_page == 3
+    assert w.prev_button.isEnabled() and not w.next_button.isEnabled()
+
+
+def test_window_follows_navigation(bar):
+    w = bar(count=10)
+    w.next_page()
+    w.next_page()
+    assert w._current_page == 3
+    assert labels(w) == [1, 2, 3, 4, "...", 10] and selected(w) == [3]
+    w.go_to_page(7)
+    assert labels(w) == [1, "...", 6, 7, 8, 9, 10] and selected(w) == [7]
+    assert w.prev_button.isEnabled() and w.next_button.isEnabled()
+
+
+def test_window_follows_clicks_on_its_own_items(bar, qtbot):
+    w = bar(count=20, page=5)
+    for _ in range(3):
+        last_number = [i for i in w.page_buttons if i.text().isdigit()][-2]
+        qtbot.mouseClick(last_number, Qt.MouseButton.LeftButton)
+    assert w._current_page == 8 and selected(w) == [8]
+
+
+def test_current_page_above_count(bar):
+    reported = []
+    w = bar(count=5, page=8, onChange=lambda *a: reported.append(a[1]))
+    assert not w.next_button.isEnabled()
+    w.next_page()
+    w.go_to_page(7)
+    assert reported == []
+    w.prev_page()
+    assert reported == [7] and w._current_page == 7
+
+
+def test_disabled_bar_ignores_everything(bar, qtbot):
+    reported = []
+    w = bar(count=5, page=3, disabled=True, onChange=lambda *a: reported.append(a))
+    for action in (w.prev_page, w.next_page, lambda: w.go_to_page(4)):
+        action()
+    for item in w.page_buttons:
+        item.click()
+    assert reported == [] and w._current_page == 3
+    assert not w.prev_button.isEnabled() and not w.next_button.isEnabled()
+
+
+def test_rendered_items_are_never_re_marked(bar):
+    w = bar(count=3, renderItem=lambda params: QPushButton(params["text"]))
+    w.go_to_page(2)  # nothing to mark, nothing breaks
+    assert w._current_page == 2
+
+
+def test_on_change_error_leaves_page_changed_unemitted(bar, qtbot):
+    def fail(*_):
+        raise RuntimeError("callback failed")
+
+    emitted = []
+    w = bar(count=5, onChange=fail)
+    w.pageChanged.connect(emitted.append)
+    with pytest.raises(RuntimeError, match="callback failed"):
+        w.go_to_page(2)
+    assert w._current_page == 2 and emitted == []
+
+
+def test_uncomparable_page_raises_before_anything_changes(bar):
+    w = bar(count=5)
+    with pytest.raises(TypeError):
+        w.go_to_page("3")
+    assert w._current_page == 1
