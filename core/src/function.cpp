@@ -408,14 +408,24 @@ py::object Call::owner() const {
     return d.owner;
 }
 
+py::object Call::super() const {
+    PyObject* s = PyObject_CallFunctionObjArgs(reinterpret_cast<PyObject*>(&PySuper_Type), owner().ptr(), values_[0],
+                                               nullptr);
+    if (!s) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(s);
+}
+
 py::object Call::global(const char* name) const {
     const FunctionData& d = data_of(function_);
+    PyObject* key = vk::name(name).ptr();
     if (d.globals) {
-        PyObject* v = PyDict_GetItemString(d.globals.ptr(), name);
+        PyObject* v = PyDict_GetItemWithError(d.globals.ptr(), key);
         if (v) return py::reinterpret_borrow<py::object>(v);
+        if (PyErr_Occurred()) throw py::error_already_set();
     }
     PyObject* builtins = PyEval_GetBuiltins();
-    PyObject* v = builtins ? PyDict_GetItemString(builtins, name) : nullptr;
+    PyObject* v = builtins ? PyDict_GetItemWithError(builtins, key) : nullptr;
+    if (!v && PyErr_Occurred()) throw py::error_already_set();
     if (v) return py::reinterpret_borrow<py::object>(v);
     PyErr_Format(PyExc_NameError, "name '%s' is not defined", name);
     throw py::error_already_set();

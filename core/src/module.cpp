@@ -1,5 +1,7 @@
 #include "velkin/module.h"
 
+#include "velkin/names.h"
+
 #include <cstring>
 
 namespace vk {
@@ -49,8 +51,9 @@ void Globals::bind(const Module& module) {
 }
 
 py::object Globals::operator()(const char* name) const {
-    PyObject* value = module_ ? PyDict_GetItemString(module_, name) : nullptr;
+    PyObject* value = module_ ? PyDict_GetItemWithError(module_, vk::name(name).ptr()) : nullptr;
     if (!value) {
+        if (PyErr_Occurred()) throw py::error_already_set();
         PyErr_Format(PyExc_NameError, "name '%s' is not defined", name);
         throw py::error_already_set();
     }

@@ -14,6 +14,10 @@ py::object lookup_type(const py::module_& module, const char* name) {
 
 py::object state_class(const Call& c) { return c.global("State"); }
 
+py::handle handler_name(const char* prop) {
+    return vk::name(("_on_" + std::string(prop) + "_changed").c_str());
+}
+
 }  // namespace
 
 py::object to_python(const Default& value) {
@@ -43,7 +47,6 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
     py::object union_ = module.attr("Union");
     for (const Prop& p : props_) {
         const std::string name = p.name;
-        const std::string member = "_" + name;
 
         py::tuple accepted(p.accepted.size());
         for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
@@ -58,12 +61,13 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
             options["validator"] = cls.function("<lambda>", {arg("x")}, "",
                                                 [test](py::object x) { return py::bool_(test(x)); });
         }
+        py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member](py::object self, py::object value) { py::setattr(self, member.c_str(), value); });
+                [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
         cls.decorate(validate(**options));
 
-        cls.def("_get_" + name, {}, "Get the " + name + " value.", [member](Call& c) -> py::object {
-            py::object value = py::getattr(c[0], member.c_str());
+        cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
+            py::object value = py::getattr(c[0], member_name);
             return is_instance(value, state_class(c)) ? value.attr("value") : value;
         });
     }
@@ -72,10 +76,11 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
 void PropTable::define_handlers(ClassBuilder& cls) const {
     for (const Prop& p : props_) {
         const std::string name = p.name;
+        const char* prop_name = p.name;
         auto refresh = p.refresh;
         cls.def("_on_" + name + "_changed", {}, "Handle changes to " + name + ".",
-                [name, refresh](py::object self) {
-                    call_method(self, ("_set_" + name).c_str(), py::getattr(self, ("_" + name).c_str()));
+                [prop_name, refresh](py::object self) {
+                    call_method(self, vk::name("_set_", prop_name), py::getattr(self, vk::name("_", prop_name)));
                     if (refresh) refresh(self);
                 });
     }
@@ -83,32 +88,30 @@ void PropTable::define_handlers(ClassBuilder& cls) const {
 
 void PropTable::assign(py::handle self, const Call& call, std::size_t first) const {
     for (std::size_t i = 0; i < props_.size(); ++i) {
-        call_method(self, ("_set_" + std::string(props_[i].name)).c_str(), call[first + i]);
+        call_method(self, vk::name("_set_", props_[i].name), call[first + i]);
     }
 }
 
 void PropTable::connect_states(py::handle self, py::handle state_class) const {
     for (const Prop& p : props_) {
-        py::object value = py::getattr(self, (std::string("_") + p.name).c_str());
+        py::object value = py::getattr(self, vk::name("_", p.name));
         if (!is_instance(value, state_class)) continue;
-        value.attr("valueChanged").attr("connect")(
-            py::getattr(self, ("_on_" + std::string(p.name) + "_changed").c_str()));
+        value.attr("valueChanged").attr("connect")(py::getattr(self, handler_name(p.name)));
     }
 }
 
 void PropTable::disconnect_states(py::handle self, py::handle state_class) const {
     for (const Prop& p : props_) {
         try {
-            py::object value = py::getattr(self, (std::string("_") + p.name).c_str());
+            py::object value = py::getattr(self, vk::name("_", p.name));
             if (!is_instance(value, state_class)) continue;
-            value.attr("valueChanged").attr("disconnect")(
-                py::getattr(self, ("_on_" + std::string(p.name) + "_changed").c_str()));
+            value.attr("valueChanged").attr("disconnect")(py::getattr(self, handler_name(p.name)));
         } catch (py::error_already_set&) {
             // This one was never connected, or is gone: the others still must be let go.
         }
     }
 }
 
-py::object prop(py::handle self, const char* name) { return call_method(self, ("_get_" + std::string(name)).c_str()); }
+py::object prop(py::handle self, const char* name) { return call_method(self, vk::name("_get_", name)); }
 
 }  // namespace vk

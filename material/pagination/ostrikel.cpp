@@ -13,6 +13,7 @@ using vk::arg;
 using vk::call_method;
 using vk::prop;
 using vk::truthy;
+using namespace vk::literals;
 
 namespace {
 
@@ -69,7 +70,7 @@ void follow_count(py::object self) {
 
 void show_page_from_props(py::object self) {
     py::object page = prop(self, "page");
-    py::setattr(self, "_current_page", truthy(page) ? page : prop(self, "defaultPage"));
+    py::setattr(self, "_current_page"_n, truthy(page) ? page : prop(self, "defaultPage"));
     call_method(self, "create_page_buttons");
     call_method(self, "update_buttons");
 }
@@ -115,47 +116,50 @@ py::list str_list(std::initializer_list<const char*> items) {
 
 void construct(vk::Call& c) {
     py::object self = c[0];
-    py::object super_init = py::module_::import("builtins").attr("super")(c.owner(), self).attr("__init__");
-    super_init(*c.varargs(), **py::dict(c.varkw()));
-    self.attr("setObjectName")(py::str("Pagination-") + py::str(G("uuid").attr("uuid4")()));
-    py::setattr(self, "theme", G("useTheme")());
-    py::setattr(self, "_button_references", py::list());
+    c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
+    self.attr("setObjectName"_n)(py::str("Pagination-") + py::str(G("uuid").attr("uuid4"_n)()));
+    py::setattr(self, "theme"_n, G("useTheme")());
+    py::setattr(self, "_button_references"_n, py::list());
     props().assign(self, c, 1);
     py::object page = prop(self, "page");
-    py::setattr(self, "_current_page", truthy(page) ? page : prop(self, "defaultPage"));
+    py::setattr(self, "_current_page"_n, truthy(page) ? page : prop(self, "defaultPage"));
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
-    self.attr("theme").attr("signal").attr("changed").attr("connect")(self.attr("_set_stylesheet"));
-    self.attr("destroyed").attr("connect")(self.attr("_on_destroyed"));
+    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     call_method(self, "_connect_signals");
 }
 
 // ---------------------------------------------------------------- the row
 
 void release(py::handle layout, py::handle item) {
-    layout.attr("removeWidget")(item);
-    item.attr("deleteLater")();
+    layout.attr("removeWidget"_n)(item);
+    item.attr("deleteLater"_n)();
 }
 
-py::object icon_key(const char* name) { return G("ASSETS").attr("ICONS").attr(name); }
+py::object icon_key(const char* name) { return G("ASSETS").attr("ICONS"_n).attr(vk::name(name)); }
 
 py::object icon_button(py::object self, const char* key) {
-    return G("IconButton")(py::arg("icon") = G("Iconify")(py::arg("key") = icon_key(key)),
-                           py::arg("size") = prop(self, "size"), py::arg("variant") = "text",
-                           py::arg("color") = prop(self, "color"), py::arg("disabled") = prop(self, "disabled"));
+    return vk::call_kw(G("IconButton"), {{"icon"_n, vk::call_kw(G("Iconify"), {{"key"_n, icon_key(key)}})},
+                                         {"size"_n, prop(self, "size")},
+                                         {"variant"_n, py::str("text")},
+                                         {"color"_n, prop(self, "color")},
+                                         {"disabled"_n, prop(self, "disabled")}});
 }
 
 // The previous or next item: round for a circular bar, a text-less button otherwise.
 py::object step_item(py::object self, const char* key) {
     if (prop(self, "shape").equal(py::str("circular"))) return icon_button(self, key);
-    return G("Button")(py::arg("startIcon") = G("PyIconify")(py::arg("key") = icon_key(key)),
-                       py::arg("size") = prop(self, "size"), py::arg("variant") = "text",
-                       py::arg("color") = prop(self, "color"), py::arg("disabled") = prop(self, "disabled"));
+    return vk::call_kw(G("Button"), {{"startIcon"_n, vk::call_kw(G("PyIconify"), {{"key"_n, icon_key(key)}})},
+                                     {"size"_n, prop(self, "size")},
+                                     {"variant"_n, py::str("text")},
+                                     {"color"_n, prop(self, "color")},
+                                     {"disabled"_n, prop(self, "disabled")}});
 }
 
 void place_nav_item(py::object self, py::object layout, py::object item, const char* type) {
-    layout.attr("addWidget")(item);
-    self.attr("_button_references").attr("append")(item);
+    layout.attr("addWidget"_n)(item);
+    self.attr("_button_references"_n).attr("append"_n)(item);
     call_method(self, "_set_aria_label", item, type);
 }
 
@@ -164,54 +168,54 @@ void forget(py::object self, const char* member) {
 }
 
 void init_ui(py::object self) {
-    py::object layout = self.attr("layout")();
+    py::object layout = self.attr("layout"_n)();
     if (layout.is_none()) {
         layout = G("QHBoxLayout")();
-        self.attr("setLayout")(layout);
+        self.attr("setLayout"_n)(layout);
     }
-    layout.attr("setContentsMargins")(0, 0, 0, 0);
-    layout.attr("setSpacing")(self.attr("theme").attr("spacing")(1));
-    py::object maximum = G("QSizePolicy").attr("Maximum");
-    self.attr("setSizePolicy")(maximum, maximum);
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    layout.attr("setSpacing"_n)(self.attr("theme"_n).attr("spacing"_n)(1));
+    py::object maximum = G("QSizePolicy").attr("Maximum"_n);
+    self.attr("setSizePolicy"_n)(maximum, maximum);
 
-    py::list references = self.attr("_button_references");
+    py::list references = self.attr("_button_references"_n);
     for (auto item : references) release(layout, item);
-    if (py::hasattr(self, "page_buttons")) {
-        for (auto item : py::list(self.attr("page_buttons"))) release(layout, item);
+    if (py::hasattr(self, "page_buttons"_n)) {
+        for (auto item : py::list(self.attr("page_buttons"_n))) release(layout, item);
     }
-    references.attr("clear")();
+    references.attr("clear"_n)();
 
     if (truthy(prop(self, "showFirstButton"))) {
         py::object first = icon_button(self, "DOUBLE_ARROW_LEFT");
-        first.attr("clicked").attr("connect")(vk::weak_slot(self, [](py::object bar) {
+        first.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object bar) {
             call_method(bar, "go_to_page", 1);
         }));
         place_nav_item(self, layout, first, "first");
     }
     if (!truthy(prop(self, "hidePrevButton"))) {
         py::object previous = step_item(self, "ARROW_LEFT");
-        previous.attr("clicked").attr("connect")(self.attr("prev_page"));
+        previous.attr("clicked"_n).attr("connect"_n)(self.attr("prev_page"_n));
         place_nav_item(self, layout, previous, "previous");
-        py::setattr(self, "prev_button", previous);
+        py::setattr(self, "prev_button"_n, previous);
     } else {
         forget(self, "prev_button");
     }
 
-    py::setattr(self, "page_buttons", py::list());
-    py::setattr(self, "_page_items_at", layout.attr("count")());
+    py::setattr(self, "page_buttons"_n, py::list());
+    py::setattr(self, "_page_items_at"_n, layout.attr("count"_n)());
     call_method(self, "create_page_buttons");
 
     if (!truthy(prop(self, "hideNextButton"))) {
         py::object next = step_item(self, "ARROW_RIGHT");
-        next.attr("clicked").attr("connect")(self.attr("next_page"));
+        next.attr("clicked"_n).attr("connect"_n)(self.attr("next_page"_n));
         place_nav_item(self, layout, next, "next");
-        py::setattr(self, "next_button", next);
+        py::setattr(self, "next_button"_n, next);
     } else {
         forget(self, "next_button");
     }
     if (truthy(prop(self, "showLastButton"))) {
         py::object last = icon_button(self, "DOUBLE_ARROW_RIGHT");
-        last.attr("clicked").attr("connect")(vk::weak_slot(self, [](py::object bar) {
+        last.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object bar) {
             call_method(bar, "go_to_page", prop(bar, "count"));
         }));
         place_nav_item(self, layout, last, "last");
@@ -246,9 +250,9 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     params["sx"] = sx;
     params["disabled"] = prop(self, "disabled");
     params["selected"] = py::bool_(page == current);
-    py::object item = truthy(render_item) ? render_item(params) : G("Button")(**params);
-    item.attr("setMinimumWidth")(prop(self, "size").equal(py::str("small")) ? 30 : 36);
-    item.attr("clicked").attr("connect")(vk::weak_slot(self, [page](py::object bar) {
+    py::object item = truthy(render_item) ? render_item(params) : vk::call_with(G("Button"), params);
+    item.attr("setMinimumWidth"_n)(prop(self, "size").equal(py::str("small")) ? 30 : 36);
+    item.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [page](py::object bar) {
         call_method(bar, "go_to_page", page);
     }));
     call_method(self, "_set_aria_label", item, "page", page);
@@ -256,28 +260,28 @@ py::object numbered_item(py::object self, py::object render_item, long long page
 }
 
 void create_page_buttons(py::object self) {
-    py::object layout = self.attr("layout")();
-    py::list items = self.attr("page_buttons");
+    py::object layout = self.attr("layout"_n)();
+    py::list items = self.attr("page_buttons"_n);
     for (auto item : items) release(layout, item);
-    items.attr("clear")();
+    items.attr("clear"_n)();
 
     const long long count = whole_number(prop(self, "count"));
     const long long boundary = whole_number(prop(self, "boundaryCount"));
     const long long sibling = whole_number(prop(self, "siblingCount"));
-    const long long current = whole_number(self.attr("_current_page"));
+    const long long current = whole_number(self.attr("_current_page"_n));
     py::object render_item = prop(self, "renderItem");
 
-    long long at = py::hasattr(self, "_page_items_at") ? whole_number(self.attr("_page_items_at")) : -1;
+    long long at = py::hasattr(self, "_page_items_at"_n) ? whole_number(self.attr("_page_items_at"_n)) : -1;
     for (const auto& entry : pagination::page_window(count, boundary, sibling, current)) {
         py::object item;
         if (entry.ellipsis) {
             item = G("QLabel")("...");
-            item.attr("setAlignment")(G("Qt").attr("AlignCenter"));
+            item.attr("setAlignment"_n)(G("Qt").attr("AlignCenter"_n));
         } else {
             item = numbered_item(self, render_item, entry.page, current);
         }
-        if (at < 0) layout.attr("addWidget")(item);
-        else layout.attr("insertWidget")(at++, item);
+        if (at < 0) layout.attr("addWidget"_n)(item);
+        else layout.attr("insertWidget"_n)(at++, item);
         items.append(item);
     }
 }
@@ -286,29 +290,29 @@ void create_page_buttons(py::object self) {
 
 void update_buttons(py::object self) {
     py::object button = G("Button");
-    py::object current = self.attr("_current_page");
-    for (auto item : py::list(self.attr("page_buttons"))) {
+    py::object current = self.attr("_current_page"_n);
+    for (auto item : py::list(self.attr("page_buttons"_n))) {
         if (!vk::is_instance(item, button)) continue;
-        py::object text = item.attr("text")();
-        if (!truthy(text.attr("isdigit")())) continue;
-        item.attr("set_selected")(py::int_(text).equal(current));
+        py::object text = item.attr("text"_n)();
+        if (!truthy(text.attr("isdigit"_n)())) continue;
+        item.attr("set_selected"_n)(py::int_(text).equal(current));
     }
     const bool disabled = truthy(prop(self, "disabled"));
-    if (py::hasattr(self, "prev_button")) {
-        self.attr("prev_button").attr("setEnabled")(disabled ? false : current > py::int_(1));
+    if (py::hasattr(self, "prev_button"_n)) {
+        self.attr("prev_button"_n).attr("setEnabled"_n)(disabled ? false : current > py::int_(1));
     }
-    if (py::hasattr(self, "next_button")) {
-        self.attr("next_button").attr("setEnabled")(disabled ? false : current < prop(self, "count"));
+    if (py::hasattr(self, "next_button"_n)) {
+        self.attr("next_button"_n).attr("setEnabled"_n)(disabled ? false : current < prop(self, "count"));
     }
 }
 
 // The new page is shown, marked and then reported.
 void arrive(py::object self, py::object page) {
-    py::setattr(self, "_current_page", page);
+    py::setattr(self, "_current_page"_n, page);
     call_method(self, "create_page_buttons");
     call_method(self, "update_buttons");
     if (truthy(prop(self, "onChange"))) prop(self, "onChange")(py::none(), page);
-    self.attr("pageChanged").attr("emit")(page);
+    self.attr("pageChanged"_n).attr("emit"_n)(page);
 }
 
 void go_to_page(py::object self, py::object page) {
@@ -319,14 +323,14 @@ void go_to_page(py::object self, py::object page) {
 
 void prev_page(py::object self) {
     if (truthy(prop(self, "disabled"))) return;
-    py::object current = self.attr("_current_page");
+    py::object current = self.attr("_current_page"_n);
     if (!(current > py::int_(1))) return;
     arrive(self, current - py::int_(1));
 }
 
 void next_page(py::object self) {
     if (truthy(prop(self, "disabled"))) return;
-    py::object current = self.attr("_current_page");
+    py::object current = self.attr("_current_page"_n);
     if (!(current < prop(self, "count"))) return;
     arrive(self, current + py::int_(1));
 }
@@ -338,7 +342,7 @@ py::object larger(py::object a, py::object b) { return b > a ? b : a; }
 void set_aria_label(py::object self, py::object button, py::object item_type, py::object page) {
     py::object label = prop(self, "getItemAriaLabel");
     if (!truthy(label)) return;
-    py::object current = self.attr("_current_page");
+    py::object current = self.attr("_current_page"_n);
     const std::string type = py::isinstance<py::str>(item_type) ? item_type.cast<std::string>() : std::string();
     py::object target = py::none();
     if (type == "first") target = py::int_(1);
@@ -347,7 +351,7 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
     else if (type == "previous") target = larger(current - py::int_(1), py::int_(1));
     else if (type == "page") target = page;
     const bool selected = type == "page" && target.equal(current);
-    button.attr("setAccessibleName")(label(item_type, target, py::bool_(selected)));
+    button.attr("setAccessibleName"_n)(label(item_type, target, py::bool_(selected)));
 }
 
 // ---------------------------------------------------------------- style
@@ -362,27 +366,27 @@ std::string style_text(const std::string& name, const std::string& root, const s
 
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme", theme);
-    py::object components = truthy(component_styled) ? component_styled : theme.attr("components");
-    py::object root = components.attr("get")("Pagination", py::dict()).attr("get")("styles", py::dict()).attr("get")(
+    py::setattr(self, "theme"_n, theme);
+    py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
+    py::object root = components.attr("get"_n)("Pagination", py::dict()).attr("get"_n)("styles", py::dict()).attr("get"_n)(
         "root", py::dict());
     py::object get_qss_style = G("get_qss_style");
-    const std::string name = self.attr("objectName")().cast<std::string>();
+    const std::string name = self.attr("objectName"_n)().cast<std::string>();
     const std::string selector = "#" + name;
     const std::string root_text = vk::declarations(root, get_qss_style);
     const std::string sx = vk::sx_text(prop(self, "sx"), selector, get_qss_style, true);
     const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
     const std::string variant =
         prop(self, "variant").equal(py::str("outlined")) ? "border: 1px solid rgba(0, 0, 0, 0.23);" : "";
-    self.attr("setStyleSheet")(style_text(name, root_text, classes, variant, sx));
+    self.attr("setStyleSheet"_n)(style_text(name, root_text, classes, variant, sx));
 }
 
 // ---------------------------------------------------------------- following and teardown
 
 void on_destroyed(py::object self) {
-    if (py::hasattr(self, "theme")) {
+    if (py::hasattr(self, "theme"_n)) {
         try {
-            self.attr("theme").attr("signal").attr("changed").attr("disconnect")(self.attr("_set_stylesheet"));
+            self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("disconnect"_n)(self.attr("_set_stylesheet"_n));
         } catch (py::error_already_set&) {
             // Already gone with the theme's own teardown; the States still need letting go.
         }
@@ -392,7 +396,7 @@ void on_destroyed(py::object self) {
 
 void define_pagination(vk::Module& m) {
     vk::ClassBuilder cls(m, "Pagination", {G("QFrame"), G("PyWidgetBase")}, kClassDoc, __FILE__);
-    cls.attr("pageChanged", G("Signal")(py::module_::import("builtins").attr("int")));
+    cls.attr("pageChanged", G("Signal")(py::module_::import("builtins").attr("int"_n)));
     cls.attr("VALID_COLORS", str_list({"primary", "secondary", "standard"}));
     cls.attr("VALID_SHAPES", str_list({"circular", "rounded"}));
     cls.attr("VALID_SIZES", str_list({"small", "medium", "large"}));

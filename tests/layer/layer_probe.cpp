@@ -23,8 +23,7 @@ void define_probe(vk::Module& m) {
 
     cls.def("__init__", {arg("parent", py::none()), vk::varkw()}, "", [](vk::Call& c) {
         py::object self = c[0];
-        py::object init = py::module_::import("builtins").attr("super")(c.owner(), self).attr("__init__");
-        init(c[1], **c.varkw());
+        c.super().attr("__init__")(c[1], **c.varkw());
         py::setattr(self, "calls", py::list());
         py::setattr(self, "_count", py::int_(0));
     });

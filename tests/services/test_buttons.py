@@ -26,7 +26,7 @@ def test_button_text_and_sizes(make):
     assert make(Button, text="Save & go").text() == "Save & go"
     icon_only = make(Button, startIcon=PyIconify("plus"), size="small")
     assert icon_only.text() == "" and not icon_only.icon().isNull()
-    assert [make(Button, text="x", size=s).height() for s in ("small", "medium", "large")] == [30, 36, 42]
+    assert [make(Button, text="x", size=s).height() for s in ("small", "medium", "large")] == [30, 36, 48]
     assert not make(Button, text="x", disabled=True).isEnabled()
 
 

@@ -7,5 +7,6 @@
 #include "velkin/function.h"
 #include "velkin/klass.h"
 #include "velkin/module.h"
+#include "velkin/names.h"
 #include "velkin/props.h"
 #include "velkin/style.h"

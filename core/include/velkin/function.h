@@ -24,6 +24,8 @@
 
 #include <pybind11/pybind11.h>
 
+#include "velkin/names.h"
+
 namespace vk {
 namespace py = pybind11;
 
@@ -81,6 +83,8 @@ public:
     py::dict varkw() const;
     // The class the function was defined in (set when the class is made).
     py::object owner() const;
+    // `super(owner, self)`, self being the first argument.
+    py::object super() const;
     // A name of the function's module, looked up now, so patched services are seen.
     py::object global(const char* name) const;
 
@@ -155,14 +159,17 @@ Impl make_impl(F f) {
 }
 
 // `self.<name>(args...)`, looked up on the instance at the time of the call
-// so that a subclass's override is honoured.
-template <class... A>
-py::object call_method(py::handle self, const char* name, A&&... args) {
+// so that a subclass's override is honoured. `method` is a C++ text or a
+// Python string.
+inline py::handle method_name(const char* method) { return name(method); }
+inline py::handle method_name(py::handle method) { return method; }
+
+template <class N, class... A>
+py::object call_method(py::handle self, N&& method, A&&... args) {
     py::object values[] = {py::reinterpret_borrow<py::object>(self), to_object(std::forward<A>(args))...};
     PyObject* raw[1 + sizeof...(A)];
     for (std::size_t i = 0; i < 1 + sizeof...(A); ++i) raw[i] = values[i].ptr();
-    py::str method(name);
-    PyObject* result = PyObject_VectorcallMethod(method.ptr(), raw, 1 + sizeof...(A), nullptr);
+    PyObject* result = PyObject_VectorcallMethod(method_name(method).ptr(), raw, 1 + sizeof...(A), nullptr);
     if (!result) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(result);
 }
@@ -174,8 +181,10 @@ inline bool truthy(py::handle value) {
     return r == 1;
 }
 
-// `isinstance(value, cls)`.
+// `isinstance(value, cls)`; for a class, the plain type test (no
+// `__instancecheck__` hook), which is what telling a `State` apart needs.
 inline bool is_instance(py::handle value, py::handle cls) {
+    if (PyType_Check(cls.ptr())) return PyObject_TypeCheck(value.ptr(), reinterpret_cast<PyTypeObject*>(cls.ptr()));
     int r = PyObject_IsInstance(value.ptr(), cls.ptr());
     if (r < 0) throw py::error_already_set();
     return r == 1;

@@ -12,7 +12,7 @@ __all__ = ["SIZES", "VARIANTS", "COLORS", "check_choice", "button_qss"]
 SIZES = {
     "small": (30, 13, 10, 18),
     "medium": (36, 14, 16, 20),
-    "large": (42, 15, 22, 24),
+    "large": (48, 15, 22, 24),
 }
 VARIANTS = ("text", "outlined", "contained", "soft")
 COLORS = ("standard", *COLOR_NAMES, "inherit")

@@ -1,0 +1,131 @@
+"""Pagination benchmarks: ratios measured side by side in one run.
+
+1. Constructing Pagination(count=100) against building the same child
+   widgets, layout and final style sheet directly from Python (target <= 1.2).
+2. Rebuilding the page items for count=10**9 against count=10 (target <= 1.1):
+   the window's cost must not grow with the page count.
+
+Each pair is timed in alternation, many rounds, and compared by median.
+"""
+
+import gc
+import os
+import statistics
+import sys
+import time
+import uuid
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+os.environ.setdefault("QT_API", "pyside6")
+
+from qtpy.QtCore import QCoreApplication, QEvent, Qt  # noqa: E402
+from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QSizePolicy  # noqa: E402
+
+from velkin._____assets import ASSETS  # noqa: E402
+from velkin.material.button import Button, IconButton  # noqa: E402
+from velkin.material.pagination import Pagination  # noqa: E402
+from velkin.material.py_iconify import Iconify  # noqa: E402
+from velkin.material.styles import useTheme  # noqa: E402
+from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
+
+
+def python_bar(count=100):
+    """What Pagination(count=100) builds, written out by hand."""
+    theme = useTheme()
+    frame = QFrame()
+    name = f"Pagination-{uuid.uuid4()}"
+    frame.setObjectName(name)
+    layout = QHBoxLayout()
+    frame.setLayout(layout)
+    layout.setContentsMargins(0, 0, 0, 0)
+    layout.setSpacing(theme.spacing(1))
+    frame.setSizePolicy(QSizePolicy.Maximum, QSizePolicy.Maximum)
+    prev = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_LEFT), size="medium", variant="text", color="standard",
+                      disabled=False)
+    layout.addWidget(prev)
+    pages = []
+    for page in (1, 2, "...", count):
+        if page == "...":
+            item = QLabel("...")
+            item.setAlignment(Qt.AlignCenter)
+        else:
+            item = Button(text=str(page), size="medium", variant="text", color="standard",
+                          sx={"border-radius": "18px"}, disabled=False, selected=page == 1)
+            item.setMinimumWidth(36)
+        layout.addWidget(item)
+        pages.append(item)
+    nxt = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_RIGHT), size="medium", variant="text", color="standard",
+                     disabled=False)
+    layout.addWidget(nxt)
+    prev.setEnabled(False)
+    nxt.setEnabled(True)
+    root = get_qss_style(theme.components["Pagination"]["styles"]["root"])
+    frame.setStyleSheet(
+        f"\n            #{name} {{\n                {root}\n                \n                \n            }}"
+        f"\n            #{name}:disabled {{\n                opacity: 0.5;\n            }}\n            \n        "
+    )
+    return frame
+
+
+def settle(widget):
+    widget.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+
+
+def timed(fn):
+    start = time.perf_counter()
+    result = fn()
+    return time.perf_counter() - start, result
+
+
+def side_by_side(a, b, rounds, after=settle):
+    ta, tb = [], []
+    for _ in range(rounds):
+        for fn, times in ((a, ta), (b, tb)):
+            gc.collect()
+            t, result = timed(fn)
+            times.append(t)
+            after(result)
+    return statistics.median(ta), statistics.median(tb)
+
+
+def report(title, ours, base, target):
+    ratio = ours / base
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * 1e6:9.1f} us vs {base * 1e6:9.1f} us  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
+    return ratio <= target
+
+
+def main():
+    app = QApplication.instance() or QApplication(sys.argv[:1])
+    # warm both paths (icons, style caches, imports)
+    for _ in range(20):
+        settle(Pagination(count=100))
+        settle(python_bar())
+    ok = report("construct Pagination(count=100) / Python build",
+                *side_by_side(lambda: Pagination(count=100), python_bar, rounds=300), target=1.2)
+
+    small, huge = Pagination(count=10), Pagination(count=10**9)
+
+    def rebuild(bar):
+        def run():
+            bar.create_page_buttons()
+            return bar
+
+        return run
+
+    def drain(_):
+        QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+
+    for _ in range(20):
+        rebuild(huge)()
+        rebuild(small)()
+        drain(None)
+    ok &= report("page items, count=10**9 / count=10",
+                 *side_by_side(rebuild(huge), rebuild(small), rounds=400, after=drain), target=1.1)
+    del app
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

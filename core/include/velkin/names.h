@@ -1,0 +1,34 @@
+// Interned Python names for C++ strings.
+//
+// Module code names attributes and keywords with C++ literals; turning each
+// into a fresh Python string on every use costs a decode and a hash. `name`
+// keeps one interned string per text for the life of the process, so an
+// attribute access through it costs a dictionary look-up and no more. The
+// cache is keyed by the text's address and checked against its contents, so
+// any NUL-terminated text is safe to pass. `"text"_n` is the short form.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include <pybind11/pybind11.h>
+
+namespace vk {
+namespace py = pybind11;
+
+// A borrowed reference to the interned string for `text`.
+py::handle name(const char* text);
+// The interned string for `prefix` followed by `text` ("_get_" + "count").
+py::handle name(const char* prefix, const char* text);
+
+namespace literals {
+inline py::handle operator""_n(const char* text, std::size_t) { return name(text); }
+}  // namespace literals
+
+// `fn(**{name: value, ...})` in one vectorcall, the keywords in the order given.
+py::object call_kw(py::handle fn, std::initializer_list<std::pair<py::handle, py::object>> keywords);
+
+// `fn(**keywords)` with the map itself as the keyword arguments.
+py::object call_with(py::handle fn, py::handle keywords);
+
+}  // namespace vk

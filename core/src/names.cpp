@@ -1,0 +1,85 @@
+#include "velkin/names.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vk {
+namespace {
+
+struct Entry {
+    std::string text;
+    PyObject* name;  // interned, kept for the life of the process
+};
+
+struct PairHash {
+    std::size_t operator()(const std::pair<const char*, const char*>& p) const {
+        return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+    }
+};
+
+PyObject* intern(const std::string& text) {
+    PyObject* s = PyUnicode_InternFromString(text.c_str());
+    if (!s) throw py::error_already_set();
+    return s;
+}
+
+}  // namespace
+
+py::handle name(const char* text) {
+    static std::unordered_map<const char*, Entry> cache;
+    auto it = cache.find(text);
+    if (it != cache.end() && it->second.text == text) return it->second.name;
+    Entry entry{text, intern(text)};
+    if (it != cache.end()) {
+        Py_DECREF(it->second.name);
+        it->second = std::move(entry);
+        return it->second.name;
+    }
+    return cache.emplace(text, std::move(entry)).first->second.name;
+}
+
+py::handle name(const char* prefix, const char* text) {
+    struct Joined {
+        std::string prefix, text;
+        PyObject* name;
+    };
+    static std::unordered_map<std::pair<const char*, const char*>, Joined, PairHash> cache;
+    const auto key = std::make_pair(prefix, text);
+    auto it = cache.find(key);
+    if (it != cache.end() && it->second.prefix == prefix && it->second.text == text) return it->second.name;
+    Joined joined{prefix, text, intern(std::string(prefix) + text)};
+    if (it != cache.end()) {
+        Py_DECREF(it->second.name);
+        it->second = std::move(joined);
+        return it->second.name;
+    }
+    return cache.emplace(key, std::move(joined)).first->second.name;
+}
+
+py::object call_kw(py::handle fn, std::initializer_list<std::pair<py::handle, py::object>> keywords) {
+    std::vector<PyObject*> args;
+    args.reserve(keywords.size() + 1);
+    args.push_back(nullptr);  // room for a bound method's self
+    py::tuple kwnames(keywords.size());
+    std::size_t i = 0;
+    for (const auto& kw : keywords) {
+        kwnames[i++] = kw.first;
+        args.push_back(kw.second.ptr());
+    }
+    PyObject* result =
+        PyObject_Vectorcall(fn.ptr(), args.data() + 1, PY_VECTORCALL_ARGUMENTS_OFFSET, kwnames.ptr());
+    if (!result) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(result);
+}
+
+py::object call_with(py::handle fn, py::handle keywords) {
+    static PyObject* no_args = PyTuple_New(0);
+    PyObject* result = PyObject_Call(fn.ptr(), no_args, keywords.ptr());
+    if (!result) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(result);
+}
+
+}  // namespace vk
