@@ -1,11 +1,13 @@
 // A module built only for the layer's own tests: small classes that use each
 // piece of the layer the way widget modules do.
+#include <cstdio>
 #include <stdexcept>
 
 #include "velkin/core.h"
 
 namespace py = pybind11;
 using vk::arg;
+using namespace vk::literals;
 
 namespace {
 
@@ -124,6 +126,32 @@ void define_counter(vk::Module& m) {
 
 }  // namespace
 
+// Free functions for the name cache and keyword calls.
+void define_helpers(vk::Module& m) {
+    vk::FunctionSpec kw;
+    kw.name = "call_keywords";
+    kw.module = m.object();
+    kw.params = {arg("fn")};
+    kw.impl = vk::make_impl([](py::object fn) {
+        return vk::call_kw(fn, {{"b"_n, py::int_(2)}, {"a"_n, py::int_(1)}});
+    });
+    m.object().attr("call_keywords") = vk::make_function(std::move(kw));
+
+    vk::FunctionSpec names;
+    names.name = "reused_buffer_names";
+    names.module = m.object();
+    names.impl = vk::make_impl([](vk::Call&) {
+        // One buffer holding two texts in turn must give two names.
+        char buffer[8] = "alpha";
+        py::object first = py::reinterpret_borrow<py::object>(vk::name(buffer));
+        std::snprintf(buffer, sizeof buffer, "beta");
+        py::object second = py::reinterpret_borrow<py::object>(vk::name(buffer));
+        py::object again = py::reinterpret_borrow<py::object>(vk::name("_get_", "beta"));
+        return py::make_tuple(first, second, again, py::bool_(vk::name("alpha").ptr() == first.ptr()));
+    });
+    m.object().attr("reused_buffer_names") = vk::make_function(std::move(names));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -131,4 +159,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_probe(m);
     define_painter(m);
     define_counter(m);
+    define_helpers(m);
 }

@@ -99,3 +99,14 @@ def test_singledispatchmethod_accepts_cpp_functions(probe, qapp):
 def test_diagnostic_lines_go_through_sys_stdout(probe, qapp, capsys):
     probe.Probe().say("one line")
     assert capsys.readouterr().out == "one line\n"
+
+
+def test_names_are_interned_per_text(probe):
+    first, second, joined, same = probe.reused_buffer_names()
+    assert (first, second, joined) == ("alpha", "beta", "_get_beta")
+    assert same  # a literal with the same text finds the same interned string
+
+
+def test_keyword_calls_keep_their_order(probe):
+    assert probe.call_keywords(lambda **kw: list(kw.items())) == [("b", 2), ("a", 1)]
+    assert probe.call_keywords.__module__ == "layer_probe"
