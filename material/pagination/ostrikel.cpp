@@ -163,8 +163,18 @@ void place_nav_item(py::object self, py::object layout, py::object item, const c
     call_method(self, "_set_aria_label", item, type);
 }
 
-void forget(py::object self, const char* member) {
-    if (py::hasattr(self, member)) py::delattr(self, member);
+// The previous or next item unless `hide` is set, kept as `member`; a hidden
+// one leaves no member behind.
+void add_step_item(py::object self, py::object layout, const char* hide, const char* key, const char* action,
+                   const char* type, const char* member) {
+    if (truthy(prop(self, hide))) {
+        if (py::hasattr(self, vk::name(member))) py::delattr(self, vk::name(member));
+        return;
+    }
+    py::object item = step_item(self, key);
+    item.attr("clicked"_n).attr("connect"_n)(py::getattr(self, vk::name(action)));
+    place_nav_item(self, layout, item, type);
+    py::setattr(self, vk::name(member), item);
 }
 
 void init_ui(py::object self) {
@@ -192,27 +202,13 @@ void init_ui(py::object self) {
         }));
         place_nav_item(self, layout, first, "first");
     }
-    if (!truthy(prop(self, "hidePrevButton"))) {
-        py::object previous = step_item(self, "ARROW_LEFT");
-        previous.attr("clicked"_n).attr("connect"_n)(self.attr("prev_page"_n));
-        place_nav_item(self, layout, previous, "previous");
-        py::setattr(self, "prev_button"_n, previous);
-    } else {
-        forget(self, "prev_button");
-    }
+    add_step_item(self, layout, "hidePrevButton", "ARROW_LEFT", "prev_page", "previous", "prev_button");
 
     py::setattr(self, "page_buttons"_n, py::list());
     py::setattr(self, "_page_items_at"_n, layout.attr("count"_n)());
     call_method(self, "create_page_buttons");
 
-    if (!truthy(prop(self, "hideNextButton"))) {
-        py::object next = step_item(self, "ARROW_RIGHT");
-        next.attr("clicked"_n).attr("connect"_n)(self.attr("next_page"_n));
-        place_nav_item(self, layout, next, "next");
-        py::setattr(self, "next_button"_n, next);
-    } else {
-        forget(self, "next_button");
-    }
+    add_step_item(self, layout, "hideNextButton", "ARROW_RIGHT", "next_page", "next", "next_button");
     if (truthy(prop(self, "showLastButton"))) {
         py::object last = icon_button(self, "DOUBLE_ARROW_RIGHT");
         last.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object bar) {
