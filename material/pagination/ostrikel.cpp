@@ -2,6 +2,7 @@
 // last items that moves through `count` pages and reports the page reached
 // through `onChange(None, page)` and `pageChanged(int)`. Every prop may be a
 // `State`; the bar follows it for its whole life.
+#include <algorithm>
 #include <string>
 
 #include "velkin/core.h"
@@ -267,7 +268,11 @@ void create_page_buttons(py::object self) {
     const long long current = whole_number(self.attr("_current_page"_n));
     py::object render_item = prop(self, "renderItem");
 
-    long long at = py::hasattr(self, "_page_items_at"_n) ? whole_number(self.attr("_page_items_at"_n)) : -1;
+    // Page items go where the row's build left room for them: after the first and previous items.
+    long long at = -1;
+    if (py::hasattr(self, "_page_items_at"_n)) {
+        at = std::min(whole_number(self.attr("_page_items_at"_n)), whole_number(layout.attr("count"_n)()));
+    }
     for (const auto& entry : pagination::page_window(count, boundary, sibling, current)) {
         py::object item;
         if (entry.ellipsis) {
