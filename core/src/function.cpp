@@ -1,7 +1,5 @@
 #include "velkin/function.h"
 
-#include <cstring>
-
 #include "velkin/errors.h"
 
 namespace vk {

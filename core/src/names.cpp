@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,9 +15,10 @@ struct Entry {
     PyObject* name;  // interned, kept for the life of the process
 };
 
-struct PairHash {
-    std::size_t operator()(const std::pair<const char*, const char*>& p) const {
-        return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+struct TripleHash {
+    std::size_t operator()(const std::tuple<const char*, const char*, const char*>& t) const {
+        std::hash<const void*> h;
+        return (h(std::get<0>(t)) * 31 + h(std::get<1>(t))) * 31 + h(std::get<2>(t));
     }
 };
 
@@ -41,16 +43,18 @@ py::handle name(const char* text) {
     return cache.emplace(text, std::move(entry)).first->second.name;
 }
 
-py::handle name(const char* prefix, const char* text) {
+py::handle name(const char* prefix, const char* text, const char* suffix) {
     struct Joined {
-        std::string prefix, text;
+        std::string prefix, text, suffix;
         PyObject* name;
     };
-    static std::unordered_map<std::pair<const char*, const char*>, Joined, PairHash> cache;
-    const auto key = std::make_pair(prefix, text);
+    static std::unordered_map<std::tuple<const char*, const char*, const char*>, Joined, TripleHash> cache;
+    const auto key = std::make_tuple(prefix, text, suffix);
     auto it = cache.find(key);
-    if (it != cache.end() && it->second.prefix == prefix && it->second.text == text) return it->second.name;
-    Joined joined{prefix, text, intern(std::string(prefix) + text)};
+    if (it != cache.end() && it->second.prefix == prefix && it->second.text == text && it->second.suffix == suffix) {
+        return it->second.name;
+    }
+    Joined joined{prefix, text, suffix, intern(std::string(prefix) + text + suffix)};
     if (it != cache.end()) {
         Py_DECREF(it->second.name);
         it->second = std::move(joined);

@@ -14,9 +14,7 @@ py::object lookup_type(const py::module_& module, const char* name) {
 
 py::object state_class(const Call& c) { return c.global("State"); }
 
-py::handle handler_name(const char* prop) {
-    return vk::name(("_on_" + std::string(prop) + "_changed").c_str());
-}
+py::handle handler_name(const char* prop) { return vk::name("_on_", prop, "_changed"); }
 
 }  // namespace
 

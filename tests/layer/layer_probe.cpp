@@ -92,9 +92,7 @@ void define_probe(vk::Module& m) {
                     return vk::finished(value * py::int_(2));
                 });
             });
-    py::object cls_obj = cls.finish();
-    // A Property with C++ accessors, added after the class exists to show both ways work.
-    (void)cls_obj;
+    cls.finish();
 }
 
 // Painter(QWidget): Qt virtuals written in C++.

@@ -5,7 +5,9 @@
 // keeps one interned string per text for the life of the process, so an
 // attribute access through it costs a dictionary look-up and no more. The
 // cache is keyed by the text's address and checked against its contents, so
-// any NUL-terminated text is safe to pass. `"text"_n` is the short form.
+// any NUL-terminated text gives the right name; texts that live as long as
+// the process (literals, static tables) also keep the cache small.
+// `"text"_n` is the short form.
 #pragma once
 
 #include <initializer_list>
@@ -18,8 +20,10 @@ namespace py = pybind11;
 
 // A borrowed reference to the interned string for `text`.
 py::handle name(const char* text);
-// The interned string for `prefix` followed by `text` ("_get_" + "count").
-py::handle name(const char* prefix, const char* text);
+// The interned string for `prefix`, `text` and `suffix` joined
+// ("_get_" + "count", "_on_" + "count" + "_changed"). Pass texts that live as
+// long as the process (literals, static tables): the cache is keyed by them.
+py::handle name(const char* prefix, const char* text, const char* suffix = "");
 
 namespace literals {
 inline py::handle operator""_n(const char* text, std::size_t) { return name(text); }
