@@ -1,6 +1,5 @@
 #include "velkin/names.h"
 
-#include <cstring>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -9,11 +8,6 @@
 
 namespace vk {
 namespace {
-
-struct Entry {
-    std::string text;
-    PyObject* name;  // interned, kept for the life of the process
-};
 
 struct TripleHash {
     std::size_t operator()(const std::tuple<const char*, const char*, const char*>& t) const {
@@ -29,19 +23,6 @@ PyObject* intern(const std::string& text) {
 }
 
 }  // namespace
-
-py::handle name(const char* text) {
-    static std::unordered_map<const char*, Entry> cache;
-    auto it = cache.find(text);
-    if (it != cache.end() && it->second.text == text) return it->second.name;
-    Entry entry{text, intern(text)};
-    if (it != cache.end()) {
-        Py_DECREF(it->second.name);
-        it->second = std::move(entry);
-        return it->second.name;
-    }
-    return cache.emplace(text, std::move(entry)).first->second.name;
-}
 
 py::handle name(const char* prefix, const char* text, const char* suffix) {
     struct Joined {
@@ -61,6 +42,11 @@ py::handle name(const char* prefix, const char* text, const char* suffix) {
         return it->second.name;
     }
     return cache.emplace(key, std::move(joined)).first->second.name;
+}
+
+py::handle name(const char* text) {
+    static const char* const nothing = "";
+    return name(nothing, text, nothing);
 }
 
 py::object call_kw(py::handle fn, std::initializer_list<std::pair<py::handle, py::object>> keywords) {

@@ -69,9 +69,14 @@ void follow_count(py::object self) {
     call_method(self, "update_buttons");
 }
 
-void show_page_from_props(py::object self) {
+// The current page is `page`, or `defaultPage` while `page` is empty.
+void take_page_from_props(py::object self) {
     py::object page = prop(self, "page");
     py::setattr(self, "_current_page"_n, truthy(page) ? page : prop(self, "defaultPage"));
+}
+
+void show_page_from_props(py::object self) {
+    take_page_from_props(self);
     call_method(self, "create_page_buttons");
     call_method(self, "update_buttons");
 }
@@ -122,8 +127,7 @@ void construct(vk::Call& c) {
     py::setattr(self, "theme"_n, G("useTheme")());
     py::setattr(self, "_button_references"_n, py::list());
     props().assign(self, c, 1);
-    py::object page = prop(self, "page");
-    py::setattr(self, "_current_page"_n, truthy(page) ? page : prop(self, "defaultPage"));
+    take_page_from_props(self);
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
