@@ -150,6 +150,21 @@ void define_helpers(vk::Module& m) {
     m.object().attr("reused_buffer_names") = vk::make_function(std::move(names));
 }
 
+// Calls `body(item)` for each item of `items`, over a snapshot, so `body`
+// may change the list as it goes.
+void define_snapshot(vk::Module& m) {
+    vk::FunctionSpec spec;
+    spec.name = "for_each_snapshot";
+    spec.module = m.object();
+    spec.params = {arg("items"), arg("body")};
+    spec.impl = vk::make_impl([](py::object items, py::object body) {
+        py::list seen;
+        for (auto item : vk::snapshot(items)) seen.append(body(item));
+        return seen;
+    });
+    m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -158,4 +173,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_painter(m);
     define_counter(m);
     define_helpers(m);
+    define_snapshot(m);
 }

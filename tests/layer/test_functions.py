@@ -110,3 +110,18 @@ def test_names_are_interned_per_text(probe):
 def test_keyword_calls_keep_their_order(probe):
     assert probe.call_keywords(lambda **kw: list(kw.items())) == [("b", 2), ("a", 1)]
     assert probe.call_keywords.__module__ == "layer_probe"
+
+
+def test_snapshot_loop_survives_a_body_that_changes_the_list(probe):
+    items = [object() for _ in range(4)]
+    originals = list(items)
+
+    def body(item):
+        # Frees the list's storage and refills it with other objects.
+        items.clear()
+        items.extend(object() for _ in range(64))
+        return item
+
+    assert probe.for_each_snapshot(items, body) == originals
+    with pytest.raises(TypeError):
+        probe.for_each_snapshot(5, body)

@@ -190,6 +190,17 @@ inline bool is_instance(py::handle value, py::handle cls) {
     return r == 1;
 }
 
+// The items of a list (or any iterable) as they are now, held in a tuple.
+// Loop over this, never over a live list, whenever the loop body runs
+// Python code: that code may grow, shrink or clear the list and free the
+// storage a live loop would still be reading.
+//     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) ...
+inline py::tuple snapshot(py::handle items) {
+    PyObject* copy = PySequence_Tuple(items.ptr());
+    if (!copy) throw py::error_already_set();
+    return py::reinterpret_steal<py::tuple>(copy);
+}
+
 // Makes the Python function object.
 py::object make_function(FunctionSpec spec);
 
