@@ -2,72 +2,35 @@
 
     python examples/gallery.py                   # interactive
     python examples/gallery.py --screenshot DIR  # render light and dark PNGs offscreen, then exit
+
+Each widget family is a section module in ``examples/sections``.
 """
 
 import argparse
 import os
 import sys
 
-from qtpy.QtCore import Qt
-from qtpy.QtWidgets import (
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from qtpy.QtCore import Qt  # noqa: E402
+from qtpy.QtWidgets import (  # noqa: E402
     QApplication,
     QComboBox,
-    QFrame,
     QGridLayout,
     QHBoxLayout,
     QLabel,
     QPushButton,
+    QScrollArea,
     QVBoxLayout,
     QWidget,
 )
 
-from velkin.hooks import State
-from velkin.i18n.use_translation import TEXTS, i18n, translate
-from velkin.material.pagination import Pagination
-from velkin.material.styles import useTheme
+from sections import load_sections  # noqa: E402
+from velkin import host_loop  # noqa: E402
+from velkin.i18n.use_translation import TEXTS, i18n  # noqa: E402
+from velkin.material.styles import useTheme  # noqa: E402
 
-
-def aria_label(item_type, page, selected):
-    words = {"first": "First page", "previous": "Previous page", "next": "Next page", "last": "Last page"}
-    if item_type in words:
-        return translate(words[item_type])
-    return translate("Go to page {page}").format(page=page) + (" *" if selected else "")
-
-
-class PaginationSection(QFrame):
-    """Pagination bars in their main configurations."""
-
-    def __init__(self):
-        super().__init__()
-        self.page = State(4)
-        self.labels = State(aria_label)
-        grid = QGridLayout(self)
-        grid.setHorizontalSpacing(16)
-        rows = [
-            ("count=10", Pagination(count=10)),
-            ("outlined, rounded, first/last", Pagination(count=10, page=5, variant="outlined", shape="rounded",
-                                                         showFirstButton=True, showLastButton=True, color="primary")),
-            ("small, siblingCount=0", Pagination(count=20, page=10, size="small", siblingCount=0, color="secondary")),
-            ("large, boundaryCount=2", Pagination(count=30, page=15, size="large", boundaryCount=2)),
-            ("disabled", Pagination(count=10, page=3, disabled=True)),
-            ("following a State", Pagination(count=12, page=self.page, getItemAriaLabel=self.labels,
-                                             onChange=lambda _, p: self.page.set_value(p))),
-        ]
-        for i, (caption, bar) in enumerate(rows):
-            grid.addWidget(QLabel(caption), i, 0)
-            grid.addWidget(bar, i, 1, Qt.AlignmentFlag.AlignLeft)
-        self.current = QLabel()
-        grid.addWidget(self.current, len(rows), 1)
-        self.page.valueChanged.connect(self.show_page)
-        i18n.langChanged.connect(self.retranslate)
-        self.show_page()
-
-    def show_page(self, *_):
-        self.current.setText(f"{translate('Page')}: {self.page.value}")
-
-    def retranslate(self):
-        self.labels.set_value(lambda *a: aria_label(*a))  # a new value makes the bar rename its items
-        self.show_page()
+COLUMNS = 2
 
 
 class Gallery(QWidget):
@@ -77,6 +40,7 @@ class Gallery(QWidget):
         self.setWindowTitle("velkin.material gallery")
         top = QHBoxLayout()
         self.mode = QPushButton()
+        self.mode.setObjectName("ModeSwitch")
         self.mode.clicked.connect(useTheme().toggle_mode)
         self.language = QComboBox()
         self.language.addItems(list(TEXTS))
@@ -85,12 +49,29 @@ class Gallery(QWidget):
         top.addStretch(1)
         top.addWidget(self.mode)
         top.addWidget(self.language)
+
+        # Everything below the top bar; the screenshots grab it whole.
+        self.content = QWidget()
+        self.content.setObjectName("GalleryContent")
+        grid = QGridLayout(self.content)
+        grid.setHorizontalSpacing(32)
+        grid.setVerticalSpacing(24)
+        self.sections = []
+        for i, module in enumerate(load_sections()):
+            box = QVBoxLayout()
+            box.addWidget(QLabel(f"<h3>{module.TITLE}</h3>"))
+            section = module.Section()
+            self.sections.append(section)
+            box.addWidget(section)
+            box.addStretch(1)
+            grid.addLayout(box, i // COLUMNS, i % COLUMNS, Qt.AlignmentFlag.AlignTop)
+        scroll = QScrollArea()
+        scroll.setWidgetResizable(True)
+        scroll.setWidget(self.content)
+
         layout = QVBoxLayout(self)
         layout.addLayout(top)
-        title = QLabel("<h3>Pagination</h3>")
-        layout.addWidget(title)
-        layout.addWidget(PaginationSection())
-        layout.addStretch(1)
+        layout.addWidget(scroll, 1)
         useTheme().signal.changed.connect(self.restyle)
         self.restyle()
 
@@ -98,7 +79,7 @@ class Gallery(QWidget):
         palette = useTheme().palette
         self.mode.setText("Dark theme" if palette.mode == "light" else "Light theme")
         self.setStyleSheet(
-            f"#Gallery {{ background-color: {palette.background.paper}; }}"
+            f"#Gallery, #GalleryContent {{ background-color: {palette.background.paper}; }}"
             f" #Gallery QLabel {{ color: {palette.text.primary}; }}"
         )
 
@@ -109,14 +90,19 @@ def screenshots(directory):
     for mode in ("light", "dark"):
         useTheme().set_mode(mode)
         gallery = Gallery()
-        gallery.resize(900, 520)
+        gallery.resize(1200, 800)
         gallery.show()
-        QApplication.processEvents()
+        host_loop.settle()
+        content = gallery.content
+        content.resize(content.sizeHint().expandedTo(content.size()))
+        host_loop.settle()
         path = os.path.join(directory, f"gallery-{mode}.png")
-        if not gallery.grab().save(path):
+        if not content.grab().save(path):
             raise SystemExit(f"could not write {path}")
         written.append(path)
         gallery.close()
+        gallery.deleteLater()
+        host_loop.settle()
     for path in written:
         print(f"wrote {path}")
 
@@ -128,13 +114,17 @@ def main(argv=None):
     if args.screenshot:
         os.environ["QT_QPA_PLATFORM"] = "offscreen"
     app = QApplication.instance() or QApplication(sys.argv[:1])
+    loop = host_loop.install(app)
     if args.screenshot:
         screenshots(os.path.abspath(args.screenshot))
         return 0
     gallery = Gallery()
-    gallery.resize(900, 520)
+    gallery.resize(1200, 800)
     gallery.show()
-    return app.exec()
+    app.lastWindowClosed.connect(loop.stop)
+    with loop:
+        loop.run_forever()
+    return 0
 
 
 if __name__ == "__main__":

@@ -15,3 +15,12 @@ def _restore_shared_state():
 
     useTheme().set_mode("light")
     i18n.set_language("en")
+
+
+@pytest.fixture
+def settle(qapp):
+    """Runs Qt events and asyncio tasks (on the qasync loop) until nothing is pending."""
+    from velkin import host_loop
+
+    host_loop.install(qapp)
+    return host_loop.settle

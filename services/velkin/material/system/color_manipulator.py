@@ -2,7 +2,7 @@
 
 import random
 
-__all__ = ["FLAT_UI_COLORS", "get_random_flat_ui_color"]
+__all__ = ["FLAT_UI_COLORS", "alpha", "get_random_flat_ui_color"]
 
 FLAT_UI_COLORS = (
     "#1ABC9C", "#16A085", "#2ECC71", "#27AE60", "#3498DB",
@@ -15,3 +15,12 @@ FLAT_UI_COLORS = (
 def get_random_flat_ui_color():
     """Return one of ``FLAT_UI_COLORS`` at random, as ``"#RRGGBB"``."""
     return random.choice(FLAT_UI_COLORS)
+
+
+def alpha(color, opacity):
+    """Return ``color`` ("#RRGGBB" or "#RGB") with ``opacity`` (0 to 1) as ``"rgba(r, g, b, a)"``."""
+    text = color.lstrip("#")
+    if len(text) == 3:
+        text = "".join(c * 2 for c in text)
+    r, g, b = (int(text[i:i + 2], 16) for i in (0, 2, 4))
+    return f"rgba({r}, {g}, {b}, {max(0.0, min(1.0, float(opacity))):g})"

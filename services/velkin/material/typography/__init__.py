@@ -1,0 +1,5 @@
+"""Text widgets."""
+
+from .typography import Typography
+
+__all__ = ["Typography"]
