@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qtpy.QtCore import Qt  # noqa: E402
+from qtpy.QtCore import Qt, QTimer  # noqa: E402
 from qtpy.QtWidgets import (  # noqa: E402
     QApplication,
     QComboBox,
@@ -107,9 +107,37 @@ def screenshots(directory):
         print(f"wrote {path}")
 
 
+def report(gallery):
+    """Lines for a driver outside the process: "ready" with the screen positions
+    of the theme switch and of page item 2 of the first bar, then "page N" and
+    "theme MODE" as they change."""
+    from velkin.material.pagination import Pagination
+
+    def say(*words):
+        print(*words, flush=True)
+
+    bars = gallery.findChildren(Pagination)
+    for bar in bars:
+        bar.pageChanged.connect(lambda page: say("page", page))
+    useTheme().signal.changed.connect(lambda: say("theme", useTheme().mode))
+
+    def centre(widget):
+        point = widget.mapToGlobal(widget.rect().center())
+        return f"{point.x()},{point.y()}"
+
+    def ready():
+        item = next(b for b in bars[0].page_buttons if getattr(b, "text", lambda: "")() == "2")
+        say("ready", f"mode={centre(gallery.mode)}", f"page={centre(item)}")
+
+    # Positions are final once the window is mapped and laid out.
+    QTimer.singleShot(300, ready)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--screenshot", metavar="DIR", help="render light and dark screenshots to DIR and exit")
+    parser.add_argument("--report", action="store_true",
+                        help="print where the controls are once shown, then a line per page or theme change")
     args = parser.parse_args(argv)
     if args.screenshot:
         os.environ["QT_QPA_PLATFORM"] = "offscreen"
@@ -120,7 +148,10 @@ def main(argv=None):
         return 0
     gallery = Gallery()
     gallery.resize(1200, 800)
+    gallery.move(0, 0)
     gallery.show()
+    if args.report:
+        report(gallery)
     app.lastWindowClosed.connect(loop.stop)
     with loop:
         loop.run_forever()
