@@ -6,7 +6,7 @@ from qtpy.QtWidgets import QHBoxLayout, QLabel, QTabBar, QVBoxLayout
 from velkin.i18n import i18n
 from velkin.i18n.use_translation import TEXTS
 
-from conftest import page, texts
+from tabs_helpers import page, texts
 
 
 @pytest.fixture

@@ -8,7 +8,7 @@ from velkin.material.styles import useTheme
 from velkin.material.tabs import Tabs
 from velkin.material.widget_base import PyWidgetBase
 
-from conftest import page
+from tabs_helpers import page
 
 
 @pytest.fixture

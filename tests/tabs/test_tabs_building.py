@@ -6,7 +6,7 @@ from qtpy.QtWidgets import QLabel, QTabWidget
 from velkin.hooks import State
 from velkin.material.tabs import Tab
 
-from conftest import keys, page, texts
+from tabs_helpers import keys, page, texts
 
 
 def test_each_kind_of_page(tabs, icon):
