@@ -41,23 +41,16 @@ std::vector<Param> PropTable::params() const {
 
 namespace {
 
-// The named arguments of `_validate_param` for one prop.
-py::dict validate_options(const Prop& p, const std::string& file_path, ClassBuilder& cls, py::handle union_) {
-    const py::module_& module = cls.module();
-    py::tuple accepted(p.accepted.size());
-    for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
-    py::dict options;
-    options["file_path"] = py::str(file_path);
-    options["param_name"] = py::str(p.name);
-    options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : union_[accepted];
-    if (p.check.kind == PropCheck::ValidValues) {
-        options["valid_values"] = cls.member(p.check.valid_values);
-    } else if (p.check.kind == PropCheck::Validator) {
-        auto test = p.check.predicate;
-        options["validator"] = cls.function("<lambda>", {arg("x")}, "",
-                                            [test](py::object x) { return py::bool_(test(x)); });
-    }
-    return options;
+// The setter and getter of a prop without accepted types: the setter stores anything.
+void define_unchecked_accessors(ClassBuilder& cls, const Prop& p) {
+    const std::string name = p.name;
+    py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
+    cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
+            [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
+    cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
+        py::object value = py::getattr(c[0], member_name);
+        return is_instance(value, state_class(c)) ? value.attr("value") : value;
+    });
 }
 
 }  // namespace
@@ -68,11 +61,28 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
     py::object union_ = module.attr("Union");
     for (const Prop& p : props_) {
         const std::string name = p.name;
-        py::dict options = p.accepted.empty() ? py::dict() : validate_options(p, file_path_, cls, union_);
+        if (p.accepted.empty()) {
+            define_unchecked_accessors(cls, p);
+            continue;
+        }
+
+        py::tuple accepted(p.accepted.size());
+        for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
+        py::dict options;
+        options["file_path"] = py::str(file_path_);
+        options["param_name"] = py::str(name);
+        options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : union_[accepted];
+        if (p.check.kind == PropCheck::ValidValues) {
+            options["valid_values"] = cls.member(p.check.valid_values);
+        } else if (p.check.kind == PropCheck::Validator) {
+            auto test = p.check.predicate;
+            options["validator"] = cls.function("<lambda>", {arg("x")}, "",
+                                                [test](py::object x) { return py::bool_(test(x)); });
+        }
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
                 [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
-        if (!p.accepted.empty()) cls.decorate(validate(**options));
+        cls.decorate(validate(**options));
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
             py::object value = py::getattr(c[0], member_name);

@@ -145,8 +145,8 @@ except ImportError:
 @pytest.mark.parametrize("blocked", [
     "velkin.material.styles.create_theme.theme_reducer",
     "velkin.material.styles.create_theme.create_palette",
-    "velkin.material.tabs.tab",
     "velkin.material.system.color_manipulator",
+    "velkin.material.widget_base",
 ])
 def test_loading_needs_every_import(blocked):
     out = subprocess.run([sys.executable, "-c", LOAD.format(blocked=blocked)], capture_output=True, text=True,
