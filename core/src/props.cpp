@@ -39,12 +39,32 @@ std::vector<Param> PropTable::params() const {
     return out;
 }
 
+namespace {
+
+// The setter and getter of a prop without accepted types: the setter stores anything.
+void define_unchecked_accessors(ClassBuilder& cls, const Prop& p) {
+    const std::string name = p.name;
+    py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
+    cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
+            [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
+    cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
+        py::object value = py::getattr(c[0], member_name);
+        return is_instance(value, state_class(c)) ? value.attr("value") : value;
+    });
+}
+
+}  // namespace
+
 void PropTable::define_accessors(ClassBuilder& cls) const {
     const py::module_& module = cls.module();
     py::object validate = module.attr("_validate_param");
     py::object union_ = module.attr("Union");
     for (const Prop& p : props_) {
         const std::string name = p.name;
+        if (p.accepted.empty()) {
+            define_unchecked_accessors(cls, p);
+            continue;
+        }
 
         py::tuple accepted(p.accepted.size());
         for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);

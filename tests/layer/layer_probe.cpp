@@ -122,6 +122,27 @@ void define_counter(vk::Module& m) {
     cls.finish();
 }
 
+// Holder(QObject): one validated prop and one whose setter stores anything.
+const vk::PropTable& holder_props() {
+    static const auto* table = new vk::PropTable(
+        "layer.probe", {
+                           {"size", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr},
+                           {"anything", nullptr, "Any", {}, {}, nullptr},
+                       });
+    return *table;
+}
+
+void define_holder(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Holder", {G("QObject")}, "", __FILE__);
+    std::vector<vk::Param> params = holder_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        c.super().attr("__init__")();
+        holder_props().assign(c[0], c, 1);
+    });
+    holder_props().define_accessors(cls);
+    cls.finish();
+}
+
 }  // namespace
 
 // Free functions for the name cache and keyword calls.
@@ -168,10 +189,14 @@ void define_snapshot(vk::Module& m) {
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
+    m.import_names("typing", {"Union"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
     G.bind(m);
     define_probe(m);
     define_painter(m);
     define_counter(m);
+    define_holder(m);
     define_helpers(m);
     define_snapshot(m);
 }

@@ -125,3 +125,19 @@ def test_snapshot_loop_survives_a_body_that_changes_the_list(probe):
     assert probe.for_each_snapshot(items, body) == originals
     with pytest.raises(TypeError):
         probe.for_each_snapshot(5, body)
+
+
+def test_prop_without_accepted_types_stores_anything(probe, qapp):
+    from velkin.hooks import State
+
+    h = probe.Holder(2, [1, 2])
+    assert (h._get_size(), h._get_anything()) == (2, [1, 2])
+    for value in (None, "text", object, State(5)):
+        h._set_anything(value)
+        assert h._anything is value
+    assert h._get_anything() == 5
+    assert not hasattr(probe.Holder._set_anything, "__wrapped__")
+    assert probe.Holder._set_size.__wrapped__.__name__ == "_set_size"
+    with pytest.raises(TypeError):
+        h._set_size("big")
+    assert h._get_size() == 2

@@ -42,7 +42,9 @@ def test_hooks_and_destroy_are_harmless(qtbot):
 
 
 @pytest.mark.parametrize("text, expected", [
-    ("Next page", "Next page"),
+    ("Next page", "Page suivante"),
+    ("Unknown text", "Unknown text"),
+    (3, 3),
     (lambda: "Next page", "Page suivante"),
     (None, None),
 ])

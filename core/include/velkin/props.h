@@ -41,7 +41,8 @@ struct Prop {
     const char* name;
     Default default_value;
     const char* declared;               // declared type text of the constructor parameter
-    std::vector<const char*> accepted;  // accepted types, by name: module names, builtins, typing names, "None"
+    std::vector<const char*> accepted;  // accepted types, by name: module names, builtins, typing names, "None";
+                                        // empty: the setter is not validated and stores anything
     PropCheck check;
     void (*refresh)(py::object self) = nullptr;  // after the prop's State changed; null: nothing
 };

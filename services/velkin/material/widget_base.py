@@ -8,7 +8,7 @@ explicitly (``PyWidgetBase.paintEvent(self, event)``) before the Qt handler.
 
 from qtpy.QtCore import Qt
 
-from velkin.i18n.use_translation import translate
+from velkin.i18n.use_translation import i18n
 
 __all__ = ["PyWidgetBase"]
 
@@ -26,9 +26,8 @@ class PyWidgetBase:
         pass
 
     def _getTranslatedText(self, text):
-        if callable(text):
-            return translate(text)
-        return text
+        # A text is a translation key; a callable gives one; anything else is shown as it is.
+        return i18n.translate(text)
 
     def paintEvent(self, event):
         return None

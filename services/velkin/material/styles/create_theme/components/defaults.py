@@ -49,6 +49,34 @@ def _chip_root(palette):
     return root
 
 
+def _tab_widget_parts(palette):
+    return {
+        "pane": {"border": "none", "border-top": f"1px solid {palette.divider}",
+                 "background-color": palette.background.paper},
+        "label": {"color": palette.text.primary, "background-color": "transparent",
+                  "slots": {"hover": {"color": palette.text.primary}}},
+    }
+
+
+def _tab_style(palette):
+    return {
+        "background-color": "transparent",
+        "color": palette.text.secondary,
+        "border": "none",
+        "border-bottom": "2px solid transparent",
+        "padding": "8px 16px",
+        "min-width": 48,
+        "slots": {
+            "selected": {"color": palette.primary.main, "border-bottom": f"2px solid {palette.primary.main}"},
+            "notSelected": {"color": palette.text.secondary},
+        },
+        "props": {
+            "hasIcon": {"padding": "8px 12px"},
+            "hasIconAndLabel": {"min-height": 52, "padding": "4px 12px"},
+        },
+    }
+
+
 def create_components(palette):
     """Return the ``components`` dict of a theme using ``palette``."""
     text, background = palette.text, palette.background
@@ -58,17 +86,23 @@ def create_components(palette):
             "color": text.primary,
         }}},
         "PyAvatar": {"styles": {"root": _avatar_root(palette)}},
-        "PyTabWidget": {"styles": {"root": {
-            "background-color": background.paper,
-            "color": text.primary,
-            "border": f"1px solid {palette.divider}",
-        }}},
-        "PyTabBar": {"styles": {"root": {
-            "background-color": "transparent",
-            "color": text.secondary,
-            "font-size": 14,
-            "font-weight": 500,
-        }}},
+        "PyTabWidget": {"styles": {
+            "root": {
+                "background-color": background.paper,
+                "color": text.primary,
+                "border": f"1px solid {palette.divider}",
+            },
+            **_tab_widget_parts(palette),
+        }},
+        "PyTabBar": {"styles": {
+            "root": {
+                "background-color": "transparent",
+                "color": text.secondary,
+                "font-size": 14,
+                "font-weight": 500,
+            },
+            "tab": _tab_style(palette),
+        }},
         "PyChip": {"styles": {"root": _chip_root(palette)}},
         "PyBreadcrumbs": {"styles": {"root": {
             "background-color": "transparent",

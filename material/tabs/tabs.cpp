@@ -1,0 +1,436 @@
+// Tabs: a tab widget whose pages are `Tab`s, each shown by its label, its
+// icon (at the top, bottom, start or end of the label) or both. The current
+// page is chosen by key, from a text or a `State` it follows, and reported
+// through `onChange(key)`. The theme part of the style sheet depends on the
+// theme mode alone and is built once per mode for the whole class.
+#include <string>
+
+#include "velkin/core.h"
+
+#include "tab_style.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(Tab widget built from Tab pages.
+
+Props (each may also be a State):
+    justifyContent ("flex-start" or "flex-end", default "flex-start"): where the tabs gather.
+    orientation ("horizontal" or "vertical", default "horizontal"): tabs on top or on the left.
+    value (str or State): key of the page selected at construction; a State is followed.
+    onChange (callable or None): called as onChange(key) after the current page changed.
+    fixedHeight (int or None): a fixed height for the whole widget.
+    minWidth (bool or int, default True): a minimum width in pixels (True counts as 1).
+    children (list of Tab): the pages, in order.
+    sx (dict, callable or None): style override placed after the theme's rules.
+
+Accepted and stored for later use: fullWidth, action, allowScrollButtonsMobile,
+aria_label, aria_labelledby, centered, classes, component, indicatorColor,
+scrollButtons, selectionFollowsFocus, slotProps, slots, TabIndicatorProps,
+TabScrollButtonProps, textColor, variant, visibleScrollbar.
+
+Further named arguments are passed to QTabWidget (`parent=`, Qt properties by name).)";
+
+// ---------------------------------------------------------------- props
+
+// An empty `accepted` list leaves `value`, `children` and `action` unchecked.
+const vk::PropTable& props() {
+    static const auto* table = new vk::PropTable(
+        "velkin.material.tabs",
+        {
+            {"justifyContent", "flex-start", "Optional[Union[State, str, None]]", {"State", "str", "None"}},
+            {"orientation", "horizontal", "Optional[Union[State, str, None]]", {"State", "str", "None"},
+             vk::valid_values("VALID_ORIENTATIONS")},
+            {"value", nullptr, "Optional[Union[State, Any, None]]", {}},
+            {"onChange", nullptr, "Optional[Union[State, Callable, None]]", {"State", "Callable", "None"}},
+            {"fullWidth", true, "Union[State, bool]", {"State", "bool"}},
+            {"fixedHeight", nullptr, "Optional[Union[State, int, None]]", {"State", "int", "None"}},
+            {"minWidth", true, "Union[State, bool]", {"State", "bool"}},
+            {"children", nullptr, "Optional[Union[State, List[QWidget], QWidget, None]]", {}},
+            {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, None]]",
+             {"State", "List", "Dict", "Callable", "None"}},
+            {"action", nullptr, "Optional[Union[State, Any, None]]", {}},
+            {"allowScrollButtonsMobile", false, "Union[State, bool]", {"State", "bool"}},
+            {"aria_label", nullptr, "Optional[Union[State, str, None]]", {"State", "str", "None"}},
+            {"aria_labelledby", nullptr, "Optional[Union[State, str, None]]", {"State", "str", "None"}},
+            {"centered", false, "Union[State, bool]", {"State", "bool"}},
+            {"classes", nullptr, "Optional[Union[State, Dict, None]]", {"State", "Dict", "None"}},
+            {"component", nullptr, "Optional[Union[State, str, None]]", {"State", "str", "None"}},
+            {"indicatorColor", "primary", "Optional[Union[State, str, None]]", {"State", "str", "None"},
+             vk::valid_values("VALID_COLORS")},
+            {"scrollButtons", "auto", "Union[State, str, bool]", {"State", "str", "bool"},
+             vk::valid_values("VALID_SCROLL_BUTTONS")},
+            {"selectionFollowsFocus", false, "Union[State, bool]", {"State", "bool"}},
+            {"slotProps", nullptr, "Optional[Union[State, Dict, None]]", {"State", "Dict", "None"}},
+            {"slots", nullptr, "Optional[Union[State, Dict, None]]", {"State", "Dict", "None"}},
+            {"TabIndicatorProps", nullptr, "Optional[Union[State, Dict, None]]", {"State", "Dict", "None"}},
+            {"TabScrollButtonProps", nullptr, "Optional[Union[State, Dict, None]]", {"State", "Dict", "None"}},
+            {"textColor", "primary", "Optional[Union[State, str, None]]", {"State", "str", "None"},
+             vk::valid_values("VALID_COLORS")},
+            {"variant", "standard", "Optional[Union[State, str, None]]", {"State", "str", "None"},
+             vk::valid_values("VALID_VARIANTS")},
+            {"visibleScrollbar", false, "Union[State, bool]", {"State", "bool"}},
+        });
+    return *table;
+}
+
+py::list items(std::initializer_list<py::object> values) {
+    py::list out;
+    for (const auto& v : values) out.append(v);
+    return out;
+}
+
+// What a member holds, read through a `State`'s value.
+py::object value_of(py::object stored) { return vk::is_instance(stored, G("State")) ? stored.attr("value"_n) : stored; }
+
+// A getter that keeps the resolved value only when `VALID_...` holds it (or,
+// with `any_text`, when it is a text), and gives `fallback` otherwise.
+vk::Impl getter_with_fallback(const char* member, const char* valid, const char* fallback, bool any_text = false) {
+    return vk::make_impl([member, valid, fallback, any_text](py::object self) -> py::object {
+        py::object value = value_of(py::getattr(self, vk::name(member)));
+        if (py::getattr(self, vk::name(valid)).contains(value)) return value;
+        if (any_text && py::isinstance<py::str>(value)) return value;
+        return py::str(fallback);
+    });
+}
+
+// ---------------------------------------------------------------- construction
+
+void construct(vk::Call& c) {
+    py::object self = c[0];
+    c.super().attr("__init__"_n)(**py::dict(c.varkw()));
+    self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
+    G("PyWidgetBase").attr("_setUpUi"_n)(self);
+    py::setattr(self, "theme"_n, G("useTheme")());
+    props().assign(self, c, 1);
+    call_method(self, "_init_ui");
+}
+
+// ---------------------------------------------------------------- building the tabs
+
+py::object tab_bar(py::object self) { return self.attr("tabBar"_n)(); }
+
+void mark_bar(py::object self, const char* property) { tab_bar(self).attr("setProperty"_n)(property, "true"); }
+
+py::object translated(py::object self, py::object text) { return call_method(self, "_getTranslatedText", text); }
+
+bool is_one_of(py::object value, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        if (value.equal(py::str(text))) return true;
+    }
+    return false;
+}
+
+// One page's tab: the icon is looked at before the label.
+void add_page(py::object self, py::object page) {
+    py::object icon = value_of(page.attr("_icon"_n));
+    const bool has_icon = truthy(icon);
+    py::object label = value_of(page.attr("_label"_n));
+    const bool has_label = truthy(label);
+    if (has_icon && py::isinstance<py::function>(icon)) icon = icon();
+
+    if (has_icon && has_label) {
+        py::setattr(self, "hasIcon"_n, py::bool_(true));
+        py::object position = value_of(page.attr("_iconPosition"_n));
+        if (is_one_of(position, {"end", "bottom", "top"})) {
+            mark_bar(self, "hasIconAndLabel");
+            py::object index = self.attr("addTab"_n)(page, translated(self, label));
+            call_method(self, "set_tab_with_icon_at_position", index, label, icon, position);
+        } else {
+            self.attr("addTab"_n)(page, icon, translated(self, label));
+        }
+    } else if (has_label) {
+        self.attr("addTab"_n)(page, translated(self, label));
+    } else if (has_icon) {
+        mark_bar(self, "hasIcon");
+        self.attr("addTab"_n)(page, icon, "");
+    }
+}
+
+// The pages come from a list or a tuple; "flex-end" shows a reversed copy,
+// so the caller's list keeps its order.
+void add_pages(py::object self, bool reversed) {
+    py::object children = self.attr("_children"_n);
+    if (!py::isinstance<py::list>(children) && !py::isinstance<py::tuple>(children)) return;
+    py::tuple pages = vk::snapshot(children);
+    const std::size_t n = pages.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        py::object page = pages[reversed ? n - 1 - i : i];
+        if (vk::is_instance(page, G("Tab"))) add_page(self, page);
+    }
+}
+
+// Reports the new current page's key; a removed last tab leaves none to report.
+void report_change(py::object self) {
+    py::object page = self.attr("currentWidget"_n)();
+    if (page.is_none()) return;
+    py::object callback = value_of(self.attr("_onChange"_n));
+    if (!truthy(callback)) return;
+    callback(page.attr("_key"_n));
+}
+
+void select_initial(py::object self) {
+    py::object value = self.attr("_value"_n);
+    if (!truthy(value)) return;
+    if (vk::is_instance(value, G("State"))) {
+        value.attr("valueChanged"_n).attr("connect"_n)(self.attr("set_current_tab_by_key"_n));
+        call_method(self, "set_current_tab_by_key", value.attr("value"_n));
+    } else if (py::isinstance<py::str>(value)) {
+        call_method(self, "set_current_tab_by_key", value);
+    }
+}
+
+void init_ui(py::object self) {
+    py::setattr(self, "custom_widgets"_n, py::dict());
+    py::setattr(self, "hasIcon"_n, py::bool_(false));
+
+    py::object fixed_height = value_of(self.attr("_fixedHeight"_n));
+    if (truthy(fixed_height)) self.attr("setFixedHeight"_n)(fixed_height);
+    py::object min_width = value_of(self.attr("_minWidth"_n));
+    if (truthy(min_width)) self.attr("setMinimumWidth"_n)(min_width);
+    if (py::object(self.attr("_orientation"_n)).equal(py::str("vertical"))) {
+        self.attr("setTabPosition"_n)(G("QTabWidget").attr("TabPosition"_n).attr("West"_n));
+    }
+    // Right to left, the first tab added is drawn at the right end: adding
+    // the pages last-first keeps their reading order.
+    const bool at_end = py::object(self.attr("_justifyContent"_n)).equal(py::str("flex-end"));
+    if (at_end) self.attr("setLayoutDirection"_n)(G("Qt").attr("LayoutDirection"_n).attr("RightToLeft"_n));
+    add_pages(self, at_end);
+
+    tab_bar(self).attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
+    py::object current_changed = self.attr("currentChanged"_n);
+    current_changed.attr("connect"_n)(self.attr("on_tab_changed"_n));
+    // Connected second, so the page has built itself before it is reported.
+    if (truthy(self.attr("_onChange"_n))) current_changed.attr("connect"_n)(vk::weak_slot(self, report_change));
+    py::object current = self.attr("currentWidget"_n)();
+    if (!current.is_none()) call_method(current, "_init_ui");
+    select_initial(self);
+
+    call_method(self, "_update_stylesheet");
+    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_update_stylesheet"_n));
+    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
+}
+
+// ---------------------------------------------------------------- style
+
+// The theme part for one mode: the mode only keys the cache, the text comes
+// from the theme as it is now.
+py::object build_theme_style(py::object /*cls*/, py::object mode) {
+    if (!py::isinstance<py::str>(mode)) vk::incorrect_type("_theme_mode", "str", mode);
+    py::object components = G("useTheme")().attr("components"_n);
+    py::object get_qss_style = G("get_qss_style");
+    auto qss = [&](py::object style) { return vk::declarations(style, get_qss_style); };
+    tabs::ThemeDeclarations d;
+
+    py::object widget = components["PyTabWidget"].attr("get"_n)("styles");
+    d.widget = qss(widget["root"]);
+    d.pane = qss(widget["pane"]);
+    d.label = qss(widget["label"]);
+    d.label_hover = qss(widget["label"]["slots"]["hover"]);
+
+    py::object bar = components["PyTabBar"].attr("get"_n)("styles");
+    py::object bar_root = bar["root"];
+    py::object tab = bar["tab"];
+    d.bar = qss(bar_root);
+    d.tab = qss(tab);
+    d.selected = qss(tab["slots"]["selected"]);
+    d.not_selected = qss(tab["slots"]["notSelected"]);
+    d.has_icon = qss(tab["props"]["hasIcon"]);
+    d.has_icon_and_label = qss(tab["props"]["hasIconAndLabel"]);
+    return py::str(tabs::theme_style_text(d));
+}
+
+// The theme part, then the `sx` override as stored (a `State` there adds nothing).
+void set_stylesheet(py::object self, py::object /*component_styled*/) {
+    py::object mode = G("useTheme")().attr("palette"_n).attr("mode"_n);
+    py::object theme_part = call_method(self, "_get_stylesheet", mode);
+    const std::string selector = "#" + self.attr("objectName"_n)().cast<std::string>();
+    const std::string sx = vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
+    self.attr("setStyleSheet"_n)(theme_part + py::str(sx));
+}
+
+// ---------------------------------------------------------------- selection and pointer
+
+py::object set_current_tab_by_key(py::object self, py::object key) {
+    const long long count = self.attr("count"_n)().cast<long long>();
+    for (long long i = 0; i < count; ++i) {
+        py::object page = self.attr("widget"_n)(i);
+        if (py::getattr(page, "_key"_n, py::none()).equal(key)) {
+            self.attr("setCurrentIndex"_n)(i);
+            return py::bool_(true);
+        }
+    }
+    return py::bool_(false);
+}
+
+// The page builds itself each time it is shown; with no page left there is nothing to build.
+void on_tab_changed(py::object self, py::object index) {
+    py::object page = self.attr("widget"_n)(index);
+    if (!page.is_none()) call_method(page, "_init_ui");
+}
+
+void set_cursor_pointer_to_tabs(py::object self) {
+    py::object bar = tab_bar(self);
+    if (bar.attr("count"_n)().cast<long long>() > 0) {
+        bar.attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
+    }
+}
+
+void disable_pointer_events(py::object self) {
+    self.attr("setCursor"_n)(G("Qt").attr("CursorShape"_n).attr("BlankCursor"_n));
+}
+
+// ---------------------------------------------------------------- icon-and-label buttons
+
+py::object centred() {
+    py::object flags = G("Qt").attr("AlignmentFlag"_n);
+    return flags.attr("AlignVCenter"_n) | flags.attr("AlignHCenter"_n);
+}
+
+py::object icon_label(py::object icon) {
+    if (!vk::is_instance(icon, G("QIcon"))) return icon;
+    py::object label = G("QLabel")();
+    label.attr("setAlignment"_n)(centred());
+    label.attr("setPixmap"_n)(icon.attr("pixmap"_n)(20, 20));
+    return label;
+}
+
+// A button holding the translated title and the icon, in the order the
+// position gives; it takes the place of the tab's own text and icon.
+void set_tab_with_icon_at_position(py::object self, py::object index, py::object title, py::object icon,
+                                   py::object position) {
+    py::object button = G("QWidget")(self);
+    const bool vertical = is_one_of(position, {"top", "bottom"});
+    py::object layout = G(vertical ? "QVBoxLayout" : "QHBoxLayout")(button);
+    py::object text = G("QLabel")(translated(self, title));
+    text.attr("setObjectName"_n)(py::str("label_text_") + py::str(index));
+    py::object image = icon_label(icon);
+
+    py::object first, second;
+    if (is_one_of(position, {"top", "start"})) {
+        first = image;
+        second = text;
+    } else if (is_one_of(position, {"bottom", "end"})) {
+        first = text;
+        second = image;
+    }
+    if (first) {
+        layout.attr("addWidget"_n)(first);
+        layout.attr("addWidget"_n)(second);
+        layout.attr("setAlignment"_n)(centred());
+    }
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::object expanding = G("QSizePolicy").attr("Policy"_n).attr("Expanding"_n);
+    button.attr("setSizePolicy"_n)(expanding, expanding);
+    py::object hint = button.attr("sizeHint"_n)();
+    button.attr("setMinimumSize"_n)(hint.attr("width"_n)() + py::int_(24), hint.attr("height"_n)());
+
+    self.attr("setTabText"_n)(index, "");
+    self.attr("setTabIcon"_n)(index, G("QIcon")());
+    self.attr("setTabEnabled"_n)(index, true);
+    self.attr("custom_widgets"_n)[index] = button;
+    tab_bar(self).attr("setTabButton"_n)(index, G("QTabBar").attr("ButtonPosition"_n).attr("RightSide"_n), button);
+}
+
+// Each tab by its kind: a button tab shows its label in the button, an
+// icon-only tab shows no text, any other tab its translated label.
+void retranslate_ui(py::object self) {
+    const long long count = self.attr("count"_n)().cast<long long>();
+    for (long long i = 0; i < count; ++i) {
+        py::object page = self.attr("widget"_n)(i);
+        py::object label = value_of(page.attr("_label"_n));
+        py::object buttons = self.attr("custom_widgets"_n);
+        const bool has_button = buttons.contains(py::int_(i));
+        self.attr("setTabText"_n)(i, !has_button && truthy(label) ? translated(self, label) : py::object(py::str("")));
+        try {
+            py::object text = buttons[py::int_(i)].attr("findChild"_n)(G("QLabel"), "label_text_" + std::to_string(i));
+            if (!text.is_none()) text.attr("setText"_n)(translated(self, label));
+        } catch (py::error_already_set&) {
+            // No button on this tab, or its button is gone: the tab's own text is all there is.
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the class
+
+void define_tabs(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Tabs", {G("QTabWidget"), G("PyWidgetBase")}, kClassDoc, __FILE__);
+    cls.attr("VALID_ORIENTATIONS", items({py::str("horizontal"), py::str("vertical")}));
+    cls.attr("VALID_COLORS", items({py::str("primary"), py::str("secondary"), py::str("inherit")}));
+    cls.attr("VALID_VARIANTS", items({py::str("fullWidth"), py::str("scrollable"), py::str("standard")}));
+    cls.attr("VALID_SCROLL_BUTTONS", items({py::str("auto"), py::bool_(true), py::bool_(false)}));
+
+    std::vector<vk::Param> params = props().params();
+    params.push_back(vk::varkw());
+    cls.def("__init__", std::move(params), "", construct);
+    props().define_accessors(cls);
+    // These getters answer a default text for a value outside their list;
+    // each takes the place of the table's plain getter.
+    cls.def("_get_orientation", {}, "Get the orientation value.",
+            getter_with_fallback("_orientation", "VALID_ORIENTATIONS", "horizontal"));
+    cls.def("_get_indicatorColor", {}, "Get the indicatorColor value.",
+            getter_with_fallback("_indicatorColor", "VALID_COLORS", "primary", true));
+    cls.def("_get_scrollButtons", {}, "Get the scrollButtons value.",
+            getter_with_fallback("_scrollButtons", "VALID_SCROLL_BUTTONS", "auto"));
+    cls.def("_get_textColor", {}, "Get the textColor value.",
+            getter_with_fallback("_textColor", "VALID_COLORS", "primary"));
+    cls.def("_get_variant", {}, "Get the variant value.", getter_with_fallback("_variant", "VALID_VARIANTS", "standard"));
+
+    cls.def("_init_ui", {}, "Build the tabs from the Tab pages and wire the widget.", init_ui);
+    cls.def("_update_stylesheet", {}, "Restyle after a theme change.",
+            [](py::object self) { call_method(self, "_set_stylesheet"); });
+    cls.def_cached_classmethod("_get_stylesheet", {arg("_theme_mode").annotated("str")},
+                               "The theme part of the style sheet for one theme mode.", build_theme_style, 128);
+    cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the style sheet of the tabs.",
+            set_stylesheet);
+    cls.def("set_current_tab_by_key", {arg("key")}, "Make the first page with this key current.",
+            set_current_tab_by_key);
+    cls.def("retranslateUi", {}, "Show the tab texts in the current language.", retranslate_ui);
+    cls.def("set_tab_with_icon_at_position",
+            {arg("index"), arg("title"), arg("icon"), arg("iconPosition", "top")},
+            "Show a tab's label and icon in a button of their own.", set_tab_with_icon_at_position);
+    cls.def("set_cursor_pointer_to_tabs", {}, "Show a pointing hand over the tab bar.", set_cursor_pointer_to_tabs);
+    cls.def("on_tab_changed", {arg("index")}, "Let the new current page build itself.", on_tab_changed);
+    cls.def("disable_pointer_events", {}, "Hide the pointer over the widget.", disable_pointer_events);
+    cls.def("paintEvent", {arg("event")}, "", [](py::object self, py::object event) {
+        G("PyWidgetBase").attr("paintEvent"_n)(self, event);
+        return G("QTabWidget").attr("paintEvent"_n)(self, event);
+    });
+    cls.def("resizeEvent", {arg("event")}, "", [](py::object self, py::object event) {
+        G("PyWidgetBase").attr("resizeEvent"_n)(self, event);
+        return G("QTabWidget").attr("resizeEvent"_n)(self, event);
+    });
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(tabs, m) {
+    m.import_names("functools", {"lru_cache"});
+    m.import_names("typing", {"Any", "Callable", "List", "Optional", "Union", "Dict"});
+    m.import_module("uuid");
+    m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
+                                      "QTabWidget", "QPushButton"});
+    m.import_names("qtpy.QtCore", {"Qt"});
+    m.import_names("qtpy.QtGui", {"QIcon", "QCursor"});
+    m.import_names("...material.system.color_manipulator", {"alpha"});
+    m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
+    m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.i18n.use_translation", {"translate", "i18n"});
+    m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
+    m.import_names(".tab", {"Tab"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("..widget_base", {"PyWidgetBase"});
+    m.import_names("..utils.validate_params", {"_validate_param"});
+    G.bind(m);
+    define_tabs(m);
+}

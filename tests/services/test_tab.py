@@ -1,0 +1,34 @@
+"""The Tab page and the theme value types the tabs module loads."""
+from qtpy.QtWidgets import QLabel
+
+from velkin.material.styles.create_theme.create_palette import PaletteColor
+from velkin.material.styles.create_theme.theme_reducer import ThemeState
+from velkin.material.tabs import Tab
+
+
+def test_tab_keeps_what_it_was_given(qtbot):
+    icon = object()
+    tab = Tab(label="Home", icon=icon, iconPosition="end", key=3)
+    qtbot.addWidget(tab)
+    assert (tab._label, tab._icon, tab._iconPosition, tab._key) == ("Home", icon, "end", 3)
+    assert (Tab()._label, Tab()._iconPosition, Tab()._key) == ("", "top", None)
+
+
+def test_init_ui_may_run_many_times(qtbot):
+    one, two = QLabel("one"), QLabel("two")
+    tab = Tab(children=[one, two])
+    qtbot.addWidget(tab)
+    for _ in range(3):
+        tab._init_ui()
+    layout = tab.layout()
+    assert [layout.itemAt(i).widget() for i in range(layout.count())] == [one, two]
+    single = Tab(children=QLabel("x"))
+    qtbot.addWidget(single)
+    single._init_ui()
+    single._init_ui()
+    assert single.layout().count() == 1
+
+
+def test_theme_value_types():
+    assert ThemeState().mode == "light"
+    assert PaletteColor("#1", "#2", "#3", "#4", "#5").darker == "#3"

@@ -1,0 +1,127 @@
+"""Icon-and-label tab buttons, and tab texts that follow the language."""
+import pytest
+from qtpy.QtCore import Qt
+from qtpy.QtWidgets import QHBoxLayout, QLabel, QTabBar, QVBoxLayout
+
+from velkin.i18n import i18n
+from velkin.i18n.use_translation import TEXTS
+
+from tabs_helpers import page, texts
+
+
+@pytest.fixture
+def french(monkeypatch):
+    for en, fr in (("Home", "Accueil"), ("Files", "Fichiers"), ("Settings", "Réglages"), ("Start", "Début")):
+        monkeypatch.setitem(TEXTS["fr"], en, fr)
+
+
+def contents(button):
+    layout = button.layout()
+    return [layout.itemAt(i).widget() for i in range(layout.count())]
+
+
+@pytest.mark.parametrize("position, layout_class, text_first", [
+    ("top", QVBoxLayout, False),
+    ("bottom", QVBoxLayout, True),
+    ("start", QHBoxLayout, False),
+    ("end", QHBoxLayout, True),
+])
+def test_button_per_position(tabs, icon, position, layout_class, text_first):
+    w = tabs(children=[page("a", "A"), page("b", "B")])
+    w.set_tab_with_icon_at_position(1, "Files", icon, position)
+    button = w.custom_widgets[1]
+    assert w.tabBar().tabButton(1, QTabBar.ButtonPosition.RightSide) is button
+    assert type(button.layout()) is layout_class
+    assert button.layout().contentsMargins().left() == 0
+    text, image = contents(button)[::-1] if not text_first else contents(button)
+    assert text.objectName() == "label_text_1" and text.text() == "Files"
+    assert image.pixmap().size().toTuple() == (20, 20) and not image.text()
+    assert image.alignment() == Qt.AlignmentFlag.AlignVCenter | Qt.AlignmentFlag.AlignHCenter
+    assert button.minimumWidth() == button.sizeHint().width() + 24
+    assert button.minimumHeight() == button.sizeHint().height()
+    assert (w.tabText(1), w.tabIcon(1).isNull(), w.isTabEnabled(1)) == ("", True, True)
+
+
+def test_unknown_position_gives_an_empty_button(tabs, icon):
+    w = tabs(children=[page("a", "A", icon, "start")])
+    w.set_tab_with_icon_at_position(0, "A", icon, "middle")
+    assert contents(w.custom_widgets[0]) == [] and w.tabText(0) == "" and w.tabIcon(0).isNull()
+    w.retranslateUi()
+    assert w.tabText(0) == ""
+
+
+def test_widget_icon_is_placed_as_it_is(tabs):
+    star = QLabel("*")
+    star.resize(7, 7)
+    w = tabs(children=[page("a", "A", star, "end")])
+    assert contents(w.custom_widgets[0])[1] is star and star.text() == "*"
+
+
+def test_second_button_replaces_the_first(tabs, icon):
+    w = tabs(children=[page("a", "A", icon, "top")])
+    first = w.custom_widgets[0]
+    w.set_tab_with_icon_at_position(0, "Again", icon)
+    second = w.custom_widgets[0]
+    assert second is not first and type(second.layout()) is QVBoxLayout
+    assert w.tabBar().tabButton(0, QTabBar.ButtonPosition.RightSide) is second
+
+
+def test_bad_icon_fails_after_the_earlier_steps(tabs):
+    w = tabs(children=[page("a", "A")])
+    with pytest.raises(TypeError):
+        w.set_tab_with_icon_at_position(0, "A", 42, "top")
+    assert 0 not in w.custom_widgets and w.tabText(0) == "A"
+
+
+def test_label_only_tabs_follow_the_language(tabs, french):
+    w = tabs(children=[page("h", "Home"), page("f", "Files")])
+    i18n.set_language("fr")
+    assert texts(w) == ["Accueil", "Fichiers"]
+    i18n.set_language("en")
+    assert texts(w) == ["Home", "Files"]
+
+
+def test_button_tabs_follow_the_language_in_their_button(tabs, icon, french):
+    w = tabs(children=[page("h", "Home", icon, "top"), page("f", "Files", icon, "end")])
+    i18n.set_language("fr")
+    assert texts(w) == ["", ""]
+    assert [w.custom_widgets[i].findChild(QLabel, f"label_text_{i}").text() for i in (0, 1)] == ["Accueil", "Fichiers"]
+
+
+def test_each_tab_by_its_kind_in_a_mixed_widget(tabs, icon, french):
+    w = tabs(children=[page("h", "Home"), page("f", "Files", icon, "bottom"), page("s", "Start", icon, "start"),
+                       page("i", icon=icon)])
+    i18n.set_language("fr")
+    assert texts(w) == ["Accueil", "", "Début", ""]
+    assert w.custom_widgets[1].findChild(QLabel, "label_text_1").text() == "Fichiers"
+
+
+def test_start_tab_is_translated_from_the_start(tabs, icon, french):
+    i18n.set_language("fr")
+    w = tabs(children=[page("s", "Start", icon, "start"), page("h", "Home", icon, "top")])
+    assert texts(w) == ["Début", ""]
+    assert w.custom_widgets[1].findChild(QLabel, "label_text_1").text() == "Accueil"
+
+
+def test_a_gone_button_is_skipped(tabs, icon, french):
+    w = tabs(children=[page("h", "Home", icon, "top"), page("f", "Files")])
+    w.tabBar().setTabButton(0, QTabBar.ButtonPosition.RightSide, None)
+    from shiboken6 import delete
+
+    delete(w.custom_widgets[0])
+    i18n.set_language("fr")
+    assert texts(w) == ["", "Fichiers"]
+
+
+def test_no_tabs_retranslate_to_nothing(tabs):
+    w = tabs()
+    w.retranslateUi()
+    assert w.count() == 0
+
+
+def test_callable_label_is_translated(tabs, monkeypatch):
+    monkeypatch.setitem(TEXTS["fr"], "Home", "Accueil")
+    w = tabs(children=[page("h", lambda: "Home")])
+    assert texts(w) == ["Home"]
+    i18n.set_language("fr")
+    assert texts(w) == ["Accueil"]
