@@ -165,13 +165,53 @@ void define_snapshot(vk::Module& m) {
     m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
 }
 
+// Holder: a prop table with a wrapped prop whose setter body checks and
+// doubles plain numbers, an unwrapped one, and a followed one.
+void store_doubled(py::object self, py::object value, py::handle member) {
+    if (value.is_none()) vk::value_error("amount is required");
+    py::setattr(self, member, vk::is_instance(value, G("State")) ? value : value * py::int_(2));
+}
+
+void count_refresh(py::object self) { self.attr("refreshes").attr("append")(self.attr("_get_amount")()); }
+
+const vk::PropTable& holder_props() {
+    static const auto* table = new vk::PropTable(
+        "layer_probe", {
+                           {"amount", 1LL, "Union[State, int]", {"State", "int", "None"}, {}, count_refresh, store_doubled},
+                           {"anything", nullptr, "Any", {}, {}},
+                       });
+    return *table;
+}
+
+void define_holder(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Holder", {G("QObject")}, "", __FILE__);
+    std::vector<vk::Param> params = holder_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        py::object self = c[0];
+        c.super().attr("__init__")();
+        self.attr("refreshes") = py::list();
+        holder_props().assign(self, c, 1);
+        self.attr("connected") = holder_props().connect_states(self, G("State"));
+    });
+    holder_props().define_accessors(cls);
+    holder_props().define_handlers(cls);
+    cls.def("let_go", {}, "", [](py::object self) {
+        vk::PropTable::disconnect_connected(self, self.attr("connected"));
+    });
+    cls.finish();
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
+    m.import_names("typing", {"Union"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
     G.bind(m);
     define_probe(m);
     define_painter(m);
     define_counter(m);
     define_helpers(m);
     define_snapshot(m);
+    define_holder(m);
 }
