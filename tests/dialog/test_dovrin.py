@@ -1,10 +1,13 @@
 """Dovrin: children checks, spacing, the style sheet, State following and teardown."""
+import os
+import subprocess
+import sys
 import uuid
 
 import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtCore import QCoreApplication, QEvent
+from qtpy.QtCore import QCoreApplication, QEvent, Qt
 from qtpy.QtWidgets import QLabel, QPushButton, QSizePolicy
 
 from velkin.hooks import State
@@ -114,15 +117,26 @@ def test_style_text(dovrin):
     assert w.styleSheet() == style(w.objectName(), root)
 
 
-def test_classes_keep_the_rest_of_the_sheet(dovrin):
-    # Qt drops a whole sheet it cannot parse, the override after the classes included.
-    button = QPushButton("OK")
-    w = dovrin(children=[button], classes={"color": "red"},
-               sx="QPushButton { background-color: #00FF00; border: none; }")
-    w.resize(200, 60)
-    w.show()
-    pixel = button.grab().toImage().pixelColor(4, 4)
-    assert (pixel.red(), pixel.green() > 240, pixel.blue()) == (0, True, 0)
+# Run in a fresh process: how Qt paints a plain QWidget's own rule depends on
+# what earlier tests left in the process-wide style state.
+CLASSES_PROBE = """
+from qtpy.QtCore import Qt
+from qtpy.QtWidgets import QApplication
+app = QApplication([])
+from velkin.material.dialog import Dovrin
+w = Dovrin(classes={"background-color": "#00FF00"}, sx={"color": "red"})
+w.setAttribute(Qt.WidgetAttribute.WA_StyledBackground, True)  # let the row paint its own rule
+w.resize(100, 40)
+print(w.grab().toImage().pixelColor(50, 20).name())
+"""
+
+
+def test_classes_keep_the_sheet_parseable():
+    # Qt drops a whole sheet it cannot parse (a rule nested in a rule, say), theme and padding included.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([sys.executable, "-c", CLASSES_PROBE], env=env, capture_output=True, text=True, timeout=60)
+    assert "Could not parse stylesheet" not in done.stderr
+    assert done.stdout.split() == ["#00ff00"], done.stderr
 
 
 def test_follows_every_state(dovrin):
