@@ -61,6 +61,8 @@ class Gallery(QWidget):
             box = QVBoxLayout()
             box.addWidget(QLabel(f"<h3>{module.TITLE}</h3>"))
             section = module.Section()
+            # A section keeps its natural width; the window scrolls rather than squeezing it.
+            section.setMinimumWidth(section.sizeHint().width())
             self.sections.append(section)
             box.addWidget(section)
             box.addStretch(1)

@@ -39,56 +39,44 @@ std::vector<Param> PropTable::params() const {
     return out;
 }
 
-namespace {
-
-// The setter and getter of a prop without accepted types: the setter stores anything.
-void define_unchecked_accessors(ClassBuilder& cls, const Prop& p) {
-    const std::string name = p.name;
-    py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
-    cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-            [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
-    cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
-        py::object value = py::getattr(c[0], member_name);
-        return is_instance(value, state_class(c)) ? value.attr("value") : value;
-    });
-}
-
-}  // namespace
-
 void PropTable::define_accessors(ClassBuilder& cls) const {
-    const py::module_& module = cls.module();
-    py::object validate = module.attr("_validate_param");
-    py::object union_ = module.attr("Union");
+    py::object validate;
     for (const Prop& p : props_) {
+        if (!p.accepted.empty() && !validate) validate = cls.module().attr("_validate_param");
         const std::string name = p.name;
-        if (p.accepted.empty()) {
-            define_unchecked_accessors(cls, p);
-            continue;
-        }
-
-        py::tuple accepted(p.accepted.size());
-        for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
-        py::dict options;
-        options["file_path"] = py::str(file_path_);
-        options["param_name"] = py::str(name);
-        options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : union_[accepted];
-        if (p.check.kind == PropCheck::ValidValues) {
-            options["valid_values"] = cls.member(p.check.valid_values);
-        } else if (p.check.kind == PropCheck::Validator) {
-            auto test = p.check.predicate;
-            options["validator"] = cls.function("<lambda>", {arg("x")}, "",
-                                                [test](py::object x) { return py::bool_(test(x)); });
-        }
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
+        auto store = p.store;
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
-        cls.decorate(validate(**options));
+                [member_name, store](py::object self, py::object value) {
+                    if (store) store(self, value, member_name);
+                    else py::setattr(self, member_name, value);
+                });
+        if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
             py::object value = py::getattr(c[0], member_name);
             return is_instance(value, state_class(c)) ? value.attr("value") : value;
         });
     }
+}
+
+// The keyword arguments of the prop's `_validate_param` call.
+py::dict PropTable::validation(ClassBuilder& cls, const Prop& p, const std::string& file_path) {
+    const py::module_& module = cls.module();
+    py::tuple accepted(p.accepted.size());
+    for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
+    py::dict options;
+    options["file_path"] = py::str(file_path);
+    options["param_name"] = py::str(p.name);
+    options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : module.attr("Union")[accepted];
+    if (p.check.kind == PropCheck::ValidValues) {
+        options["valid_values"] = cls.member(p.check.valid_values);
+    } else if (p.check.kind == PropCheck::Validator) {
+        auto test = p.check.predicate;
+        options["validator"] =
+            cls.function("<lambda>", {arg("x")}, "", [test](py::object x) { return py::bool_(test(x)); });
+    }
+    return options;
 }
 
 void PropTable::define_handlers(ClassBuilder& cls) const {
@@ -110,11 +98,22 @@ void PropTable::assign(py::handle self, const Call& call, std::size_t first) con
     }
 }
 
-void PropTable::connect_states(py::handle self, py::handle state_class) const {
+py::list PropTable::connect_states(py::handle self, py::handle state_class) const {
+    py::list connected;
     for (const Prop& p : props_) {
         py::object value = py::getattr(self, vk::name("_", p.name));
         if (!is_instance(value, state_class)) continue;
-        value.attr("valueChanged").attr("connect")(py::getattr(self, handler_name(p.name)));
+        py::handle handler = handler_name(p.name);
+        value.attr("valueChanged").attr("connect")(py::getattr(self, handler));
+        connected.append(py::make_tuple(value, handler));
+    }
+    return connected;
+}
+
+void PropTable::disconnect_connected(py::handle self, py::handle connected) {
+    for (auto pair : snapshot(connected)) {
+        py::tuple entry = py::reinterpret_borrow<py::tuple>(pair);
+        entry[0].attr("valueChanged").attr("disconnect")(py::getattr(self, entry[1]));
     }
 }
 

@@ -186,6 +186,41 @@ void define_snapshot(vk::Module& m) {
     m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
 }
 
+// Follower(QObject): a followed prop whose setter body checks and doubles
+// plain numbers.
+void store_doubled(py::object self, py::object value, py::handle member) {
+    if (value.is_none()) vk::value_error("amount is required");
+    py::setattr(self, member, vk::is_instance(value, G("State")) ? value : value * py::int_(2));
+}
+
+void count_refresh(py::object self) { self.attr("refreshes").attr("append")(self.attr("_get_amount")()); }
+
+const vk::PropTable& follower_props() {
+    static const auto* table = new vk::PropTable(
+        "layer_probe", {
+                           {"amount", 1LL, "Union[State, int]", {"State", "int", "None"}, {}, count_refresh, store_doubled},
+                       });
+    return *table;
+}
+
+void define_follower(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Follower", {G("QObject")}, "", __FILE__);
+    std::vector<vk::Param> params = follower_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        py::object self = c[0];
+        c.super().attr("__init__")();
+        self.attr("refreshes") = py::list();
+        follower_props().assign(self, c, 1);
+        self.attr("connected") = follower_props().connect_states(self, G("State"));
+    });
+    follower_props().define_accessors(cls);
+    follower_props().define_handlers(cls);
+    cls.def("let_go", {}, "", [](py::object self) {
+        vk::PropTable::disconnect_connected(self, self.attr("connected"));
+    });
+    cls.finish();
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -199,4 +234,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_holder(m);
     define_helpers(m);
     define_snapshot(m);
+    define_follower(m);
 }

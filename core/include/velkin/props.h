@@ -9,6 +9,11 @@
 // the setter with the stored `State` and then performs the prop's refresh.
 // One `PropTable` describes all of that and defines the members; it holds no
 // Python object, so it can be a plain static of the module.
+//
+// A prop with no accepted types is not wrapped (its setter takes any value);
+// a prop with a `store` function has that function as its setter's body in
+// place of the plain store (its own checks, a computed value), still inside
+// the `_validate_param` wrapper when it has one.
 #pragma once
 
 #include <string>
@@ -45,6 +50,9 @@ struct Prop {
                                         // empty: the setter is not validated and stores anything
     PropCheck check;
     void (*refresh)(py::object self) = nullptr;  // after the prop's State changed; null: nothing
+    // The setter's body, given the instance, the value and the member name;
+    // null: store the value unchanged.
+    void (*store)(py::object self, py::object value, py::handle member) = nullptr;
 };
 
 class PropTable {
@@ -68,10 +76,16 @@ public:
     // Connects / disconnects `valueChanged` of every prop member that holds a
     // `State` to the prop's handler. Disconnecting goes on past a failure, so
     // one `State` that was never connected cannot keep the others connected.
-    void connect_states(py::handle self, py::handle state_class) const;
+    // `connect_states` returns what it connected, as (`State`, handler name)
+    // pairs; `disconnect_connected` undoes exactly those, whatever the
+    // members hold by then.
+    py::list connect_states(py::handle self, py::handle state_class) const;
     void disconnect_states(py::handle self, py::handle state_class) const;
+    static void disconnect_connected(py::handle self, py::handle connected);
 
 private:
+    static py::dict validation(ClassBuilder& cls, const Prop& p, const std::string& file_path);
+
     std::string file_path_;
     std::vector<Prop> props_;
 };

@@ -1,1 +1,16 @@
-"""dialog widgets (compiled extension modules live in this folder)."""
+"""Dialog parts (compiled extension modules live in this folder)."""
+
+__all__ = ["Belmast", "Dovrin"]
+
+_MODULES = {"Belmast": "belmast", "Dovrin": "dovrin"}
+
+
+def __getattr__(name):
+    # Imported on first use so the package stays importable before the build.
+    if name in _MODULES:
+        import importlib
+
+        value = getattr(importlib.import_module(f".{_MODULES[name]}", __name__), name)
+        globals()[name] = value
+        return value
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

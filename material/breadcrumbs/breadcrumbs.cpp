@@ -1,0 +1,215 @@
+// Breadcrumbs: the caller's items in a row, a separator built between every
+// two of them ("/" as text, anything else as a tool button), a spacer after
+// the last, styled from the theme. The collapse props are checked and
+// stored; the row always shows every item.
+#include <string>
+
+#include "velkin/core.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(A navigation path: the caller's items with a separator between every two.
+
+Props (read once, when the row is built):
+    children (list of widgets, or None): the items, in order.
+    separator (default "/"): "/" shows a text separator; any other value
+        (">", an icon) is shown by a small tool button.
+    sx (dict, callable, str or None): style override placed after the row's rule.
+    classes, component, slotProps, slots: accepted and stored.
+    maxItems (int, default 8), itemsBeforeCollapse (int, default 1),
+    itemsAfterCollapse (int, default 1), expandText (str, default "Show path"):
+        collapse settings, checked and stored; the row never collapses.
+
+Further named arguments are passed to QWidget.)";
+
+// ---------------------------------------------------------------- props
+
+// The number a count prop holds: a State's value, or the value itself.
+py::object current_number(py::object value) {
+    return vk::is_instance(value, G("State")) ? py::object(value.attr("value"_n)) : value;
+}
+
+void store_non_negative(py::object self, py::object value, py::handle member, const char* message) {
+    if (current_number(value) < py::int_(0)) vk::value_error(message);
+    py::setattr(self, member, value);
+}
+
+void store_items_after(py::object self, py::object value, py::handle member) {
+    store_non_negative(self, value, member, "itemsAfterCollapse must be non-negative");
+}
+
+void store_items_before(py::object self, py::object value, py::handle member) {
+    store_non_negative(self, value, member, "itemsBeforeCollapse must be non-negative");
+}
+
+void store_max_items(py::object self, py::object value, py::handle member) {
+    py::object before = call_method(self, "_get_itemsBeforeCollapse");
+    py::object after = call_method(self, "_get_itemsAfterCollapse");
+    if (current_number(value) < before + after) {
+        vk::value_error("maxItems must be at least itemsBeforeCollapse + itemsAfterCollapse");
+    }
+    py::setattr(self, member, value);
+}
+
+// An empty value becomes a map of the widget's own.
+void store_map_or_empty(py::object self, py::object value, py::handle member) {
+    py::setattr(self, member, truthy(value) ? value : py::dict());
+}
+
+const vk::PropTable& props() {
+    static const auto* table = new vk::PropTable(
+        "velkin.material.breadcrumbs",
+        {
+            {"children", nullptr, "Optional[Union[State, List[Any]]]", {}, {}},
+            {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
+            {"component", nullptr, "Optional[Union[State, Any]]", {}, {}},
+            {"expandText", "Show path", "Union[State, str]", {"State", "str"}, {}},
+            {"itemsAfterCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, store_items_after},
+            {"itemsBeforeCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, store_items_before},
+            {"maxItems", 8LL, "Union[State, int]", {"State", "int"}, {}, nullptr, store_max_items},
+            {"separator", "/", "Optional[Union[State, str, Any]]", {}, {}},
+            {"slotProps", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, store_map_or_empty},
+            {"slots", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, store_map_or_empty},
+            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}},
+        });
+    return *table;
+}
+
+// ---------------------------------------------------------------- construction
+
+void construct(vk::Call& c) {
+    py::object self = c[0];
+    c.super().attr("__init__"_n)(**py::dict(c.varkw()));
+    props().assign(self, c, 1);
+    call_method(self, "_init_ui");
+    call_method(self, "_set_stylesheet");
+    py::setattr(self, "theme"_n, G("useTheme")());
+    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+}
+
+// ---------------------------------------------------------------- the row
+
+void init_ui(py::object self) {
+    self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
+
+    py::object children = self.attr("_children"_n);
+    if (!children.is_none() && !vk::is_instance(children, G("State"))) {
+        children = call_method(self, "insert_between_elements", children);
+        py::setattr(self, "_children"_n, children);
+    }
+
+    py::object policy = G("QSizePolicy");
+    self.attr("setSizePolicy"_n)(policy.attr("Minimum"_n), policy.attr("Maximum"_n));
+    py::object layout = G("QHBoxLayout")();
+    self.attr("setLayout"_n)(layout);
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+
+    if (PyList_Check(children.ptr())) {
+        py::tuple entries = vk::snapshot(children);
+        const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
+        py::object hand = G("Qt").attr("PointingHandCursor"_n);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i == last) continue;
+            entries[i].attr("setParent"_n)(self);
+            entries[i].attr("setCursor"_n)(hand);
+        }
+        for (auto entry : entries) layout.attr("addWidget"_n)(entry);
+    }
+    layout.attr("addWidget"_n)(G("HSpacer")());
+}
+
+// "/" is shown as text; any other separator value is handed to a tool button.
+py::object separator_widget(py::object separator, py::object theme) {
+    if (PyUnicode_Check(separator.ptr()) && separator.equal(py::str("/"))) {
+        py::dict sx;
+        sx["color"] = py::str("palette.text.secondary");
+        return vk::call_kw(G("Typography"), {{"text"_n, separator}, {"variant"_n, py::str("button")}, {"sx"_n, sx}});
+    }
+    return vk::call_kw(G("PyToolButton"), {{"icon"_n, separator},
+                                           {"size"_n, G("QSize")(12, 12)},
+                                           {"fillColor"_n, theme.attr("palette"_n).attr("grey"_n).attr("_500"_n)}});
+}
+
+py::list insert_between_elements(py::object self, py::object items) {
+    py::object theme = G("useTheme")();
+    const Py_ssize_t n = py::len(items);
+    py::list result;
+    for (Py_ssize_t i = 0; i < n; ++i) {
+        result.append(items[py::int_(i)]);
+        result.append(separator_widget(self.attr("_separator"_n), theme));
+    }
+    if (n == 0) return result;
+    // The separator after the last item has no gap to fill: release it now
+    // rather than leave it behind as a parentless window.
+    result.attr("pop"_n)().attr("deleteLater"_n)();
+    return result;
+}
+
+// ---------------------------------------------------------------- style
+
+std::string style_text(const std::string& name, const std::string& root, const std::string& sx) {
+    const std::string in12(12, ' '), in16(16, ' '), in20(20, ' ');
+    return "\n" + in16 + "#" + name + " {\n" + in20 + root + "\n" + in16 + "}\n\n" + in16 + sx + "\n\n" + in12;
+}
+
+void set_stylesheet(py::object self, py::object component_styled) {
+    py::object theme = G("useTheme")();
+    py::setattr(self, "theme"_n, theme);
+    py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
+    py::object root = components[py::str("PyBreadcrumbs")].attr("get"_n)("styles")[py::str("root")];
+    py::object get_qss_style = G("get_qss_style");
+    const std::string name = self.attr("objectName"_n)().cast<std::string>();
+    const std::string sx = vk::sx_text(self.attr("_sx"_n), "#" + name, get_qss_style, false);
+    self.attr("setStyleSheet"_n)(style_text(name, vk::declarations(root, get_qss_style), sx));
+}
+
+void define_breadcrumbs(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Breadcrumbs", {G("QWidget"), G("PyWidgetBase")}, kClassDoc, __FILE__);
+    py::list separator_types;
+    for (const char* s : {"str", "Typography", "PyToolButton", "custom"}) separator_types.append(py::str(s));
+    cls.attr("VALID_SEPARATOR_TYPES", separator_types);
+
+    std::vector<vk::Param> params = props().params();
+    params.push_back(vk::varkw());
+    cls.def("__init__", std::move(params), "", construct);
+    props().define_accessors(cls);
+
+    cls.def("slot_set_stylesheet", {arg("value", py::none())}, "Restyle; the value a signal carries is ignored.",
+            [](py::object self, py::object) { call_method(self, "_set_stylesheet"); });
+    cls.def("_init_ui", {}, "Build the row: the items, the separators between them and a spacer.", init_ui);
+    cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Breadcrumbs.",
+            set_stylesheet);
+    cls.def("insert_between_elements", {arg("lst")}, "Return the items with a new separator between every two.",
+            insert_between_elements);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(breadcrumbs, m) {
+    m.import_module("asyncio");
+    m.import_names("typing", {"Optional", "Union", "Callable", "Any", "Dict", "List"});
+    m.import_module("uuid");
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QHBoxLayout", "QSizePolicy", "QPushButton"});
+    m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer"});
+    m.import_names("..spacer", {"HSpacer"});
+    m.import_names("..typography", {"Typography"});
+    m.import_names("..py_tool_button.py_tool_button", {"PyToolButton"});
+    m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.i18n.use_translation", {"translate", "i18n"});
+    m.import_names("..widget_base", {"PyWidgetBase"});
+    m.import_names("..utils.validate_params", {"_validate_param"});
+    G.bind(m);
+    define_breadcrumbs(m);
+}

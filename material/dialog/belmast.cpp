@@ -1,0 +1,79 @@
+// Belmast: a dialog's header bar, a title, a gap and a close button that
+// hides the dialog. Built once; it reacts to nothing but the close click.
+#include "velkin/core.h"
+
+namespace py = pybind11;
+using vk::arg;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(A dialog header: a title, a gap and a close button.
+
+Arguments:
+    parent: the dialog; its hide_dialog() is the close button's action.
+        Without one (no parent, or a parent without hide_dialog) the close
+        button hides the header's own window.
+    title (str, State, callable or None, default "Information"): the title text.
+    align (str, default "right"): "left" shows only the close button at the
+        left edge; any other text shows the title, the gap and the close
+        button at the right.)";
+
+const char* const kCloseIcon = ":/round/resource_velkin/round/close.svg";
+
+// What the close button calls: the dialog's own `hide_dialog`, or else
+// hiding the window the header sits in.
+py::object close_action(py::object self, py::object parent) {
+    if (!parent.is_none() && py::hasattr(parent, "hide_dialog"_n)) return parent.attr("hide_dialog"_n);
+    return vk::weak_slot(self, [](py::object header) { header.attr("window"_n)().attr("hide"_n)(); });
+}
+
+py::object close_button(py::object self, py::object parent) {
+    return vk::call_kw(G("IconButton"), {{"onClick"_n, close_action(self, parent)},
+                                         {"icon"_n, py::str(kCloseIcon)},
+                                         {"variant"_n, py::str("soft")}});
+}
+
+py::object gap() {
+    py::object policy = G("QSizePolicy");
+    return G("QSpacerItem")(448, 20, policy.attr("Expanding"_n), policy.attr("Minimum"_n));
+}
+
+void construct(py::object self, py::object parent, py::object title, py::object align) {
+    vk::require_exact_type(align, "align", py::str().get_type(), false);
+    G("QFrame").attr("__init__"_n)(self, parent);
+    self.attr("setLayout"_n)(G("QHBoxLayout")());
+    if (align.equal(py::str("left"))) {
+        self.attr("layout"_n)().attr("addWidget"_n)(close_button(self, parent));
+        self.attr("layout"_n)().attr("addItem"_n)(gap());
+        return;
+    }
+    self.attr("layout"_n)().attr("addWidget"_n)(
+        vk::call_kw(G("Typography"), {{"text"_n, title}, {"variant"_n, py::str("h3")}}));
+    self.attr("layout"_n)().attr("addItem"_n)(gap());
+    self.attr("layout"_n)().attr("addWidget"_n)(close_button(self, parent));
+}
+
+void define_belmast(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Belmast", {G("QFrame")}, kClassDoc, __FILE__);
+    cls.def("__init__",
+            {arg("parent", py::none()),
+             arg("title", "Information").annotated("Optional[Union[State, str, Callable]]"),
+             arg("align", "right").annotated("str")},
+            "", construct);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(belmast, m) {
+    m.import_names("typing", {"Callable", "Optional", "Union"});
+    m.import_names("qtpy.QtWidgets", {"QHBoxLayout", "QFrame", "QSpacerItem", "QSizePolicy"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("..typography.typography", {"Typography"});
+    m.import_names("..button", {"IconButton"});
+    G.bind(m);
+    define_belmast(m);
+}

@@ -1,0 +1,216 @@
+// Dovrin: the action row at the foot of a dialog. The caller's action
+// widgets sit at their preferred size, lined up from the right edge, with
+// fixed spacing; the row styles itself from the theme and follows every prop
+// given as a `State` for its whole life.
+#include <string>
+
+#include "velkin/core.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::prop;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(A right-aligned row of dialog actions with fixed spacing.
+
+Props (each may also be a State, which the row follows):
+    children (QWidget, list of QWidgets or None): the actions; None entries are skipped.
+    classes (dict or None): extra declarations for the row's own selector.
+    disableSpacing (bool, default False): no spacing and no margins.
+    sx (dict, callable, str or None): style override placed after the row's rules.
+    ref: any value, stored (see forward_ref).
+
+Further named arguments are passed to QWidget.)";
+
+const int kSpacing = 8;
+
+// ---------------------------------------------------------------- props
+
+std::string type_text(py::handle value) { return py::str(py::type::handle_of(value)).cast<std::string>(); }
+
+// The whole value is checked before anything is stored or resized, so a
+// refused value leaves the row as it was.
+void store_children(py::object self, py::object value, py::handle member) {
+    py::object children = vk::is_instance(value, G("State")) ? py::object(value.attr("value"_n)) : value;
+    py::object widget = G("QWidget");
+    py::list accepted;
+    if (vk::is_instance(children, widget)) {
+        accepted.append(children);
+    } else if (PyList_Check(children.ptr())) {
+        for (auto entry : vk::snapshot(children)) {
+            if (entry.is_none()) continue;
+            if (!vk::is_instance(entry, widget)) {
+                vk::type_error("Each element in children must be a QWidget, but got " + type_text(entry));
+            }
+            accepted.append(entry);
+        }
+    } else if (!children.is_none()) {
+        vk::type_error("children must be a State, QWidget, or list of QWidgets, but got " + type_text(children));
+    }
+
+    py::list references = self.attr("_widget_references"_n);
+    references.attr("clear"_n)();
+    py::setattr(self, member, value);
+    py::object maximum = G("QSizePolicy").attr("Maximum"_n);
+    for (auto w : accepted) {
+        references.append(w);
+        w.attr("setSizePolicy"_n)(maximum, maximum);
+    }
+}
+
+void refill(py::object self) {
+    call_method(self, "_clear_layout");
+    call_method(self, "_add_children_to_layout");
+}
+void respace(py::object self) { call_method(self, "_update_spacing"); }
+void restyle(py::object self) { call_method(self, "_set_stylesheet"); }
+
+const vk::PropTable& props() {
+    static const auto* table = new vk::PropTable(
+        "velkin.material.dovrin",
+        {
+            {"children", nullptr, "Optional[Union[State, QWidget, List[QWidget]]]", {}, {}, refill, store_children},
+            {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, restyle},
+            {"disableSpacing", false, "Union[State, bool]", {"State", "bool"}, {}, respace},
+            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, restyle},
+            {"ref", nullptr, "Optional[Union[State, object]]", {"State", "object", "None"}, {}, nullptr},
+        });
+    return *table;
+}
+
+// ---------------------------------------------------------------- construction
+
+void construct(vk::Call& c) {
+    py::object self = c[0];
+    c.super().attr("__init__"_n)(**py::dict(c.varkw()));
+    self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
+    py::setattr(self, "theme"_n, G("useTheme")());
+    py::setattr(self, "_widget_references"_n, py::list());
+    props().assign(self, c, 1);
+    self.attr("setLayout"_n)(G("QHBoxLayout")());
+    self.attr("layout"_n)().attr("setAlignment"_n)(G("Qt").attr("AlignRight"_n));
+    call_method(self, "_update_spacing");
+    call_method(self, "_add_children_to_layout");
+    call_method(self, "_set_stylesheet");
+    call_method(self, "_connect_signals");
+    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+}
+
+// ---------------------------------------------------------------- layout
+
+void update_spacing(py::object self) {
+    py::object layout = self.attr("layout"_n)();
+    const int gap = truthy(prop(self, "disableSpacing")) ? 0 : kSpacing;
+    layout.attr("setSpacing"_n)(gap);
+    layout.attr("setContentsMargins"_n)(gap, gap, gap, gap);
+}
+
+void add_children_to_layout(py::object self) {
+    py::object children = prop(self, "children");
+    py::object layout = self.attr("layout"_n)();
+    if (children.is_none()) return;
+    if (vk::is_instance(children, G("QWidget"))) {
+        layout.attr("addWidget"_n)(children);
+    } else if (PyList_Check(children.ptr())) {
+        for (auto entry : vk::snapshot(children)) {
+            if (!entry.is_none()) layout.attr("addWidget"_n)(entry);
+        }
+    } else {
+        vk::type_error("children must be a State, QWidget, or list of QWidgets, but got " + type_text(children));
+    }
+}
+
+// Detaches, never deletes: the caller may still hold (and reuse) its widgets.
+void clear_layout(py::object self) {
+    py::object layout = self.attr("layout"_n)();
+    while (layout.attr("count"_n)().cast<long long>() > 0) {
+        py::object item = layout.attr("takeAt"_n)(0);
+        py::object widget = item.attr("widget"_n)();
+        if (!widget.is_none()) widget.attr("setParent"_n)(py::none());
+    }
+}
+
+// ---------------------------------------------------------------- style
+
+// The classes text is a rule of its own on the row's selector, placed right
+// after the row's rule (Qt cannot parse a rule nested in a rule), so its
+// declarations still win over the theme's.
+std::string style_text(const std::string& name, const std::string& root, const std::string& classes,
+                       const std::string& sx) {
+    const std::string in8(8, ' '), in12(12, ' '), in16(16, ' ');
+    return "\n" + in12 + "#" + name + " {\n" + in16 + "padding: 8px;\n" + in16 + root + "\n" + in12 + "}\n" + in12 +
+           classes + "\n" + in12 + sx + "\n" + in8;
+}
+
+void set_stylesheet(py::object self, py::object component_styled) {
+    py::object theme = G("useTheme")();
+    py::setattr(self, "theme"_n, theme);
+    py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
+    py::object root = components.attr("get"_n)("Dovrin", py::dict()).attr("get"_n)("styles", py::dict()).attr("get"_n)(
+        "root", py::dict());
+    py::object get_qss_style = G("get_qss_style");
+    const std::string name = self.attr("objectName"_n)().cast<std::string>();
+    const std::string selector = "#" + name;
+    const std::string sx = vk::sx_text(prop(self, "sx"), selector, get_qss_style, false);
+    const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
+    self.attr("setStyleSheet"_n)(style_text(name, vk::declarations(root, get_qss_style), classes, sx));
+}
+
+// ---------------------------------------------------------------- following and teardown
+
+void connect_signals(py::object self) {
+    py::setattr(self, "_followed_states"_n, props().connect_states(self, G("State")));
+}
+
+// Undoes exactly what construction connected, whatever the props hold now
+// (`forward_ref` may have stored another value since).
+void on_destroyed(py::object self) {
+    if (py::hasattr(self, "theme"_n)) {
+        self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("disconnect"_n)(self.attr("_set_stylesheet"_n));
+    }
+    if (py::hasattr(self, "_followed_states"_n)) {
+        vk::PropTable::disconnect_connected(self, self.attr("_followed_states"_n));
+    }
+}
+
+void define_dovrin(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Dovrin", {G("QWidget")}, kClassDoc, __FILE__);
+    std::vector<vk::Param> params = props().params();
+    params.push_back(vk::varkw());
+    cls.def("__init__", std::move(params), "", construct);
+    props().define_accessors(cls);
+    cls.def("forward_ref", {arg("ref")}, "Store a new ref.",
+            [](py::object self, py::object ref) { call_method(self, "_set_ref", ref); });
+    cls.def("_update_spacing", {}, "Set spacing and margins from disableSpacing.", update_spacing);
+    cls.def("_add_children_to_layout", {}, "Add the current children to the layout.", add_children_to_layout);
+    cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the row.",
+            set_stylesheet);
+    cls.def("_connect_signals", {}, "Connect valueChanged signals of State props to their handlers.",
+            connect_signals);
+    props().define_handlers(cls);
+    cls.def("_clear_layout", {}, "Empty the layout, detaching its widgets.", clear_layout);
+    cls.def("_on_destroyed", {}, "Clean up connections when the widget is destroyed.", on_destroyed);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(dovrin, m) {
+    m.import_module("uuid");
+    m.import_names("typing", {"Optional", "Union", "Dict", "Callable", "List"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QHBoxLayout", "QSizePolicy"});
+    m.import_names("qtpy.QtCore", {"Qt"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("..utils.validate_params", {"_validate_param"});
+    G.bind(m);
+    define_dovrin(m);
+}

@@ -1,0 +1,87 @@
+"""Belmast: arrangements, the align check, and the close button's action."""
+import pytest
+from qtpy.QtWidgets import QDialog, QSizePolicy
+
+from velkin.hooks import State
+from velkin.material.button import IconButton
+from velkin.material.dialog import Belmast
+from velkin.material.typography import Typography
+
+
+class Dialog(QDialog):
+    def __init__(self):
+        super().__init__()
+        self.hidden = 0
+
+    def hide_dialog(self):
+        self.hidden += 1
+
+
+def parts(header):
+    layout = header.layout()
+    return [layout.itemAt(i).widget() or layout.itemAt(i).spacerItem() for i in range(layout.count())]
+
+
+@pytest.mark.parametrize("align", ["right", "center", "", "Left"])
+def test_default_arrangement(qtbot, align):
+    dialog = Dialog()
+    qtbot.addWidget(dialog)
+    title, gap, close = parts(Belmast(dialog, align=align))
+    assert isinstance(title, Typography) and title.text() == "Information"
+    assert gap.sizeHint().width() == 448 and gap.sizePolicy().horizontalPolicy() == QSizePolicy.Policy.Expanding
+    assert isinstance(close, IconButton)
+    close.click()
+    assert dialog.hidden == 1
+
+
+def test_left_arrangement_has_no_title(qtbot):
+    dialog = Dialog()
+    qtbot.addWidget(dialog)
+    close, gap = parts(Belmast(dialog, "ignored", "left"))
+    assert isinstance(close, IconButton) and gap.sizeHint().height() == 20
+    close.click()
+    assert dialog.hidden == 1
+
+
+class Text(str):
+    pass
+
+
+@pytest.mark.parametrize("align, got", [(None, "NoneType"), (3, "int"), (Text("left"), "Text")])
+def test_align_must_be_exactly_a_text(qtbot, align, got):
+    with pytest.raises(TypeError) as info:
+        Belmast(align=align)
+    assert str(info.value) == f"Argument 'align' has incorrect type (expected str, got {got})"
+
+
+def test_title_forms(qtbot):
+    state = State("Saved")
+    header = Belmast(title=state)
+    qtbot.addWidget(header)
+    assert parts(header)[0].text() == "Saved"
+    header = Belmast(title=lambda: "Hi")
+    qtbot.addWidget(header)
+    assert parts(header)[0].text() == "Hi"
+
+
+def test_close_icon_is_in_the_resources(qtbot):
+    from qtpy.QtCore import QFile
+
+    assert QFile.exists(":/round/resource_velkin/round/close.svg")
+    header = Belmast()
+    qtbot.addWidget(header)
+    assert not parts(header)[-1].icon().isNull()
+
+
+def test_without_hide_dialog_the_close_button_hides_its_window(qtbot):
+    plain = QDialog()
+    qtbot.addWidget(plain)
+    header = Belmast(plain)
+    plain.show()
+    parts(header)[-1].click()
+    assert not plain.isVisible()
+    lone = Belmast()
+    qtbot.addWidget(lone)
+    lone.show()
+    parts(lone)[-1].click()
+    assert not lone.isVisible()

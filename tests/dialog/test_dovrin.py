@@ -1,0 +1,204 @@
+"""Dovrin: children checks, spacing, the style sheet, State following and teardown."""
+import os
+import subprocess
+import sys
+import uuid
+
+import pytest
+from hypothesis import HealthCheck, given, settings
+from hypothesis import strategies as st
+from qtpy.QtCore import QCoreApplication, QEvent, Qt
+from qtpy.QtWidgets import QLabel, QPushButton, QSizePolicy
+
+from velkin.hooks import State
+from velkin.material.dialog import Dovrin
+from velkin.material.styles import useTheme
+
+MAX = QSizePolicy.Policy.Maximum
+
+
+@pytest.fixture
+def dovrin(qtbot):
+    def make(*args, **props):
+        widget = Dovrin(*args, **props)
+        qtbot.addWidget(widget)
+        return widget
+
+    return make
+
+
+def row(widget):
+    layout = widget.layout()
+    return [layout.itemAt(i).widget() for i in range(layout.count())]
+
+
+def margins(widget):
+    m = widget.layout().contentsMargins()
+    return widget.layout().spacing(), (m.left(), m.top(), m.right(), m.bottom())
+
+
+def test_empty_row(dovrin):
+    w = dovrin()
+    assert w._widget_references == [] and row(w) == []
+    assert w._get_children() is None and w._get_disableSpacing() is False
+    assert w._get_classes() is None and w._get_sx() is None and w._get_ref() is None
+    uuid.UUID(w.objectName(), version=4)
+    assert dovrin().objectName() != w.objectName()
+    assert margins(w) == (8, (8, 8, 8, 8))
+
+
+def test_children_are_recorded_sized_and_placed(dovrin):
+    ok, cancel = QPushButton("OK"), QPushButton("Cancel")
+    w = dovrin(children=[ok, None, cancel])
+    assert w._widget_references == [ok, cancel] and row(w) == [ok, cancel]
+    assert (ok.sizePolicy().horizontalPolicy(), ok.sizePolicy().verticalPolicy()) == (MAX, MAX)
+    single = QPushButton("one")
+    assert dovrin(single)._widget_references == [single]
+    assert dovrin(children=[])._widget_references == []
+    assert dovrin(children=[ok, ok])._widget_references == [ok, ok]
+
+
+@pytest.mark.parametrize(
+    "children, message",
+    [
+        (lambda: (QPushButton(), QPushButton()), "children must be a State, QWidget, or list of QWidgets, but got <class 'tuple'>"),
+        (lambda: [QPushButton(), "x"], "Each element in children must be a QWidget, but got <class 'str'>"),
+        (lambda: [State(None)], "Each element in children must be a QWidget, but got <class 'velkin.hooks.State'>"),
+        (lambda: State(3), "children must be a State, QWidget, or list of QWidgets, but got <class 'int'>"),
+    ],
+)
+def test_children_errors(dovrin, children, message):
+    with pytest.raises(TypeError) as info:
+        dovrin(children=children())
+    assert str(info.value) == message
+
+
+def test_a_refused_children_value_changes_nothing(dovrin):
+    ok = QPushButton("OK")
+    w = dovrin(children=[ok])
+    stray = QPushButton("stray")
+    policy = stray.sizePolicy().horizontalPolicy()
+    with pytest.raises(TypeError):
+        w._set_children([stray, 5])
+    assert w._children == [ok] and w._widget_references == [ok] and row(w) == [ok]
+    assert stray.sizePolicy().horizontalPolicy() == policy
+
+
+def test_validated_props(dovrin):
+    for props in ({"disableSpacing": None}, {"classes": "x"}, {"sx": 3}):
+        with pytest.raises(TypeError, match="velkin.material.dovrin"):
+            dovrin(**props)
+    dovrin(ref=object())
+    with pytest.raises(TypeError):
+        dovrin(None, None, False, None, None, None)
+
+
+def style(name, root, classes="", sx=""):
+    return (f"\n{' ' * 12}#{name} {{\n{' ' * 16}padding: 8px;\n{' ' * 16}{root}\n{' ' * 12}}}\n"
+            f"{' ' * 12}{classes}\n{' ' * 12}{sx}\n{' ' * 8}")
+
+
+def test_style_text(dovrin):
+    palette = useTheme().palette
+    root = f"background-color: {palette.background.paper}; color: {palette.text.primary};"
+    w = dovrin(disableSpacing=True)
+    assert w.styleSheet() == style(w.objectName(), root)
+    assert margins(w) == (0, (0, 0, 0, 0))
+    w = dovrin(classes={"color": "red"}, sx=lambda: "QPushButton { color: blue; }")
+    name = w.objectName()
+    assert w.styleSheet() == style(name, root, f"#{name} {{ color: red; }}", "QPushButton { color: blue; }")
+    for sx in ("", {}, None, lambda: 5):
+        w = dovrin(sx=sx, classes={})
+        assert w.styleSheet() == style(w.objectName(), root)
+    w = dovrin()
+    w._set_stylesheet({"Other": {}})
+    assert w.styleSheet() == style(w.objectName(), "")
+    w._set_stylesheet({})
+    assert w.styleSheet() == style(w.objectName(), root)
+
+
+# Run in a fresh process: how Qt paints a plain QWidget's own rule depends on
+# what earlier tests left in the process-wide style state.
+CLASSES_PROBE = """
+from qtpy.QtCore import Qt
+from qtpy.QtWidgets import QApplication
+app = QApplication([])
+from velkin.material.dialog import Dovrin
+w = Dovrin(classes={"background-color": "#00FF00"}, sx={"color": "red"})
+w.setAttribute(Qt.WidgetAttribute.WA_StyledBackground, True)  # let the row paint its own rule
+w.resize(100, 40)
+print(w.grab().toImage().pixelColor(50, 20).name())
+"""
+
+
+def test_classes_keep_the_sheet_parseable():
+    # Qt drops a whole sheet it cannot parse (a rule nested in a rule, say), theme and padding included.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([sys.executable, "-c", CLASSES_PROBE], env=env, capture_output=True, text=True, timeout=60)
+    assert "Could not parse stylesheet" not in done.stderr
+    assert done.stdout.split() == ["#00ff00"], done.stderr
+
+
+def test_follows_every_state(dovrin):
+    a, b, c = QPushButton("a"), QPushButton("b"), QPushButton("c")
+    children, spacing, sx, classes, ref = State([a, b]), State(False), State(None), State(None), State(1)
+    w = dovrin(children=children, disableSpacing=spacing, sx=sx, classes=classes, ref=ref)
+    children.set_value([b, c])
+    assert row(w) == [b, c] and a.parent() is None
+    spacing.set_value(True)
+    assert margins(w) == (0, (0, 0, 0, 0))
+    sx.set_value({"color": "red"})
+    classes.set_value({"border": "1px solid red"})
+    assert "color: red;" in w.styleSheet() and "border: 1px solid red;" in w.styleSheet()
+    ref.set_value(2)
+    assert w._get_ref() == 2
+    w.forward_ref("x")
+    assert w._get_ref() == "x"
+    ref.set_value(3)
+
+
+def test_teardown_undoes_what_was_connected(dovrin):
+    ref, later = State(1), State(5)
+    sx = State(None)
+    w = dovrin(ref=ref, sx=sx)
+    w.forward_ref(later)
+    w._on_destroyed()
+    before = w.styleSheet()
+    sx.set_value({"color": "red"})
+    useTheme().set_mode("dark")
+    assert w.styleSheet() == before
+
+
+def test_a_deleted_row_is_no_longer_reached(qtbot):
+    children = State([QLabel("a")])
+    w = Dovrin(children=children)
+    w.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    children.set_value([QLabel("b")])
+    useTheme().set_mode("dark")
+
+
+values = st.one_of(st.none(), st.booleans(), st.integers(-2, 3), st.text(max_size=3),
+                   st.dictionaries(st.sampled_from(["color"]), st.sampled_from(["red"]), max_size=1))
+
+
+@settings(max_examples=60, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
+@given(st.dictionaries(st.sampled_from(["classes", "disableSpacing", "sx", "ref"]), st.tuples(values, st.booleans())),
+       st.lists(st.sampled_from(["button", "none", "text"]), max_size=3), st.booleans())
+def test_random_props_raise_or_build(qtbot, props, kinds, children_as_state):
+    made = {"button": QPushButton, "none": lambda: None, "text": lambda: "t"}
+    children = [made[k]() for k in kinds]
+    given_props = {k: State(v) if as_state else v for k, (v, as_state) in props.items()}
+    try:
+        w = Dovrin(children=State(children) if children_as_state else children, **given_props)
+    except TypeError:
+        return
+    qtbot.addWidget(w)
+    useTheme().toggle_mode()
+    for name, (value, as_state) in props.items():
+        if as_state:
+            try:
+                given_props[name].set_value(not value if isinstance(value, bool) else value)
+            except TypeError:
+                pass
+    w.grab()
