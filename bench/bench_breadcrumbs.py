@@ -15,11 +15,27 @@ os.environ.setdefault("QT_API", "pyside6")
 from qtpy.QtCore import QCoreApplication, QEvent, Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QHBoxLayout, QLabel, QSizePolicy, QWidget  # noqa: E402
 
+from typing import Callable, Dict, Union  # noqa: E402
+
+from velkin.hooks import State  # noqa: E402
 from velkin.material.breadcrumbs import Breadcrumbs  # noqa: E402
+from velkin.material.utils.validate_params import _validate_param  # noqa: E402
 from velkin.material.spacer import HSpacer  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
+
+
+# The same checks the trail makes on its props, as a Python widget would make them.
+_CHECKS = [
+    _validate_param(file_path="velkin.material.breadcrumbs", param_name=name, supported_signatures=types)(
+        lambda self, value: None)
+    for name, types in (("classes", Union[State, Dict, None]), ("expandText", Union[State, str]),
+                        ("itemsAfterCollapse", Union[State, int]), ("itemsBeforeCollapse", Union[State, int]),
+                        ("maxItems", Union[State, int]), ("slotProps", Union[State, Dict, None]),
+                        ("slots", Union[State, Dict, None]), ("sx", Union[State, Dict, Callable, str, None]))
+]
+_DEFAULTS = (None, "Show path", 1, 1, 8, None, None, None)
 
 
 def items():
@@ -29,6 +45,8 @@ def items():
 def python_trail():
     theme = useTheme()
     row = QWidget()
+    for check, value in zip(_CHECKS, _DEFAULTS):
+        check(row, value)
     name = str(uuid.uuid4())
     row.setObjectName(name)
     entries = []
@@ -49,6 +67,7 @@ def python_trail():
     root = get_qss_style(theme.components["PyBreadcrumbs"]["styles"]["root"])
     row.setStyleSheet(f"\n{' ' * 16}#{name} {{\n{' ' * 20}{root}\n{' ' * 16}}}\n\n{' ' * 16}\n\n{' ' * 12}")
     theme.signal.changed.connect(row.update)
+    row.destroyed.connect(row.update)
     return row
 
 

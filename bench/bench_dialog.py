@@ -15,9 +15,22 @@ os.environ.setdefault("QT_API", "pyside6")
 from qtpy.QtCore import QCoreApplication, QEvent, Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QHBoxLayout, QPushButton, QSizePolicy, QWidget  # noqa: E402
 
+from typing import Callable, Dict, Union  # noqa: E402
+
+from velkin.hooks import State  # noqa: E402
 from velkin.material.dialog import Dovrin  # noqa: E402
+from velkin.material.utils.validate_params import _validate_param  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
+
+
+# The same checks the row makes on its props, as a Python widget would make them.
+_CHECKS = [
+    _validate_param(file_path="velkin.material.dovrin", param_name=name, supported_signatures=types)(
+        lambda self, value: None)
+    for name, types in (("classes", Union[State, Dict, None]), ("disableSpacing", Union[State, bool]),
+                        ("sx", Union[State, Dict, Callable, str, None]), ("ref", Union[State, object, None]))
+]
 
 
 def buttons():
@@ -27,6 +40,8 @@ def buttons():
 def python_row():
     theme = useTheme()
     row = QWidget()
+    for check, value in zip(_CHECKS, (None, False, None, None)):
+        check(row, value)
     name = str(uuid.uuid4())
     row.setObjectName(name)
     children = buttons()
@@ -42,6 +57,7 @@ def python_row():
     row.setStyleSheet(f"\n{' ' * 12}#{name} {{\n{' ' * 16}padding: 8px;\n{' ' * 16}{root}\n{' ' * 12}}}\n"
                       f"{' ' * 12}\n{' ' * 12}\n{' ' * 8}")
     theme.signal.changed.connect(row.update)
+    row.destroyed.connect(row.update)
     return row
 
 
