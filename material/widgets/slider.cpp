@@ -31,10 +31,11 @@ py::handle horizontal() {
     return value;
 }
 
-bool is_horizontal(py::handle orientation) { return py::reinterpret_borrow<py::object>(orientation).equal(horizontal()); }
+bool is_horizontal(py::handle orientation) {
+    return py::reinterpret_borrow<py::object>(orientation).equal(horizontal());
+}
 
-long long whole(py::handle value) { return py::reinterpret_borrow<py::object>(value).cast<long long>(); }
-long long int_call(py::handle self, const char* method) { return whole(call_method(self, method)); }
+long long int_call(py::handle self, const char* method) { return vk::whole_number(call_method(self, method)); }
 
 py::object rect_f(const slider::RectF& r) { return G("QRectF")(r.x, r.y, r.width, r.height); }
 
@@ -89,7 +90,7 @@ void paint_handle(py::object self, py::object) {
     painter.attr("setBrush"_n)(dark ? color(69, 69, 69) : G("Qt").attr("GlobalColor"_n).attr("white"_n));
     painter.attr("drawEllipse"_n)(self.attr("rect"_n)().attr("adjusted"_n)(1, 1, -1, -1));
     painter.attr("setBrush"_n)(G("themeColor")());
-    const double r = py::float_(self.attr("radius"_n));
+    const double r = vk::real_number(self.attr("radius"_n));
     painter.attr("drawEllipse"_n)(rect_f(slider::dot_rect(kHandleSide / 2.0, r)));
     painter.attr("end"_n)();
 }
@@ -178,7 +179,8 @@ py::object groove_length(py::object self) {
 
 void adjust_handle_pos(py::object self) {
     const Range r = range_of(self);
-    const long long delta = slider::handle_offset(r.value, r.minimum, r.maximum, whole(self.attr("grooveLength"_n)));
+    const long long groove = vk::whole_number(self.attr("grooveLength"_n));
+    const long long delta = slider::handle_offset(r.value, r.minimum, r.maximum, groove);
     py::object handle = self.attr("handle"_n);
     if (is_horizontal(call_method(self, "orientation"))) handle.attr("move"_n)(delta, 0);
     else handle.attr("move"_n)(0, delta);
@@ -188,7 +190,8 @@ py::object pos_to_value(py::object self, py::object pos) {
     const Range r = range_of(self);
     const double half = static_cast<double>(int_call(self.attr("handle"_n), "width")) / 2;
     const long long coordinate = int_call(pos, is_horizontal(call_method(self, "orientation")) ? "x" : "y");
-    const double raw = slider::pointer_value(coordinate, half, whole(self.attr("grooveLength"_n)), r.minimum, r.maximum);
+    const long long groove = vk::whole_number(self.attr("grooveLength"_n));
+    const double raw = slider::pointer_value(coordinate, half, groove, r.minimum, r.maximum);
     return py::int_(py::float_(std::trunc(raw)));
 }
 
@@ -319,8 +322,9 @@ void construct_style(vk::Call& c) {
     c.super().attr("__init__"_n)();
     py::dict config = default_config();
     if (vk::truthy(given)) config.attr("update"_n)(given);
-    const long long side = slider::hollow_handle_side(whole(config["handle.margin"]), whole(config["handle.ring-width"]),
-                                                      whole(config["handle.hollow-radius"]));
+    const long long side = slider::hollow_handle_side(vk::whole_number(config["handle.margin"]),
+                                                      vk::whole_number(config["handle.ring-width"]),
+                                                      vk::whole_number(config["handle.hollow-radius"]));
     config["handle.size"] = G("QSize")(side, side);
     py::setattr(self, "config"_n, config);
 }
@@ -346,7 +350,7 @@ py::object sub_control_rect(vk::Call& c) {
     py::object area = widget.attr("rect"_n)();
     const long long width = int_call(area, "width"), height = int_call(area, "height");
     if (sc.equal(sub_control("SC_SliderGroove"))) {
-        const double groove_height = py::float_(setting(self, "groove.height"));
+        const double groove_height = vk::real_number(setting(self, "groove.height"));
         return rect_f(slider::hollow_groove(static_cast<double>(width), static_cast<double>(height), groove_height))
             .attr("toRect"_n)();
     }
@@ -354,7 +358,7 @@ py::object sub_control_rect(vk::Call& c) {
         py::object size = setting(self, "handle.size");
         const Range r = range_of(widget);
         const long long position =
-            whole(G("QStyle").attr("sliderPositionFromValue"_n)(r.minimum, r.maximum, r.value, width));
+            vk::whole_number(G("QStyle").attr("sliderPositionFromValue"_n)(r.minimum, r.maximum, r.value, width));
         return rect_f(slider::hollow_handle(position, width, static_cast<double>(int_call(size, "width")),
                                             static_cast<double>(int_call(size, "height"))))
             .attr("toRect"_n)();
@@ -378,7 +382,7 @@ void draw_complex_control(vk::Call& c) {
     const auto parts = slider::hollow_groove_parts(
         int_call(groove, "x"), int_call(groove, "width"), int_call(handle, "x"),
         static_cast<double>(int_call(setting(self, "handle.size"), "width")),
-        py::float_(setting(self, "groove.height")));
+        vk::real_number(setting(self, "groove.height")));
     painter.attr("setBrush"_n)(setting(self, "sub-page.color"));
     painter.attr("drawRect"_n)(rect_f(parts.sub_page));
     painter.attr("setBrush"_n)(setting(self, "add-page.color"));
@@ -388,10 +392,11 @@ void draw_complex_control(vk::Call& c) {
     // QRect::center() of an even-sized rectangle lies half a pixel up and
     // left of the true centre; (1, 1) puts the ring where the disc is.
     py::object centre = handle.attr("center"_n)() + G("QPoint")(1, 1);
-    const long long ring = whole(setting(self, "handle.ring-width"));
-    const long long hollow = whole(setting(self, "handle.hollow-radius"));
+    const long long ring = vk::whole_number(setting(self, "handle.ring-width"));
+    const long long hollow = vk::whole_number(setting(self, "handle.hollow-radius"));
     py::object path = G("QPainterPath")();
-    path.attr("addEllipse"_n)(centre, ring + hollow, ring + hollow);
+    const long long outer = slider::hollow_outer_radius(ring, hollow);
+    path.attr("addEllipse"_n)(centre, outer, outer);
     path.attr("addEllipse"_n)(centre, hollow, hollow);
 
     // A copy: the caller's colour keeps its own alpha.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace slider {
@@ -101,9 +102,24 @@ inline std::optional<double> jump_value(bool horizontal, long long x, long long 
 // Python's a // b for b > 0.
 inline double floor_half(double a) { return std::floor(a / 2); }
 
+// A sum of caller-given sizes, saturated at the ends of long long so that
+// absurd settings reach Qt (which rejects them) instead of wrapping around.
+inline long long saturated_sum(std::initializer_list<long long> terms, long long factor = 1) {
+    __int128 total = 0;
+    for (long long t : terms) total += t;
+    total *= factor;
+    constexpr __int128 high = 9223372036854775807LL, low = -high - 1;
+    return static_cast<long long>(std::clamp(total, low, high));
+}
+
 // Side of the square handle: twice margin + ring width + hollow radius.
 inline long long hollow_handle_side(long long margin, long long ring_width, long long hollow_radius) {
-    return 2 * (margin + ring_width + hollow_radius);
+    return saturated_sum({margin, ring_width, hollow_radius}, 2);
+}
+
+// The ring's outer radius.
+inline long long hollow_outer_radius(long long ring_width, long long hollow_radius) {
+    return saturated_sum({ring_width, hollow_radius});
 }
 
 // The groove spans the whole width, centred vertically.
