@@ -33,9 +33,11 @@ def drive(qtbot, w, low, high, current, size, at):
     qtbot.addWidget(w)
     for step in (lambda: w.setRange(low, high), lambda: w.setValue(current), lambda: w.resize(*size)):
         try:
-            step()
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore", RuntimeWarning)  # Qt's int range, reported before the error
+                step()
         except (TypeError, ValueError, OverflowError):
-            pass  # out of Qt's int range
+            pass
     w.show()
     w.mousePressEvent(mouse(QMouseEvent.Type.MouseButtonPress, *at))
     if isinstance(w, Slider):
