@@ -1,9 +1,14 @@
 """The module's classes, the two Slider constructors and orientation."""
+import gc
 import inspect
+import os
+import subprocess
+import sys
+import weakref
 
 import pytest
-from qtpy.QtCore import Qt
-from qtpy.QtWidgets import QProxyStyle, QSlider, QWidget
+from qtpy.QtCore import QEvent, Qt
+from qtpy.QtWidgets import QApplication, QProxyStyle, QSlider, QWidget
 
 from velkin.material.widgets import slider as module
 from velkin.material.widgets.slider import ClickableSlider, HollowHandleStyle, Slider, SliderHandle
@@ -96,3 +101,22 @@ def test_set_orientation_adds_the_other_minimum_and_moves_the_handle(qtbot):
     assert (s.minimumWidth(), s.minimumHeight()) == (22, 22)
     # The track now runs downward from the top, and the handle with it.
     assert (s.handle.x(), s.handle.y()) == (0, 100)
+
+
+def test_slider_and_handle_are_freed_with_the_last_reference(qapp):
+    s = Slider(H)
+    s.show()
+    s.setValue(5)
+    refs = [weakref.ref(s), weakref.ref(s.handle)]
+    del s
+    gc.collect()
+    QApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    assert [r() for r in refs] == [None, None]
+
+
+@pytest.mark.parametrize("service", ["velkin.common.style_sheet", "velkin.common.overload"])
+def test_a_missing_service_fails_the_load(service):
+    code = f"import sys; sys.modules[{service!r}] = None\nimport velkin.material.widgets.slider"
+    result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
+                            env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+    assert result.returncode != 0 and "ModuleNotFoundError" in result.stderr and service in result.stderr
