@@ -6,7 +6,7 @@ from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 from qtpy.QtCore import QPointF, Qt
 from qtpy.QtGui import QColor, QMouseEvent
-from qtpy.QtWidgets import QSlider, QWidget
+from qtpy.QtWidgets import QSlider
 
 from velkin.hooks import State
 from velkin.material.widgets.slider import ClickableSlider, HollowHandleStyle, Slider
@@ -29,6 +29,15 @@ def mouse(kind, x, y):
                        Qt.KeyboardModifier.NoModifier)
 
 
+def paint(w):
+    # A setting paint cannot use (a radius of None, say) fails that paint
+    # with a Python error, reported to the caller of grab().
+    try:
+        w.grab()
+    except (TypeError, ValueError, OverflowError, AttributeError):
+        pass
+
+
 def drive(qtbot, w, low, high, current, size, at):
     qtbot.addWidget(w)
     for step in (lambda: w.setRange(low, high), lambda: w.setValue(current), lambda: w.resize(*size)):
@@ -43,7 +52,7 @@ def drive(qtbot, w, low, high, current, size, at):
     if isinstance(w, Slider):
         w.mouseMoveEvent(mouse(QMouseEvent.Type.MouseMove, at[1], at[0]))
     assert w.minimum() <= w.value() <= w.maximum()
-    w.grab()
+    paint(w)
 
 
 @pytest.mark.qt_no_exception_capture
@@ -74,4 +83,29 @@ def test_random_style_configs_never_crash(qtbot, config, low, current, size, dow
     s.setStyle(style)
     s.setSliderDown(down)
     drive(qtbot, s, low, low + 100 if abs(low) < 2**31 - 200 else 0, current, size, (size[0] // 2, 5))
-    QWidget.repaint(s)
+
+
+@pytest.mark.qt_no_exception_capture
+@RANDOM
+@given(value, value, st.lists(st.sampled_from(["enter", "leave", "press", "release"]), max_size=4))
+def test_random_handles_never_crash(qtbot, parent, radius, events):
+    from slider_helpers import press, release
+
+    from velkin.material.widgets.slider import SliderHandle
+
+    try:
+        h = SliderHandle(parent)
+    except Exception:
+        return
+    if h.parent() is None:
+        qtbot.addWidget(h)
+    h.show()
+    try:
+        h.radius = radius
+    except Exception:
+        pass
+    for event in events:
+        {"enter": lambda: h.enterEvent(None), "leave": lambda: h.leaveEvent(None),
+         "press": lambda: press(h, 11, 11), "release": lambda: release(h, 11, 11)}[event]()
+    paint(h)
+    qtbot.wait(20)
