@@ -3,8 +3,7 @@
 // QSlider whose value jumps to the pressed point; and `HollowHandleStyle`, a
 // proxy style that draws a horizontal slider as a flat two-colour groove
 // with a ring handle. Colours come from the theme at paint time.
-#include <optional>
-#include <string>
+#include <cmath>
 
 #include "velkin/core.h"
 
@@ -21,13 +20,19 @@ vk::Globals G;
 
 constexpr int kHandleSide = 22;
 
-// A Qt enum member, looked up once: these never change for the process.
+// A Qt enum member, held for the life of the process: call it only to
+// initialise a function-local static, so it is looked up once.
 py::handle qt_constant(const char* owner, const char* group, const char* member) {
     return py::object(G(owner).attr(vk::name(group)).attr(vk::name(member))).release();
 }
 
 py::handle horizontal() {
     static py::handle value = qt_constant("Qt", "Orientation", "Horizontal");
+    return value;
+}
+
+py::handle no_slider_action() {
+    static py::handle value = qt_constant("QSlider", "SliderAction", "SliderNoAction");
     return value;
 }
 
@@ -280,7 +285,7 @@ void clickable_pressed(vk::Call& c) {
     c.super().attr("mousePressEvent"_n)(event);
     // The base press may have started paging toward the pointer; the jump
     // below replaces that, so it must not go on repeating while held.
-    self.attr("setRepeatAction"_n)(qt_constant("QSlider", "SliderAction", "SliderNoAction"));
+    self.attr("setRepeatAction"_n)(no_slider_action());
     py::object pos = event_pos(event);
     const Range r = range_of(self);
     const auto raw = slider::jump_value(is_horizontal(call_method(self, "orientation")), int_call(pos, "x"),
