@@ -42,7 +42,8 @@ def test_defaults():
     for style in (HollowHandleStyle(), HollowHandleStyle({}), HollowHandleStyle(config=None)):
         c = style.config
         assert list(c) == KEYS
-        assert (c["groove.height"], c["handle.ring-width"], c["handle.hollow-radius"], c["handle.margin"]) == (3, 4, 6, 4)
+        sizes = [c[k] for k in ("groove.height", "handle.ring-width", "handle.hollow-radius", "handle.margin")]
+        assert sizes == [3, 4, 6, 4]
         assert c["sub-page.color"] == QColor(255, 255, 255) and c["handle.color"] == QColor(255, 255, 255)
         assert c["add-page.color"] == QColor(255, 255, 255, 64)
         assert c["handle.size"] == QSize(28, 28)
@@ -91,16 +92,17 @@ def test_other_calls_go_to_the_base_style(styled):
     s = styled()
     style, base = s._style, QProxyStyle()
     opt = QStyleOptionSlider()
+
+    def same(sc, widget):
+        return style.subControlRect(CC, opt, sc, widget) == base.subControlRect(CC, opt, sc, widget)
+
     opt.initFrom(s)
-    assert style.subControlRect(CC, opt, SC.SC_SliderTickmarks, s) == base.subControlRect(CC, opt, SC.SC_SliderTickmarks, s)
+    assert same(SC.SC_SliderTickmarks, s)
     v = styled(orientation=V, width=28, height=200)
     opt.initFrom(v)
-    assert style.subControlRect(CC, opt, SC.SC_SliderHandle, v) == base.subControlRect(CC, opt, SC.SC_SliderHandle, v)
+    assert same(SC.SC_SliderHandle, v) and same(SC.SC_SliderGroove, v)
     # No widget, or a widget that is no slider: the base style decides.
-    assert style.subControlRect(CC, opt, SC.SC_SliderGroove, None) == base.subControlRect(CC, opt, SC.SC_SliderGroove, None)
-    button = QPushButton()
-    assert style.subControlRect(CC, opt, SC.SC_SliderGroove, button) == base.subControlRect(CC, opt, SC.SC_SliderGroove,
-                                                                                             button)
+    assert same(SC.SC_SliderGroove, None) and same(SC.SC_SliderGroove, QPushButton())
 
 
 def test_zero_width_slider_keeps_its_handle_at_zero(styled):
@@ -186,3 +188,16 @@ def test_slider_on_screen_uses_the_style(coloured):
     s = coloured()
     image = s.grab().toImage()
     assert image.pixelColor(40, 13) == GREEN and image.pixelColor(92, 14) == RED
+
+
+def test_vertical_slider_is_drawn_by_the_base_style(styled, qtbot):
+    hollow = styled(orientation=V, width=28, height=200)
+    plain = QSlider(V)
+    qtbot.addWidget(plain)
+    plain._style = QProxyStyle()
+    plain.setStyle(plain._style)
+    plain.setRange(0, 100)
+    plain.setValue(50)
+    plain.setFixedSize(28, 200)
+    plain.show()
+    assert paint(hollow._style, hollow) == paint(plain._style, plain)
