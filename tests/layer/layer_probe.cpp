@@ -221,6 +221,23 @@ void define_follower(vk::Module& m) {
     cls.finish();
 }
 
+// Python numbers read as C++ numbers, returned as Python numbers again.
+void define_numbers(vk::Module& m) {
+    vk::FunctionSpec whole;
+    whole.name = "whole_number";
+    whole.module = m.object();
+    whole.params = {arg("value")};
+    whole.impl = vk::make_impl([](py::object value) { return py::int_(vk::whole_number(value)); });
+    m.object().attr("whole_number") = vk::make_function(std::move(whole));
+
+    vk::FunctionSpec real;
+    real.name = "real_number";
+    real.module = m.object();
+    real.params = {arg("value")};
+    real.impl = vk::make_impl([](py::object value) { return py::float_(vk::real_number(value)); });
+    m.object().attr("real_number") = vk::make_function(std::move(real));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -235,4 +252,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_helpers(m);
     define_snapshot(m);
     define_follower(m);
+    define_numbers(m);
 }

@@ -1,0 +1,450 @@
+// Sliders: `Slider`, a QSlider that paints a thin groove with an accent fill
+// and carries an animated round `SliderHandle`; `ClickableSlider`, a native
+// QSlider whose value jumps to the pressed point; and `HollowHandleStyle`, a
+// proxy style that draws a horizontal slider as a flat two-colour groove
+// with a ring handle. Colours come from the theme at paint time.
+#include <cmath>
+
+#include "velkin/core.h"
+
+#include "slider_geometry.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+constexpr int kHandleSide = 22;
+
+// A Qt enum member, held for the life of the process: call it only to
+// initialise a function-local static, so it is looked up once.
+py::handle qt_constant(const char* owner, const char* group, const char* member) {
+    return py::object(G(owner).attr(vk::name(group)).attr(vk::name(member))).release();
+}
+
+py::handle horizontal() {
+    static py::handle value = qt_constant("Qt", "Orientation", "Horizontal");
+    return value;
+}
+
+py::handle no_slider_action() {
+    static py::handle value = qt_constant("QSlider", "SliderAction", "SliderNoAction");
+    return value;
+}
+
+bool is_horizontal(py::handle orientation) {
+    return py::reinterpret_borrow<py::object>(orientation).equal(horizontal());
+}
+
+long long int_call(py::handle self, const char* method) { return vk::whole_number(call_method(self, method)); }
+
+py::object rect_f(const slider::RectF& r) { return G("QRectF")(r.x, r.y, r.width, r.height); }
+
+py::object int_type() { return py::module_::import("builtins").attr("int"_n); }
+
+// ================================================================ SliderHandle
+
+const char* const kHandleDoc = " Slider handle ";
+
+void construct_handle(vk::Call& c) {
+    py::object self = c[0];
+    c.super().attr("__init__"_n)(py::arg("parent") = c[1]);
+    self.attr("setFixedSize"_n)(kHandleSide, kHandleSide);
+    py::setattr(self, "_radius"_n, py::int_(5));
+    py::object animation = G("QPropertyAnimation")(self, py::bytes("radius"), self);
+    py::setattr(self, "radiusAni"_n, animation);
+    animation.attr("setDuration"_n)(100);
+}
+
+py::object radius(py::object self) { return self.attr("_radius"_n); }
+
+void set_radius(py::object self, py::object value) {
+    py::setattr(self, "_radius"_n, value);
+    self.attr("update"_n)();
+}
+
+// Each new animation starts from the radius shown now, mid-flight included.
+void start_animation(py::object self, py::object target) {
+    py::object animation = self.attr("radiusAni"_n);
+    animation.attr("stop"_n)();
+    animation.attr("setStartValue"_n)(self.attr("radius"_n));
+    animation.attr("setEndValue"_n)(target);
+    animation.attr("start"_n)();
+}
+
+void handle_pressed(py::object self, py::object) {
+    call_method(self, "_startAni", 4);
+    self.attr("pressed"_n).attr("emit"_n)();
+}
+
+void handle_released(py::object self, py::object) {
+    call_method(self, "_startAni", 6);
+    self.attr("released"_n).attr("emit"_n)();
+}
+
+void paint_handle(py::object self, py::object) {
+    py::object painter = G("QPainter")(self);
+    painter.attr("setRenderHints"_n)(G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
+    const bool dark = vk::truthy(G("isDarkTheme")());
+    py::object color = G("QColor");
+    painter.attr("setPen"_n)(dark ? color(0, 0, 0, 90) : color(0, 0, 0, 25));
+    painter.attr("setBrush"_n)(dark ? color(69, 69, 69) : G("Qt").attr("GlobalColor"_n).attr("white"_n));
+    painter.attr("drawEllipse"_n)(self.attr("rect"_n)().attr("adjusted"_n)(1, 1, -1, -1));
+    painter.attr("setBrush"_n)(G("themeColor")());
+    const double r = vk::real_number(self.attr("radius"_n));
+    painter.attr("drawEllipse"_n)(rect_f(slider::dot_rect(kHandleSide / 2.0, r)));
+    painter.attr("end"_n)();
+}
+
+void define_slider_handle(vk::Module& m) {
+    vk::ClassBuilder cls(m, "SliderHandle", {G("QWidget")}, kHandleDoc, __FILE__);
+    cls.attr("pressed", G("Signal")());
+    cls.attr("released", G("Signal")());
+    cls.def("__init__", {arg("parent").annotated("QSlider")}, "", construct_handle);
+    py::object getter = cls.function("radius", {arg("self")}, "", radius);
+    py::object setter = cls.function("radius", {arg("self"), arg("r")}, "", set_radius);
+    cls.attr("radius", G("Property")(int_type(), getter, setter));
+    cls.def("enterEvent", {arg("e")}, "", [](py::object self, py::object) { call_method(self, "_startAni", 6); });
+    cls.def("leaveEvent", {arg("e")}, "", [](py::object self, py::object) { call_method(self, "_startAni", 5); });
+    cls.def("mousePressEvent", {arg("e")}, "", handle_pressed);
+    cls.def("mouseReleaseEvent", {arg("e")}, "", handle_released);
+    cls.def("_startAni", {arg("radius")}, "", start_animation);
+    cls.def("paintEvent", {arg("e")}, "", paint_handle);
+    cls.finish();
+}
+
+// ================================================================ Slider
+
+const char* const kSliderDoc = R"( A slider can be clicked
+
+    Constructors
+    ------------
+    * Slider(`parent`: QWidget = None)
+    * Slider(`orientation`: Qt.Orientation, `parent`: QWidget = None)
+    )";
+
+struct Track {
+    bool horizontal;
+    long long length;  // along the track
+    long long handle_width;
+};
+
+Track track_of(py::handle self, bool horizontal) {
+    return {horizontal, int_call(self, horizontal ? "width" : "height"), int_call(self.attr("handle"_n), "width")};
+}
+
+Track track_of(py::handle self) { return track_of(self, is_horizontal(call_method(self, "orientation"))); }
+
+struct Range {
+    long long minimum, maximum, value;
+};
+
+Range range_of(py::handle self) {
+    return {int_call(self, "minimum"), int_call(self, "maximum"), int_call(self, "value")};
+}
+
+void construct_default(vk::Call& c) {
+    c.super().attr("__init__"_n)(c[1]);
+    call_method(c[0], "_postInit");
+}
+
+void construct_oriented(vk::Call& c) {
+    c.super().attr("__init__"_n)(c[1], py::arg("parent") = c[2]);
+    call_method(c[0], "_postInit");
+}
+
+void post_init(py::object self) {
+    py::setattr(self, "handle"_n, G("SliderHandle")(self));
+    call_method(self, "setOrientation", call_method(self, "orientation"));
+    py::object handle = self.attr("handle"_n);
+    handle.attr("pressed"_n).attr("connect"_n)(self.attr("sliderPressed"_n));
+    handle.attr("released"_n).attr("connect"_n)(self.attr("sliderReleased"_n));
+    py::object place = self.attr("_adjustHandlePos"_n);
+    self.attr("valueChanged"_n).attr("connect"_n)(place);
+    // A new range moves the fill, so the handle must follow it too.
+    self.attr("rangeChanged"_n).attr("connect"_n)(place);
+}
+
+void set_orientation(py::object self, py::object orientation) {
+    G("QSlider").attr("setOrientation"_n)(self, orientation);
+    if (is_horizontal(orientation)) self.attr("setMinimumHeight"_n)(kHandleSide);
+    else self.attr("setMinimumWidth"_n)(kHandleSide);
+    // The track now runs the other way; the handle goes with it.
+    call_method(self, "_adjustHandlePos");
+}
+
+py::object groove_length(py::object self) {
+    const Track t = track_of(self);
+    return py::int_(slider::groove_length(t.length, t.handle_width));
+}
+
+void adjust_handle_pos(py::object self) {
+    const Range r = range_of(self);
+    const long long groove = vk::whole_number(self.attr("grooveLength"_n));
+    const long long delta = slider::handle_offset(r.value, r.minimum, r.maximum, groove);
+    py::object handle = self.attr("handle"_n);
+    if (is_horizontal(call_method(self, "orientation"))) handle.attr("move"_n)(delta, 0);
+    else handle.attr("move"_n)(0, delta);
+}
+
+py::object pos_to_value(py::object self, py::object pos) {
+    const Range r = range_of(self);
+    const double half = static_cast<double>(int_call(self.attr("handle"_n), "width")) / 2;
+    const long long coordinate = int_call(pos, is_horizontal(call_method(self, "orientation")) ? "x" : "y");
+    const long long groove = vk::whole_number(self.attr("grooveLength"_n));
+    const double raw = slider::pointer_value(coordinate, half, groove, r.minimum, r.maximum);
+    return py::int_(py::float_(std::trunc(raw)));
+}
+
+py::object event_pos(py::handle event) { return event.attr("position"_n)().attr("toPoint"_n)(); }
+
+// Sets the value the pointer stands for, kept within the range first so no
+// out-of-range number reaches Qt.
+void set_value_from(py::object self, py::object event) {
+    py::object value = call_method(self, "_posToValue", event_pos(event));
+    py::object low = call_method(self, "minimum"), high = call_method(self, "maximum");
+    if (value < low) value = low;
+    else if (value > high) value = high;
+    self.attr("setValue"_n)(value);
+}
+
+void slider_pressed(py::object self, py::object event) {
+    set_value_from(self, event);
+    self.attr("clicked"_n).attr("emit"_n)(call_method(self, "value"));
+}
+
+void slider_moved(py::object self, py::object event) {
+    set_value_from(self, event);
+    self.attr("sliderMoved"_n).attr("emit"_n)(call_method(self, "value"));
+}
+
+void draw_groove(py::object self, py::object painter, bool horizontal) {
+    const Track t = track_of(self, horizontal);
+    const double r = static_cast<double>(t.handle_width) / 2;
+    painter.attr("drawRoundedRect"_n)(rect_f(slider::track_rect(t.horizontal, static_cast<double>(t.length), r)), 2, 2);
+    const Range range = range_of(self);
+    const auto fill = slider::fill_rect(t.horizontal, static_cast<double>(t.length), r, range.value, range.minimum,
+                                        range.maximum);
+    if (!fill) return;
+    painter.attr("setBrush"_n)(G("themeColor")());
+    painter.attr("drawRoundedRect"_n)(rect_f(*fill), 2, 2);
+}
+
+void paint_slider(py::object self, py::object) {
+    py::object painter = G("QPainter")(self);
+    painter.attr("setRenderHints"_n)(G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
+    painter.attr("setPen"_n)(G("Qt").attr("PenStyle"_n).attr("NoPen"_n));
+    py::object color = G("QColor");
+    painter.attr("setBrush"_n)(vk::truthy(G("isDarkTheme")()) ? color(255, 255, 255, 115) : color(0, 0, 0, 100));
+    if (is_horizontal(call_method(self, "orientation"))) call_method(self, "_drawHorizonGroove", painter);
+    else call_method(self, "_drawVerticalGroove", painter);
+    painter.attr("end"_n)();
+}
+
+
+void define_slider(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Slider", {G("QSlider")}, kSliderDoc, __FILE__);
+    cls.attr("clicked", G("Signal")(int_type()));
+
+    // One constructor per kind of first argument: an orientation picks `_`.
+    cls.def("__init__", {arg("parent", py::none()).annotated("QWidget")}, "", construct_default);
+    cls.decorate(G("singledispatchmethod"));
+    cls.def("_", {arg("orientation").annotated("Qt.Orientation"), arg("parent", py::none()).annotated("QWidget")}, "",
+            construct_oriented);
+    cls.decorate(cls.member("__init__").attr("register"_n));
+
+    cls.def("_postInit", {}, "", post_init);
+    cls.def("setOrientation", {arg("orientation").annotated("Qt.Orientation")}, "", set_orientation);
+    py::dict annotations = cls.member("setOrientation").attr("__annotations__"_n);
+    annotations["return"] = py::str("None");
+    cls.def("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", slider_pressed);
+    cls.def("mouseMoveEvent", {arg("e").annotated("QMouseEvent")}, "", slider_moved);
+    cls.def("resizeEvent", {arg("e")}, "", [](py::object self, py::object) { call_method(self, "_adjustHandlePos"); });
+    cls.def("paintEvent", {arg("e")}, "", paint_slider);
+    cls.attr("grooveLength", py::module_::import("builtins").attr("property"_n)(
+                                 cls.function("grooveLength", {arg("self")}, "", groove_length)));
+    cls.def("_adjustHandlePos", {}, "", adjust_handle_pos);
+    cls.def("_posToValue", {arg("pos").annotated("QPoint")}, "", pos_to_value);
+    cls.def("_drawHorizonGroove", {arg("painter").annotated("QPainter")}, "",
+            [](py::object self, py::object painter) { draw_groove(self, painter, true); });
+    cls.def("_drawVerticalGroove", {arg("painter").annotated("QPainter")}, "",
+            [](py::object self, py::object painter) { draw_groove(self, painter, false); });
+    cls.finish();
+}
+
+// ================================================================ ClickableSlider
+
+const char* const kClickableDoc = " A slider can be clicked ";
+
+void clickable_pressed(vk::Call& c) {
+    py::object self = c[0], event = c[1];
+    c.super().attr("mousePressEvent"_n)(event);
+    // The base press may have started paging toward the pointer; the jump
+    // below replaces that, so it must not go on repeating while held.
+    self.attr("setRepeatAction"_n)(no_slider_action());
+    py::object pos = event_pos(event);
+    const Range r = range_of(self);
+    const auto raw = slider::jump_value(is_horizontal(call_method(self, "orientation")), int_call(pos, "x"),
+                                        int_call(pos, "y"), int_call(self, "width"), int_call(self, "height"),
+                                        r.minimum, r.maximum);
+    if (raw) self.attr("setValue"_n)(slider::clamped(*raw, r.minimum, r.maximum));
+    self.attr("clicked"_n).attr("emit"_n)(call_method(self, "value"));
+}
+
+void define_clickable_slider(vk::Module& m) {
+    vk::ClassBuilder cls(m, "ClickableSlider", {G("QSlider")}, kClickableDoc, __FILE__);
+    cls.attr("clicked", G("Signal")(int_type()));
+    cls.def("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", clickable_pressed);
+    cls.finish();
+}
+
+// ================================================================ HollowHandleStyle
+
+const char* const kStyleDoc = " Hollow handle style ";
+
+py::object setting(py::handle style, const char* key) { return style.attr("config"_n)[py::str(key)]; }
+
+py::dict default_config() {
+    py::object color = G("QColor");
+    py::dict config;
+    config["groove.height"] = 3;
+    config["sub-page.color"] = color(255, 255, 255);
+    config["add-page.color"] = color(255, 255, 255, 64);
+    config["handle.color"] = color(255, 255, 255);
+    config["handle.ring-width"] = 4;
+    config["handle.hollow-radius"] = 6;
+    config["handle.margin"] = 4;
+    return config;
+}
+
+void construct_style(vk::Call& c) {
+    py::object self = c[0], given = c[1];
+    vk::require_exact_type(given, "config", py::type::of(py::dict()), true);
+    c.super().attr("__init__"_n)();
+    py::dict config = default_config();
+    if (vk::truthy(given)) config.attr("update"_n)(given);
+    const long long side = slider::hollow_handle_side(vk::whole_number(config["handle.margin"]),
+                                                      vk::whole_number(config["handle.ring-width"]),
+                                                      vk::whole_number(config["handle.hollow-radius"]));
+    config["handle.size"] = G("QSize")(side, side);
+    py::setattr(self, "config"_n, config);
+}
+
+py::object complex_control(const char* member) {
+    return G("QStyle").attr("ComplexControl"_n).attr(vk::name(member));
+}
+py::object sub_control(const char* member) {
+    return G("QStyle").attr("SubControl"_n).attr(vk::name(member));
+}
+
+// A horizontal QSlider is drawn here; everything else by the base style.
+bool is_hollow_slider(py::object cc, py::handle widget) {
+    return cc.equal(complex_control("CC_Slider")) && vk::is_instance(widget, G("QSlider")) &&
+           is_horizontal(call_method(widget, "orientation"));
+}
+
+py::object sub_control_rect(vk::Call& c) {
+    py::object self = c[0], cc = c[1], opt = c[2], sc = c[3], widget = c[4];
+    if (!is_hollow_slider(cc, widget) || sc.equal(sub_control("SC_SliderTickmarks"))) {
+        return G("QProxyStyle").attr("subControlRect"_n)(self, cc, opt, sc, widget);
+    }
+    py::object area = widget.attr("rect"_n)();
+    const long long width = int_call(area, "width"), height = int_call(area, "height");
+    if (sc.equal(sub_control("SC_SliderGroove"))) {
+        const double groove_height = vk::real_number(setting(self, "groove.height"));
+        return rect_f(slider::hollow_groove(static_cast<double>(width), static_cast<double>(height), groove_height))
+            .attr("toRect"_n)();
+    }
+    if (sc.equal(sub_control("SC_SliderHandle"))) {
+        py::object size = setting(self, "handle.size");
+        const Range r = range_of(widget);
+        const long long position =
+            vk::whole_number(G("QStyle").attr("sliderPositionFromValue"_n)(r.minimum, r.maximum, r.value, width));
+        return rect_f(slider::hollow_handle(position, width, static_cast<double>(int_call(size, "width")),
+                                            static_cast<double>(int_call(size, "height"))))
+            .attr("toRect"_n)();
+    }
+    return G("QProxyStyle").attr("subControlRect"_n)(self, cc, opt, sc, widget);
+}
+
+void draw_complex_control(vk::Call& c) {
+    py::object self = c[0], cc = c[1], opt = c[2], painter = c[3], widget = c[4];
+    if (!is_hollow_slider(cc, widget)) {
+        G("QProxyStyle").attr("drawComplexControl"_n)(self, cc, opt, painter, widget);
+        return;
+    }
+    py::object groove = call_method(self, "subControlRect", cc, opt, sub_control("SC_SliderGroove"), widget);
+    py::object handle = call_method(self, "subControlRect", cc, opt, sub_control("SC_SliderHandle"), widget);
+    painter.attr("setRenderHints"_n)(G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
+    painter.attr("setPen"_n)(G("Qt").attr("PenStyle"_n).attr("NoPen"_n));
+
+    painter.attr("save"_n)();
+    painter.attr("translate"_n)(groove.attr("topLeft"_n)());
+    const auto parts = slider::hollow_groove_parts(
+        int_call(groove, "x"), int_call(groove, "width"), int_call(handle, "x"),
+        static_cast<double>(int_call(setting(self, "handle.size"), "width")),
+        vk::real_number(setting(self, "groove.height")));
+    painter.attr("setBrush"_n)(setting(self, "sub-page.color"));
+    painter.attr("drawRect"_n)(rect_f(parts.sub_page));
+    painter.attr("setBrush"_n)(setting(self, "add-page.color"));
+    painter.attr("drawRect"_n)(rect_f(parts.add_page));
+    painter.attr("restore"_n)();
+
+    // QRect::center() of an even-sized rectangle lies half a pixel up and
+    // left of the true centre; (1, 1) puts the ring where the disc is.
+    py::object centre = handle.attr("center"_n)() + G("QPoint")(1, 1);
+    const long long ring = vk::whole_number(setting(self, "handle.ring-width"));
+    const long long hollow = vk::whole_number(setting(self, "handle.hollow-radius"));
+    py::object path = G("QPainterPath")();
+    const long long outer = slider::hollow_outer_radius(ring, hollow);
+    path.attr("addEllipse"_n)(centre, outer, outer);
+    path.attr("addEllipse"_n)(centre, hollow, hollow);
+
+    // A copy: the caller's colour keeps its own alpha.
+    py::object color = G("QColor")(setting(self, "handle.color"));
+    py::object active = opt.attr("activeSubControls"_n);
+    const bool hovered = active.equal(sub_control("SC_SliderHandle"));
+    color.attr("setAlpha"_n)(hovered ? 153 : 255);
+    painter.attr("setBrush"_n)(color);
+    painter.attr("drawPath"_n)(path);
+
+    if (vk::truthy(call_method(widget, "isSliderDown"))) {
+        color.attr("setAlpha"_n)(255);
+        painter.attr("setBrush"_n)(color);
+        painter.attr("drawEllipse"_n)(handle);
+    }
+}
+
+void define_hollow_handle_style(vk::Module& m) {
+    vk::ClassBuilder cls(m, "HollowHandleStyle", {G("QProxyStyle")}, kStyleDoc, __FILE__);
+    cls.def("__init__", {arg("config", py::none()).annotated("dict")}, "", construct_style);
+    cls.def("subControlRect",
+            {arg("cc").annotated("QStyle.ComplexControl"), arg("opt").annotated("QStyleOptionSlider"),
+             arg("sc").annotated("QStyle.SubControl"), arg("widget").annotated("QSlider")},
+            "", sub_control_rect);
+    cls.def("drawComplexControl",
+            {arg("cc").annotated("QStyle.ComplexControl"), arg("opt").annotated("QStyleOptionSlider"),
+             arg("painter").annotated("QPainter"), arg("widget").annotated("QSlider")},
+            "", draw_complex_control);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(slider, m) {
+    m.import_names("qtpy.QtCore",
+                   {"QSize", "Qt", "Signal", "QPoint", "QRectF", "QPropertyAnimation", "Property", "QEasingCurve"});
+    m.import_names("qtpy.QtGui", {"QColor", "QMouseEvent", "QPainter", "QPainterPath"});
+    m.import_names("qtpy.QtWidgets", {"QProxyStyle", "QSlider", "QStyle", "QStyleOptionSlider", "QWidget"});
+    m.import_names("velkin.common.style_sheet", {"themeColor", "isDarkTheme"});
+    m.import_names("velkin.common.overload", {"singledispatchmethod"});
+    G.bind(m);
+    define_slider_handle(m);
+    define_slider(m);
+    define_clickable_slider(m);
+    define_hollow_handle_style(m);
+}

@@ -1,0 +1,153 @@
+// Where the sliders draw and what a pointer position means.
+//
+// Plain arithmetic on the numbers Qt hands out, done the way Python does it:
+// ranges and differences are 64-bit (a full int range spans more than 32
+// bits), divisions are real divisions in double precision, conversions to a
+// whole number cut toward zero (-50.7 gives -50), and a floor division
+// rounds down. Nothing here divides by zero.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+namespace slider {
+
+struct RectF {
+    double x, y, width, height;
+
+    bool operator==(const RectF& o) const {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
+
+// Python's int() of a finite float, saturated at the ends of long long.
+inline long long truncate(double x) {
+    constexpr double limit = 9223372036854775807.0;  // 2**63
+    if (x >= limit) return 9223372036854775807LL;
+    if (x <= -limit) return -9223372036854775807LL - 1;
+    return static_cast<long long>(x);  // cuts toward zero
+}
+
+// The value setValue would keep: `raw` cut to a whole number within the range.
+inline long long clamped(double raw, long long minimum, long long maximum) {
+    if (std::isnan(raw)) return minimum;
+    return truncate(std::clamp(raw, static_cast<double>(minimum), static_cast<double>(maximum)));
+}
+
+// ---------------------------------------------------------------- the painted slider
+
+// The length the handle's leading edge travels along a slider `length` long.
+inline long long groove_length(long long length, long long handle_width) { return length - handle_width; }
+
+// The thin track along the top edge (horizontal) or the left edge
+// (vertical); `r` is half the handle's width.
+inline RectF track_rect(bool horizontal, double length, double r) {
+    if (horizontal) return {r, r - 2, length - 2 * r, 4};
+    return {r - 2, r, 4, length - 2 * r};
+}
+
+// The accent fill from the minimum end up to `value`, not rounded; none
+// for an empty range.
+inline std::optional<RectF> fill_rect(bool horizontal, double length, double r, long long value, long long minimum,
+                                      long long maximum) {
+    const long long span = maximum - minimum;
+    if (span == 0) return std::nullopt;
+    const double extent = static_cast<double>(value - minimum) / static_cast<double>(span) * (length - 2 * r);
+    if (horizontal) return RectF{r, r - 2, extent, 4};
+    return RectF{r - 2, r, 4, extent};
+}
+
+// The handle's inner dot: a circle of `radius` about (centre, centre).
+inline RectF dot_rect(double centre, double radius) {
+    return {centre - radius, centre - radius, 2 * radius, 2 * radius};
+}
+
+// How far along the track the handle sits for `value`.
+inline long long handle_offset(long long value, long long minimum, long long maximum, long long groove) {
+    const long long total = std::max(maximum - minimum, 1LL);
+    return truncate(static_cast<double>(value - minimum) / static_cast<double>(total) * static_cast<double>(groove));
+}
+
+// The value a pointer at `coordinate` stands for, before cutting to a whole
+// number: the handle's centre follows the pointer. Not bounded to the range.
+inline double pointer_value(long long coordinate, double half_handle, long long groove, long long minimum,
+                            long long maximum) {
+    const long long gs = std::max(groove, 1LL);
+    return (static_cast<double>(coordinate) - half_handle) / static_cast<double>(gs) *
+               static_cast<double>(maximum - minimum) +
+           static_cast<double>(minimum);
+}
+
+// ---------------------------------------------------------------- the jump-to-click slider
+
+// The value a press jumps to, over the whole range: left edge (horizontal)
+// or bottom edge (vertical) is the minimum. None when the slider has no
+// extent to measure against.
+inline std::optional<double> jump_value(bool horizontal, long long x, long long y, long long width, long long height,
+                                        long long minimum, long long maximum) {
+    const double span = static_cast<double>(maximum - minimum);
+    if (horizontal) {
+        if (width <= 0) return std::nullopt;
+        return static_cast<double>(minimum) + static_cast<double>(x) / static_cast<double>(width) * span;
+    }
+    if (height <= 0) return std::nullopt;
+    return static_cast<double>(minimum) +
+           static_cast<double>(height - y) / static_cast<double>(height) * span;
+}
+
+// ---------------------------------------------------------------- the hollow-handle style
+
+// Python's a // b for b > 0.
+inline double floor_half(double a) { return std::floor(a / 2); }
+
+// A sum of caller-given sizes, saturated at the ends of long long so that
+// absurd settings reach Qt (which rejects them) instead of wrapping around.
+inline long long saturated_sum(std::initializer_list<long long> terms, long long factor = 1) {
+    __int128 total = 0;
+    for (long long t : terms) total += t;
+    total *= factor;
+    constexpr __int128 high = 9223372036854775807LL, low = -high - 1;
+    return static_cast<long long>(std::clamp(total, low, high));
+}
+
+// Side of the square handle: twice margin + ring width + hollow radius.
+inline long long hollow_handle_side(long long margin, long long ring_width, long long hollow_radius) {
+    return saturated_sum({margin, ring_width, hollow_radius}, 2);
+}
+
+// The ring's outer radius.
+inline long long hollow_outer_radius(long long ring_width, long long hollow_radius) {
+    return saturated_sum({ring_width, hollow_radius});
+}
+
+// The groove spans the whole width, centred vertically.
+inline RectF hollow_groove(double width, double height, double groove_height) {
+    return {0, floor_half(height - groove_height), width, groove_height};
+}
+
+// `position` is the pixel position of the value over the whole width (what
+// QStyle::sliderPositionFromValue gives); the handle's left edge runs from 0
+// to width - handle width. A slider without width keeps it at 0.
+inline RectF hollow_handle(long long position, long long width, double handle_width, double handle_height) {
+    const double x = width == 0 ? 0.0
+                                : static_cast<double>(position) * (static_cast<double>(width) - handle_width) /
+                                      static_cast<double>(width);
+    return {x, 0, handle_width, handle_height};
+}
+
+// The two groove parts in groove coordinates: before the handle's left edge,
+// and after its right edge.
+struct GrooveParts {
+    RectF sub_page, add_page;
+};
+
+inline GrooveParts hollow_groove_parts(long long groove_x, long long groove_width, long long handle_x,
+                                       double handle_width, double groove_height) {
+    const double before = static_cast<double>(handle_x - groove_x);
+    const double after = before + handle_width;
+    return {{0, 0, before, groove_height}, {after, 0, static_cast<double>(groove_width) - after, groove_height}};
+}
+
+}  // namespace slider

@@ -1,0 +1,1 @@
+"""Helpers shared across the package: theme colours for painted widgets and method overloading."""

@@ -1,0 +1,64 @@
+"""The theme colour functions and the overloaded-method decorator."""
+import pytest
+from qtpy.QtCore import QObject, Qt
+from qtpy.QtGui import QColor
+
+from velkin.common.overload import singledispatchmethod
+from velkin.common.style_sheet import isDarkTheme, themeColor
+from velkin.material.styles import useTheme
+
+
+def test_theme_colour_and_mode_follow_the_theme(qapp):
+    assert not isDarkTheme()
+    light = themeColor()
+    assert isinstance(light, QColor) and light == QColor(useTheme().palette.primary.main)
+    light.setAlpha(0)  # a fresh colour each call: changing one changes no other
+    assert themeColor().alpha() == 255
+    useTheme().set_mode("dark")
+    assert isDarkTheme() and themeColor() == QColor(useTheme().palette.primary.main) != light
+
+
+class Widget(QObject):
+    @singledispatchmethod
+    def __init__(self, parent=None):
+        super().__init__(parent)
+        self.form = ("default", parent)
+
+    @__init__.register
+    def _(self, orientation: "Qt.Orientation", parent=None):
+        super().__init__(parent=parent)
+        self.form = ("orientation", orientation)
+
+    @singledispatchmethod
+    def describe(self, value):
+        return "anything"
+
+    @describe.register(int)
+    def _(self, value):
+        return f"int {value}"
+
+
+def test_dispatches_on_the_first_argument(qapp):
+    parent = QObject()
+    assert Widget().form == ("default", None)
+    assert Widget(parent).form == ("default", parent) and Widget(parent).parent() is parent
+    w = Widget(Qt.Orientation.Vertical, parent)
+    assert w.form == ("orientation", Qt.Orientation.Vertical) and w.parent() is parent
+    assert Widget(Qt.Orientation.Horizontal, parent=parent).parent() is parent
+    assert (w.describe("x"), w.describe(3), w.describe(True)) == ("anything", "int 3", "int True")
+
+
+def test_works_through_the_class_and_in_subclasses(qapp):
+    class Sub(Widget):
+        def __init__(self, *args):
+            super().__init__(*args)
+
+    assert Sub(Qt.Orientation.Horizontal).form[0] == "orientation"
+    assert Widget.describe(Widget(), 3) == "int 3"
+    assert Widget.__init__.__name__ == "__init__"
+
+
+def test_register_rejects_what_is_no_type():
+    holder = singledispatchmethod(lambda self, x: x)
+    with pytest.raises(TypeError):
+        holder.register(lambda self, x: x)  # nothing to dispatch on

@@ -1,0 +1,122 @@
+"""The module's classes, the two Slider constructors and orientation."""
+import gc
+import inspect
+import os
+import subprocess
+import sys
+import weakref
+
+import pytest
+from qtpy.QtCore import QEvent, Qt
+from qtpy.QtWidgets import QApplication, QProxyStyle, QSlider, QWidget
+
+from velkin.material.widgets import slider as module
+from velkin.material.widgets.slider import ClickableSlider, HollowHandleStyle, Slider, SliderHandle
+
+H, V = Qt.Orientation.Horizontal, Qt.Orientation.Vertical
+
+
+def test_classes_bases_and_docs():
+    assert [c.__name__ for c in (SliderHandle, Slider, ClickableSlider, HollowHandleStyle)] == [
+        "SliderHandle", "Slider", "ClickableSlider", "HollowHandleStyle"]
+    assert SliderHandle.__bases__ == (QWidget,)
+    assert Slider.__bases__ == ClickableSlider.__bases__ == (QSlider,)
+    assert HollowHandleStyle.__bases__ == (QProxyStyle,)
+    assert SliderHandle.__doc__ == " Slider handle "
+    assert ClickableSlider.__doc__ == " A slider can be clicked "
+    assert HollowHandleStyle.__doc__ == " Hollow handle style "
+    assert "Constructors" in Slider.__doc__
+    # Each import the module needs is bound in it, the unused ones included.
+    for name in ("QSize", "QEasingCurve", "QMouseEvent", "QPainterPath", "QStyleOptionSlider", "themeColor",
+                 "isDarkTheme", "singledispatchmethod"):
+        assert hasattr(module, name)
+
+
+@pytest.mark.parametrize(
+    "args, kwargs, orientation, min_width, min_height",
+    [
+        ((), {}, V, 22, 0),
+        ((None,), {}, V, 22, 0),
+        ((H,), {}, H, 0, 22),
+        ((V,), {}, V, 22, 0),
+        ((H, None), {}, H, 0, 22),
+        ((H,), {"parent": None}, H, 0, 22),
+    ],
+)
+def test_constructor_forms(qtbot, args, kwargs, orientation, min_width, min_height):
+    s = Slider(*args, **kwargs)
+    qtbot.addWidget(s)
+    assert (s.orientation(), s.minimumWidth(), s.minimumHeight()) == (orientation, min_width, min_height)
+    assert isinstance(s.handle, SliderHandle) and s.handle.parent() is s
+    assert (s.handle.width(), s.handle.height()) == (22, 22)
+    assert s.handle.radius == 5 and s.handle.radiusAni.duration() == 100
+
+
+def test_parent_is_given_by_position_or_name(qtbot):
+    parent = QWidget()
+    qtbot.addWidget(parent)
+    assert Slider(parent).parent() is parent
+    assert Slider(parent=parent).parent() is parent
+    oriented = Slider(H, parent)
+    assert oriented.parent() is parent and oriented.orientation() == H
+    assert Slider(H, parent=parent).parent() is parent
+
+
+def test_constructor_signatures():
+    assert list(inspect.signature(Slider._).parameters) == ["self", "orientation", "parent"]
+    assert Slider._.__annotations__ == {"orientation": "Qt.Orientation", "parent": "QWidget"}
+    assert Slider.setOrientation.__annotations__["return"] == "None"
+
+
+def test_a_python_subclass_runs_both_constructors(qtbot):
+    class Sub(Slider):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, **kwargs)
+            self.built = True
+
+    for args in ((), (H,)):
+        s = Sub(*args)
+        qtbot.addWidget(s)
+        assert s.built and s.handle.parent() is s
+
+
+def test_bad_arguments_are_python_errors(qtbot):
+    with pytest.raises(TypeError):
+        Slider("sideways")
+    with pytest.raises((TypeError, ValueError)):
+        Slider(H, 5)
+    with pytest.raises(TypeError):
+        Slider(H, None, None)
+
+
+def test_set_orientation_adds_the_other_minimum_and_moves_the_handle(qtbot):
+    s = Slider(H)
+    qtbot.addWidget(s)
+    s.setRange(0, 100)
+    s.setValue(50)
+    s.resize(222, 222)
+    s.show()
+    assert (s.handle.x(), s.handle.y()) == (100, 0)
+    assert s.setOrientation(V) is None
+    assert (s.minimumWidth(), s.minimumHeight()) == (22, 22)
+    # The track now runs downward from the top, and the handle with it.
+    assert (s.handle.x(), s.handle.y()) == (0, 100)
+
+
+def test_slider_and_handle_are_freed_with_the_last_reference(qapp):
+    s = Slider(H)
+    s.show()
+    s.setValue(5)
+    refs = [weakref.ref(s), weakref.ref(s.handle)]
+    del s
+    gc.collect()
+    QApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    assert [r() for r in refs] == [None, None]
+
+
+@pytest.mark.parametrize("service", ["velkin.common.style_sheet", "velkin.common.overload"])
+def test_a_missing_service_fails_the_load(service):
+    code = f"import sys; sys.modules[{service!r}] = None\nimport velkin.material.widgets.slider"
+    result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
+                            env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+    assert result.returncode != 0 and "ModuleNotFoundError" in result.stderr and service in result.stderr
