@@ -51,7 +51,10 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
         py::dict options;
         options["file_path"] = py::str(file_path_);
         options["param_name"] = py::str(name);
-        options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : union_[accepted];
+        // No accepted types: the setter stays unwrapped, so no Union is made.
+        options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0])
+                                          : accepted.empty()    ? py::object(py::none())
+                                                                : py::object(union_[accepted]);
         if (p.check.kind == PropCheck::ValidValues) {
             options["valid_values"] = cls.member(p.check.valid_values);
         } else if (p.check.kind == PropCheck::Validator) {
@@ -60,9 +63,13 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
                                                 [test](py::object x) { return py::bool_(test(x)); });
         }
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
+        auto before_store = p.before_store;
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
-        cls.decorate(validate(**options));
+                [member_name, before_store](py::object self, py::object value) {
+                    if (before_store) before_store(self, value);
+                    py::setattr(self, member_name, value);
+                });
+        if (!p.accepted.empty()) cls.decorate(validate(**options));
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
             py::object value = py::getattr(c[0], member_name);

@@ -165,13 +165,46 @@ void define_snapshot(vk::Module& m) {
     m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
 }
 
+// Tagged(QObject): a prop table with an unwrapped setter whose own check
+// refuses None, and a wrapped one whose own step records what reached it.
+void refuse_none(py::object, py::object value) {
+    if (value.is_none()) vk::value_error("label is required");
+}
+void record_value(py::object self, py::object value) { self.attr("reached").attr("append")(value); }
+
+const vk::PropTable& tagged_props() {
+    static const auto* table = new vk::PropTable(
+        "probe.tagged", {
+                            {"label", nullptr, "Optional[str]", {}, {}, nullptr, refuse_none},
+                            {"count", 0LL, "Union[State, int]", {"State", "int"}, {}, nullptr, record_value},
+                        });
+    return *table;
+}
+
+void define_tagged(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Tagged", {G("QObject")}, "Props with setters of their own.", __FILE__);
+    std::vector<vk::Param> params = tagged_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        py::object self = c[0];
+        c.super().attr("__init__")();
+        py::setattr(self, "reached", py::list());
+        tagged_props().assign(self, c, 1);
+    });
+    tagged_props().define_accessors(cls);
+    cls.finish();
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
+    m.import_names("typing", {"Union"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
     G.bind(m);
     define_probe(m);
     define_painter(m);
     define_counter(m);
     define_helpers(m);
     define_snapshot(m);
+    define_tagged(m);
 }

@@ -41,9 +41,14 @@ struct Prop {
     const char* name;
     Default default_value;
     const char* declared;               // declared type text of the constructor parameter
-    std::vector<const char*> accepted;  // accepted types, by name: module names, builtins, typing names, "None"
+    std::vector<const char*> accepted;  // accepted types, by name: module names, builtins, typing names, "None";
+                                        // empty: the setter is not wrapped by `_validate_param` at all
     PropCheck check;
     void (*refresh)(py::object self) = nullptr;  // after the prop's State changed; null: nothing
+    // The setter's own behaviour, run after the wrapper accepted the value and
+    // before it is stored: a check that raises to refuse the value (nothing is
+    // stored then), or a diagnostic. Null: the setter only stores.
+    void (*before_store)(py::object self, py::object value) = nullptr;
 };
 
 class PropTable {
