@@ -2,9 +2,10 @@
 import gc
 import weakref
 
+import pytest
 import shiboken6
 from qtpy.QtCore import QCoreApplication, QEvent
-from qtpy.QtWidgets import QFrame, QVBoxLayout
+from qtpy.QtWidgets import QFrame, QPushButton, QVBoxLayout
 
 from velkin.material.chip import Chip
 from velkin.material.styles import useTheme
@@ -47,9 +48,13 @@ def test_chip_destroyed_with_its_parent(qapp):
     assert Counting.runs == runs and got == []
 
 
-def test_a_dropped_chip_is_freed(qapp):
-    # Neither the delete action nor the theme connection may keep the chip alive.
-    w = Chip("a", key=1, onDelete=print)
+@pytest.mark.parametrize("control", ["built", "callers"])
+def test_a_dropped_chip_is_freed(qapp, control):
+    # Neither the delete action, the handlers given to a caller's control nor
+    # the theme connection may keep the chip alive.
+    extra = {"onDelete": print} if control == "built" else {"deleteIcon": QPushButton("x")}
+    w = Chip("a", key=1, **extra)
+    del extra
     ref = weakref.ref(w)
     del w
     gc.collect()
