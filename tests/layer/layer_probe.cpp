@@ -238,6 +238,39 @@ void define_numbers(vk::Module& m) {
     m.object().attr("real_number") = vk::make_function(std::move(real));
 }
 
+// Tagged(QObject): a prop table with an unwrapped setter whose own check
+// refuses None, and a wrapped one whose own step records what reached it.
+void refuse_none(py::object self, py::object value, py::handle member) {
+    if (value.is_none()) vk::value_error("label is required");
+    py::setattr(self, member, value);
+}
+void record_value(py::object self, py::object value, py::handle member) {
+    self.attr("reached").attr("append")(value);
+    py::setattr(self, member, value);
+}
+
+const vk::PropTable& tagged_props() {
+    static const auto* table = new vk::PropTable(
+        "probe.tagged", {
+                            {"label", nullptr, "Optional[str]", {}, {}, nullptr, refuse_none},
+                            {"count", 0LL, "Union[State, int]", {"State", "int"}, {}, nullptr, record_value},
+                        });
+    return *table;
+}
+
+void define_tagged(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Tagged", {G("QObject")}, "Props with setters of their own.", __FILE__);
+    std::vector<vk::Param> params = tagged_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        py::object self = c[0];
+        c.super().attr("__init__")();
+        py::setattr(self, "reached", py::list());
+        tagged_props().assign(self, c, 1);
+    });
+    tagged_props().define_accessors(cls);
+    cls.finish();
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -253,4 +286,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_snapshot(m);
     define_follower(m);
     define_numbers(m);
+    define_tagged(m);
 }

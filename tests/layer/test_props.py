@@ -1,17 +1,6 @@
-"""The prop table: setter bodies inside the validation, followed States undone exactly."""
-import pytest
+"""The prop table: the States a widget followed are let go exactly."""
 
 from velkin.hooks import State
-
-
-def test_setter_body_runs_inside_the_validation(probe, qapp):
-    holder = probe.Follower(amount=3)
-    assert holder._amount == 6
-    with pytest.raises(TypeError, match="invalid type for 'amount'"):
-        holder._set_amount("x")
-    with pytest.raises(ValueError, match="amount is required"):
-        holder._set_amount(None)
-    assert holder._amount == 6
 
 
 def test_connected_states_are_undone_exactly(probe, qapp):

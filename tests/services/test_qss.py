@@ -35,3 +35,7 @@ def test_declarations_only(style, expected):
 ], ids=["own", "pseudo", "descendants", "data-skipped", "list", "other-type"])
 def test_scoped_rules(style, expected):
     assert get_qss_style(style, SEL).split("\n") == expected
+
+
+def test_data_keys_are_not_declarations():
+    assert get_qss_style({"size": 18, "border": "none"}) == "border: none;"

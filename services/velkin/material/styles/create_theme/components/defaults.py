@@ -1,5 +1,7 @@
 """Default style maps of each widget, built for one palette."""
 
+from velkin.material.system.color_manipulator import alpha
+
 from ..palette import COLOR_NAMES
 
 __all__ = ["create_components", "filled_text_color"]
@@ -39,13 +41,82 @@ def _avatar_root(palette):
     return root
 
 
+def _chip_colour_set(main, on_main, hover, soft_text, icon, delete_disc):
+    """One colour's chip styles: the chip, its variants and sizes, label and delete control.
+
+    The filled delete control is a disc in ``delete_disc`` whose cross is
+    drawn in the chip's own background colour.
+    """
+    return {
+        "border-width": 1,
+        "border-style": "solid",
+        "font-size": 13,
+        "props": {
+            "filledVariant": {
+                "background-color": main, "color": on_main, "border-color": main,
+                "classes": {"icon": {"color": on_main}},
+                "slots": {"hover": {"background-color": hover}},
+            },
+            "outlinedVariant": {
+                "background-color": "transparent", "color": soft_text, "border-color": main,
+                "classes": {"icon": {"color": icon}},
+                "slots": {"hover": {"background-color": alpha(main, 0.12)}},
+            },
+            "softVariant": {
+                "background-color": alpha(main, 0.16), "color": soft_text, "border-color": "transparent",
+                "classes": {"icon": {"color": icon}},
+                "slots": {"hover": {"background-color": alpha(main, 0.28)}},
+            },
+            "smallSize": {"min-height": 22, "max-height": 22, "border-radius": 12, "padding": "0px 3px"},
+            "mediumSize": {"min-height": 30, "max-height": 30, "border-radius": 16, "padding": "0px 5px"},
+        },
+        "textContent": {"background-color": "transparent", "padding": "0px 4px", "font-size": 13},
+        "deleteIcon": {
+            "size": 18,
+            "border": "none",
+            "border-radius": 9,
+            "padding": 0,
+            "props": {
+                "filledVariant": {
+                    "background-color": alpha(delete_disc, 0.7),
+                    "hover": {"background-color": delete_disc},
+                },
+                "outlinedVariant": {
+                    "background-color": "transparent",
+                    "hover": {"background-color": alpha(icon, 0.16)},
+                },
+                "softVariant": {
+                    "background-color": "transparent",
+                    "hover": {"background-color": alpha(icon, 0.2)},
+                },
+            },
+        },
+    }
+
+
 def _chip_root(palette):
-    shape = {"border-radius": 16, "padding": "0px 12px", "font-size": 13}
+    """Chip styles keyed by colour name: "default" plus each palette colour."""
+    light = palette.mode == "light"
     on_filled = filled_text_color(palette)
-    default_bg = palette.grey._200 if palette.mode == "light" else palette.grey._800
-    root = {"default": {"background-color": default_bg, "color": palette.text.primary, **shape}}
+    grey = palette.grey
+    root = {"default": _chip_colour_set(
+        main=grey._300 if light else grey._700,
+        on_main=palette.text.primary,
+        hover=grey._400 if light else grey._600,
+        soft_text=palette.text.primary,
+        icon=grey._700 if light else grey._400,
+        delete_disc=grey._600 if light else grey._400,
+    )}
     for name in COLOR_NAMES:
-        root[name] = {"background-color": getattr(palette, name).main, "color": on_filled, **shape}
+        group = getattr(palette, name)
+        root[name] = _chip_colour_set(
+            main=group.main,
+            on_main=on_filled,
+            hover=group.dark,
+            soft_text=group.dark if light else group.light,
+            icon=group.main,
+            delete_disc=on_filled,
+        )
     return root
 
 

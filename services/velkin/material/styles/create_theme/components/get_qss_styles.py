@@ -32,11 +32,16 @@ def _format_value(prop, value):
     return str(value)
 
 
+# Keys a style map carries as data for its widget (the delete-control size of
+# a chip), not as style-sheet properties: Qt would warn about each.
+_DATA_KEYS = frozenset({"size"})
+
+
 def _declarations(style):
     return " ".join(
         f"{prop}: {_format_value(prop, value)};"
         for prop, value in style.items()
-        if value is not None and not isinstance(value, dict)
+        if value is not None and not isinstance(value, dict) and prop not in _DATA_KEYS
     )
 
 

@@ -1,0 +1,148 @@
+"""Chip benchmark: a ratio measured side by side in one run.
+
+Constructing 1,000 chips (label, colour, variant, size, key and onDelete)
+against building the same child widgets, connections and final style sheets
+directly from Python (target <= 1.2).
+
+The two are timed in alternation, many rounds, and compared by median.
+"""
+
+import gc
+import os
+import statistics
+import sys
+import time
+import uuid
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+os.environ.setdefault("QT_API", "pyside6")
+
+from qtpy.QtCore import QCoreApplication, QEvent, QSize, Qt  # noqa: E402
+from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QToolButton  # noqa: E402
+
+from velkin.material.chip import Chip  # noqa: E402
+from velkin.material.py_iconify import PyIconify  # noqa: E402
+from velkin.material.styles import useTheme  # noqa: E402
+from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
+from velkin.velkin_assets import VELKIN_ASSETS  # noqa: E402
+
+CHIPS = 1000
+COLORS = ["default", "primary", "secondary", "error", "info", "success", "warning"]
+
+
+def on_delete(key):
+    pass
+
+
+def chip_props(i):
+    return dict(label=f"Chip {i}", color=COLORS[i % len(COLORS)], variant="outlined" if i % 2 else "filled",
+                size="small" if i % 3 == 0 else "medium", key=i, onDelete=on_delete)
+
+
+class PythonChip(QFrame):
+    """What Chip(...) builds, written out by hand."""
+
+    def __init__(self, label, color, variant, size, key, onDelete):
+        super().__init__()
+        self.setObjectName(f"PyChip_{uuid.uuid4()}")
+        self.theme = useTheme()
+        self._label, self._color, self._variant, self._size, self._key = label, color, variant, size, key
+        self._onDelete = onDelete
+        self.setObjectName("PyChip")
+        layout = QHBoxLayout()
+        self.setLayout(layout)
+        layout.setContentsMargins(0, 0, 0, 0)
+        self._lbl_content = QLabel(label)
+        self._lbl_content.setObjectName("OviChipTextContent")
+        layout.addWidget(self._lbl_content)
+        button = QToolButton()
+        button.clicked.connect(lambda checked=False, key=key: self._onDelete(key))
+        button.setCursor(Qt.PointingHandCursor)
+        layout.addWidget(button)
+        button.setObjectName("OviChipDeleteIcon")
+        self._btn_delete_icon = button
+        self.slot_set_stylesheet()
+        self.theme = useTheme()
+        self.theme.signal.changed.connect(self.slot_set_stylesheet)
+        self.destroyed.connect(self._on_destroyed)
+
+    def _on_destroyed(self):
+        pass
+
+    def slot_set_stylesheet(self, value=None):
+        theme = useTheme()
+        root = theme.components["PyChip"]["styles"]["root"][self._color]
+        v, s = f"{self._variant}Variant", f"{self._size}Size"
+        variant = root["props"][v]
+        delete = root["deleteIcon"]
+        name = self.objectName()
+        self.setStyleSheet(
+            f"\n                #{name} {{\n                    {get_qss_style(root)}\n                    "
+            f"{get_qss_style(variant)}\n                    {get_qss_style(root['props'][s])}\n                }}"
+            f"\n\n                #{name}::hover {{\n                    {get_qss_style(variant['slots']['hover'])}"
+            f"\n                }}\n\n                \n            ")
+        self._lbl_content.setStyleSheet(
+            f"\n                #OviChipTextContent {{\n                    color: {variant['color']};"
+            f"\n                    {get_qss_style(root['textContent'])}\n                }}\n            ")
+        color = variant["background-color"] if self._variant == "filled" else variant["classes"]["icon"]["color"]
+        button = self._btn_delete_icon
+        button.setIcon(PyIconify(key=VELKIN_ASSETS.ICONS.CLOSE, color=color))
+        button.setStyleSheet(
+            f"\n                #OviChipDeleteIcon {{\n                    {get_qss_style(delete)}\n                    "
+            f"{get_qss_style(delete['props'][v])}\n                }}\n                #OviChipDeleteIcon:hover {{"
+            f"\n                    {get_qss_style(delete['props'][v]['hover'])}\n                }}\n            ")
+        n = int(delete["size"] * 2 / 3)
+        button.setIconSize(QSize(n, n))
+        button.setFixedSize(delete["size"], delete["size"])
+
+
+def build_many(make):
+    def run():
+        return [make(**chip_props(i)) for i in range(CHIPS)]
+
+    return run
+
+
+def settle(widgets):
+    for w in widgets:
+        w.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+
+
+def timed(fn):
+    start = time.perf_counter()
+    result = fn()
+    return time.perf_counter() - start, result
+
+
+def side_by_side(a, b, rounds, after=settle):
+    ta, tb = [], []
+    for _ in range(rounds):
+        for fn, times in ((a, ta), (b, tb)):
+            gc.collect()
+            t, result = timed(fn)
+            times.append(t)
+            after(result)
+    return statistics.median(ta), statistics.median(tb)
+
+
+def report(title, ours, base, target):
+    ratio = ours / base
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * 1e3:9.1f} ms vs {base * 1e3:9.1f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
+    return ratio <= target
+
+
+def main():
+    app = QApplication.instance() or QApplication(sys.argv[:1])
+    # warm both paths (icons, imports)
+    settle(build_many(Chip)())
+    settle(build_many(PythonChip)())
+    ok = report(f"construct {CHIPS} Chips / Python build",
+                *side_by_side(build_many(Chip), build_many(PythonChip), rounds=7), target=1.2)
+    del app
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
