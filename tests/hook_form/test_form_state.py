@@ -7,7 +7,7 @@ from qtpy.QtCore import QCoreApplication, QEvent
 
 from velkin.material.styles import useTheme
 
-from fields import FIELD_CLASSES
+from hook_form_fields import FIELD_CLASSES
 
 ERROR_STYLE = (
     "\n                    padding-left: 8px;"

@@ -6,7 +6,7 @@ from hypothesis import strategies as st
 
 from velkin.hooks import State
 
-from fields import FIELD_CLASSES
+from hook_form_fields import FIELD_CLASSES
 
 plain = st.one_of(
     st.none(), st.booleans(), st.integers(-3, 40), st.integers(2**63, 2**70), st.floats(allow_nan=True),

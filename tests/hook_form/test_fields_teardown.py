@@ -8,7 +8,7 @@ from qtpy.QtCore import QCoreApplication, QEvent
 from velkin.material.form_provider import FormProvider
 from velkin.material.styles import useTheme
 
-from fields import FIELD_CLASSES
+from hook_form_fields import FIELD_CLASSES
 
 
 @pytest.mark.parametrize("cls", FIELD_CLASSES, ids=lambda c: c.__name__)
