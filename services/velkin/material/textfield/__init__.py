@@ -42,6 +42,8 @@ class TextField(QFrame):
         if type == "password" and not multiline:
             self._input.setEchoMode(QLineEdit.EchoMode.Password)
         layout.addWidget(self._input)
+        if not multiline:
+            layout.addStretch(1)  # a taller field keeps its input under the label
         self._set_value(value=defaultValue if value is None else value, valueChanged=False)
         if multiline:
             self._input.textChanged.connect(lambda: self._report(self._input.toPlainText()))
