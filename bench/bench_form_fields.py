@@ -203,8 +203,6 @@ class PyAvatar(bound(QWidget)):
     def __init__(self, name, value=None, onChange=None, helperText=None):
         super().__init__()
         column = QVBoxLayout()
-        column.setContentsMargins(0, 0, 0, 0)
-        column.setSpacing(0)
         self.setLayout(column)
         row = QHBoxLayout()
         column.addLayout(row)

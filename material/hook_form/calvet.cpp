@@ -48,10 +48,9 @@ void construct_avatar_field(vk::Call& c) {
     py::object self = c[0];
     py::object name = c[1], value = c[2], helper_text = c[7];
     c.super().attr("__init__"_n)();
-    // The field's row stands in a column so the helper label can go under it.
+    // The field's row stands in a column so the helper label can go under
+    // it; the column keeps Qt's default margins, as the row alone would.
     py::object column = G("QVBoxLayout")();
-    column.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    column.attr("setSpacing"_n)(0);
     self.attr("setLayout"_n)(column);
     py::object row = G("QHBoxLayout")();
     column.attr("addLayout"_n)(row);

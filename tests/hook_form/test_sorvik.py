@@ -109,9 +109,20 @@ def test_extra_arguments_reach_the_text_field(make, spy):
     assert list(kwargs)[-1] == "size"
 
 
-def test_an_extra_error_option_is_given_twice(spy):
+def test_an_extra_error_option_is_given_twice_like_a_python_call():
+    def python_call(**extra):
+        TextField(key=None, error=True, **extra)
+
+    with pytest.raises(TypeError) as expected:
+        python_call(error=False)
+    with pytest.raises(TypeError) as info:
+        Sorvik("f", error=False)
+    assert str(info.value) == str(expected.value)
+
+
+def test_an_extra_error_option_builds_nothing(spy):
     built = spy(sorvik, "TextField")
-    with pytest.raises(TypeError, match="multiple values for keyword argument 'error'"):
+    with pytest.raises(TypeError, match="got multiple values for keyword argument 'error'"):
         Sorvik("f", error=False)
     assert built == []
 
