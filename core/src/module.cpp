@@ -1,5 +1,6 @@
 #include "velkin/module.h"
 
+#include "velkin/function.h"
 #include "velkin/names.h"
 
 #include <cstring>
@@ -76,4 +77,27 @@ int exec_module(PyObject* module, ModuleBody body, const char* name) noexcept {
 PyObject* init_module(PyModuleDef* def) { return PyModuleDef_Init(def); }
 
 }  // namespace detail
+}  // namespace vk
+
+namespace vk {
+
+void Module::import_all(const char* name) {
+    int level = 0;
+    while (name[level] == '.') ++level;
+    py::tuple star = py::make_tuple(py::str("*"));
+    py::object source = py::reinterpret_steal<py::object>(
+        PyImport_ImportModuleLevel(name + level, module_.attr("__dict__").ptr(), nullptr, star.ptr(), level));
+    if (!source) throw py::error_already_set();
+    py::object public_names = py::getattr(source, "__all__", py::none());
+    if (!public_names.is_none()) {
+        for (auto n : snapshot(public_names)) module_.attr(n) = source.attr(n);
+        return;
+    }
+    for (auto item : snapshot(py::dict(source.attr("__dict__")).attr("items")())) {
+        py::tuple pair = py::reinterpret_borrow<py::tuple>(item);
+        py::str key = pair[0];
+        if (!truthy(key.attr("startswith")("_"))) module_.attr(key) = pair[1];
+    }
+}
+
 }  // namespace vk

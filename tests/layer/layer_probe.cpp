@@ -271,6 +271,18 @@ void define_tagged(vk::Module& m) {
     cls.finish();
 }
 
+// `from <name> import *` run into the module `target`, as a module body runs it.
+void define_star_import(vk::Module& m) {
+    vk::FunctionSpec spec;
+    spec.name = "star_import_into";
+    spec.module = m.object();
+    spec.params = {arg("target"), arg("name")};
+    spec.impl = vk::make_impl([](py::object target, py::object name) {
+        vk::Module(target).import_all(name.cast<std::string>().c_str());
+    });
+    m.object().attr("star_import_into") = vk::make_function(std::move(spec));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -287,4 +299,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_follower(m);
     define_numbers(m);
     define_tagged(m);
+    define_star_import(m);
 }

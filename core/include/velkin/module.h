@@ -7,7 +7,8 @@
 // like the top of a Python module: `m.import_names("..button.button",
 // {"Button"})` runs `from ..button.button import Button` (leading dots
 // resolve against the module's package) and binds the names as module
-// attributes; `m.import_module("uuid")` runs `import uuid`. Code that runs
+// attributes; `m.import_module("uuid")` runs `import uuid`; `m.import_all(...)`
+// is the star import. Code that runs
 // later reads those names with `vk::Module::get`, so a test that patches a
 // module attribute is seen.
 #pragma once
@@ -30,6 +31,9 @@ public:
     void import_module(const char* name);
     // `from <name> import <names...>`, relative when `name` starts with dots.
     void import_names(const char* name, std::initializer_list<const char*> names);
+    // `from <name> import *`: the names in its `__all__`, or else every name
+    // not starting with an underscore.
+    void import_all(const char* name);
 
     // A module attribute, looked up now; NameError when it is missing.
     py::object get(const char* name) const;

@@ -8,7 +8,7 @@ __all__ = ["TypographyVariant", "create_typography"]
 
 
 class TypographyVariant:
-    """One text style; ``fontSize`` is in pixels."""
+    """One text style; ``fontSize`` is a style-sheet length ("12px")."""
 
     def __init__(self, fontSize, fontWeight):
         self.fontSize = fontSize
@@ -20,4 +20,4 @@ class TypographyVariant:
 
 
 def create_typography():
-    return SimpleNamespace(caption=TypographyVariant(12, 400))
+    return SimpleNamespace(caption=TypographyVariant("12px", 400))

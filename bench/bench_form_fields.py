@@ -1,0 +1,337 @@
+"""Form-field benchmarks: ratios measured side by side in one run.
+
+1. Constructing one of each form-bound field against the same classes written
+   in Python, building the same widgets (target <= 1.2).
+2. A form state emitted to twelve bound fields (one of them named), against
+   the same fields written in Python (target <= 1.2).
+3. A typed value converted, emitted and reported by the text field, against
+   the Python text field (target <= 1.2).
+
+Each pair is timed in alternation, many rounds, and compared by median.
+"""
+
+import gc
+import os
+import statistics
+import sys
+import time
+import uuid
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+os.environ.setdefault("QT_API", "pyside6")
+
+from qtpy.QtCore import Property, QCoreApplication, QEvent, QObject, Qt, Signal, Slot  # noqa: E402
+from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QVBoxLayout, QWidget  # noqa: E402
+
+from velkin.hooks import useState  # noqa: E402
+from velkin.material.box import Box  # noqa: E402
+from velkin.material.checkbox import Checkbox  # noqa: E402
+from velkin.material.controller import Controller  # noqa: E402
+from velkin.material.form_control_label import FormControlLabel  # noqa: E402
+from velkin.material.form_helper_text import FormHelperText  # noqa: E402
+from velkin.material.hook_form import Calvet, CalvetAvatar, CalvetBox, Pemrick, RHFMultiCheckbox, Sorvik  # noqa: E402
+from velkin.material.styles import useTheme  # noqa: E402
+from velkin.material.textfield import TextField  # noqa: E402
+from velkin.material.typography import Typography  # noqa: E402
+from velkin.material.upload import Upload, UploadAvatar, UploadBox  # noqa: E402
+
+OPTIONS = [{"label": "Qt", "value": "qt"}, {"label": "C++", "value": "cpp"}, {"label": "Python", "value": "py"}]
+
+
+# ---------------------------------------------------------------- the same fields, written in Python
+
+class Bound:
+    def _get_state_signal(self):
+        return self._stateSignal
+
+    def _set_state_signal(self, value):
+        connect = value.connect
+        connect(self.state)
+        self._stateSignal = value
+
+    def _inner_error(self, messages):
+        pass
+
+    def _inner_valid(self):
+        pass
+
+    def _state(self, state):
+        theme = useTheme()
+        if self._name != state.get("field"):
+            return
+        if state.get("error"):
+            messages = state.get("error_message")
+            self._inner_error(messages)
+            try:
+                text = str(messages[0])
+            except IndexError:
+                text = ""
+            label = self.lbl_helper_text
+            label.setText(text)
+            caption = theme.typography.caption
+            label.setStyleSheet(
+                f"\n                    padding-left: 8px;\n                    font-size: {caption.fontSize};"
+                f"\n                    font-weight: {caption.fontWeight};"
+                f"\n                    color: {theme.palette.error.main};\n                ")
+            if not label.isVisible():
+                label.show()
+            return
+        self._inner_valid()
+        self.lbl_helper_text.hide()
+
+
+def bound(base):
+    class Field(base, Bound):
+        valueChanged = Signal(object)
+        stateSignal = Property(bool, Bound._get_state_signal, Bound._set_state_signal)
+
+        @Slot(object)
+        def state(self, state):
+            self._state(state)
+
+    return Field
+
+
+class PySorvik(bound(QWidget)):
+    def __init__(self, name, key=None, label=None, value=None, defaultValue=None, type=None, multiline=False):
+        for arg, argname in ((name, "name"), (key, "key"), (value, "value"), (defaultValue, "defaultValue")):
+            if not (arg.__class__ is str or (arg is None and argname != "name")):
+                raise TypeError(argname)
+        super().__init__()
+        self._name, self._key, self._value = name, key, value
+        self._state_pair, self._setState = useState(None)
+        self._label, self._defaultValue = label, defaultValue
+        if defaultValue is not None:
+            self._value = defaultValue
+        self._stateSignal, self._type = None, type
+        layout = QVBoxLayout()
+        self.setLayout(layout)
+        layout.setContentsMargins(0, 0, 0, 0)
+        layout.setSpacing(0)
+        self.setObjectName(str(uuid.uuid4()))
+        if not multiline:
+            self.setFixedHeight(60)
+        self.textField = TextField(key=key, label=label, value=self._value, type=type, defaultValue=defaultValue,
+                                   multiline=multiline, InputProps=None, placeholder=None, error=True)
+        layout.addWidget(Controller(name=name, control=False, render=self.textField))
+        self.lbl_helper_text = QLabel(self)
+        self.lbl_helper_text.setFixedHeight(14)
+        caption = useTheme().typography.caption.to_qss_props()
+        self.lbl_helper_text.setStyleSheet(
+            f"\n            padding-left: 8px;\n            {caption}\n            font-size: 11px;\n        ")
+        self.lbl_helper_text.setText("")
+        layout.addWidget(self.lbl_helper_text)
+        self.textField.valueChanged.connect(self.set_only_value_not_change_text)
+
+    def _convert(self, value):
+        if self._type == "int":
+            return None if value is None or value == "" else int(value)
+        if self._type == "float":
+            return None if value is None or value == "" else float(value)
+        return value
+
+    def set_only_value_not_change_text(self, value):
+        self._value = self._convert(value)
+        self.valueChanged.emit(self._value)
+        self._setState(self._value)
+
+    def _inner_error(self, messages):
+        self.textField._set_slot({"slot": "error", "message": messages})
+
+    def _inner_valid(self):
+        self.textField._set_slot({"slot": "valid"})
+
+
+class PyPemrick(bound(QFrame)):
+    def __init__(self, name, checked=False, label=None):
+        super().__init__()
+        self._name = name
+        self._state_pair, self._setState = useState(None)
+        self._stateSignal = None
+        layout = QVBoxLayout()
+        self.setLayout(layout)
+        layout.setContentsMargins(0, 0, 0, 0)
+        self._value = bool(checked)
+        self.lbl_helper_text = QLabel(self)
+        box = Box(children=[FormControlLabel(label=label, control=Checkbox(checked=checked, onChange=self.onChange)),
+                            self.lbl_helper_text])
+        layout.addWidget(Controller(name=name, control=False, render=box))
+
+    def onChange(self, value):
+        self._value = value
+        self.valueChanged.emit(value)
+        self._setState(value)
+
+
+class PyGroup(bound(QFrame)):
+    def __init__(self, name, label=None, options=None, row=False, helperText=None):
+        super().__init__()
+        self.setObjectName(f"RHFMultiCheckbox_{name}")
+        self._name, self._label, self._options, self._row = name, label, options or [], row
+        self._helperText, self._value, self._stateSignal = helperText, [], None
+        self.theme = useTheme()
+        group = QVBoxLayout()
+        group.setContentsMargins(0, 0, 0, 0)
+        inner = QHBoxLayout() if row else QVBoxLayout()
+        inner.setAlignment(Qt.AlignmentFlag.AlignLeft if row else Qt.AlignmentFlag.AlignTop)
+        inner.setContentsMargins(0, 0, 0, 0)
+        self.setLayout(group)
+        if label:
+            title = Typography(text=label, sx={"color": "palette.text.secondary"})
+            title.setObjectName(self.objectName() + "_label")
+            group.addWidget(title)
+        for option in self._options:
+            box = Checkbox(value=option["value"], checked=option["value"] in self._value,
+                           onChange=self._on_checkbox_change)
+            inner.addWidget(FormControlLabel(label=option["label"], control=box))
+        group.addLayout(inner)
+        self.lbl_helper_text = QLabel(helperText or "")
+        self.lbl_helper_text.setObjectName(self.objectName() + "_helper")
+        group.addWidget(self.lbl_helper_text)
+
+    def _on_checkbox_change(self, data):
+        value, checked = data[0], data[1]
+        if checked:
+            if value not in self._value:
+                self._value.append(value)
+        elif value in self._value:
+            self._value.remove(value)
+        self.valueChanged.emit(self._value)
+
+
+class PyAvatar(bound(QWidget)):
+    def __init__(self, name, value=None, onChange=None, helperText=None):
+        super().__init__()
+        column = QVBoxLayout()
+        self.setLayout(column)
+        row = QHBoxLayout()
+        column.addLayout(row)
+        self._name, self._value, self._stateSignal, self._onChange = name, value, None, onChange
+        self._state_pair, self._setState = useState(None)
+        self.lbl_helper_text = QLabel(self)
+        self._upload_avatar = UploadAvatar(value=value, onChange=self.handle_avatar_changed, file="field.value",
+                                           error=True)
+        row.addWidget(Controller(name=name, control=False, render=Box(direction="column", children=[Box(children=[
+            Box(direction="column", children=[self._upload_avatar, FormHelperText(error=helperText)])])])))
+        column.addWidget(self.lbl_helper_text)
+
+    def handle_avatar_changed(self, value):
+        self._value = value
+        self.valueChanged.emit(value)
+
+
+class PyUploadField(bound(QWidget)):
+    def __init__(self, name, upload):
+        super().__init__()
+        self._name, self._value, self._stateSignal = name, None, None
+        layout = QVBoxLayout()
+        self.setLayout(layout)
+        self.lbl_helper_text = QLabel(self)
+        layout.addWidget(Controller(name=name, control=False, render=upload()))
+        layout.addWidget(self.lbl_helper_text)
+
+
+def python_fields():
+    return [
+        PySorvik("name", label="Name"),
+        PyPemrick("terms", label="I accept"),
+        PyGroup("topics", label="Topics", options=OPTIONS),
+        PyAvatar("photo"),
+        PyUploadField("cover", lambda: UploadBox(files=[], error=True)),
+        PyUploadField("files", lambda: Upload(multiple=True, accept={"image/*": []}, files=[], error=True,
+                                              helperText=None)),
+    ]
+
+
+def our_fields():
+    return [
+        Sorvik("name", label="Name"),
+        Pemrick("terms", label="I accept"),
+        RHFMultiCheckbox("topics", label="Topics", options=OPTIONS),
+        CalvetAvatar("photo"),
+        CalvetBox("cover"),
+        Calvet("files"),
+    ]
+
+
+# ---------------------------------------------------------------- timing
+
+def drain(_=None):
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+
+
+def release(widgets):
+    for widget in widgets:
+        widget.deleteLater()
+    drain()
+
+
+def side_by_side(a, b, rounds, after=drain):
+    ta, tb = [], []
+    for _ in range(rounds):
+        for fn, times in ((a, ta), (b, tb)):
+            gc.collect()
+            start = time.perf_counter()
+            result = fn()
+            times.append(time.perf_counter() - start)
+            after(result)
+    return statistics.median(ta), statistics.median(tb)
+
+
+def report(title, ours, base, target):
+    ratio = ours / base
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * 1e6:9.1f} us vs {base * 1e6:9.1f} us  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
+    return ratio <= target
+
+
+class Form(QObject):
+    stateSignal = Signal(object)
+
+
+def main():
+    app = QApplication.instance() or QApplication(sys.argv[:1])
+    for _ in range(20):
+        release(our_fields())
+        release(python_fields())
+    ok = report("construct the six fields / Python build",
+                *side_by_side(our_fields, python_fields, rounds=200, after=release), target=1.2)
+
+    def twelve(make):
+        form = Form()
+        fields = [make(f"field{i}") for i in range(12)]
+        for field in fields:
+            field.stateSignal = form.stateSignal
+        return form, fields
+
+    ours_form, ours = twelve(lambda n: Sorvik(n))
+    py_form, theirs = twelve(lambda n: PySorvik(n))
+    states = [{"field": "field5", "error": True, "error_message": ["Required"]}, {"field": "field5", "error": False}]
+
+    def deliver(form):
+        def run():
+            for state in states:
+                form.stateSignal.emit(state)
+
+        return run
+
+    ok &= report("form state to 12 fields / Python fields",
+                 *side_by_side(deliver(ours_form), deliver(py_form), rounds=2000), target=1.2)
+
+    typed_ours, typed_py = Sorvik("age", type="int"), PySorvik("age", type="int")
+
+    def typing(field):
+        def run():
+            for text in ("4", "42", "", "7"):
+                field.textField.valueChanged.emit(text)
+
+        return run
+
+    ok &= report("typed values through the text field / Python field",
+                 *side_by_side(typing(typed_ours), typing(typed_py), rounds=3000), target=1.2)
+    del ours, theirs, app
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,202 @@
+// Upload fields bound to a form field.
+//
+// `CalvetAvatar` wraps an `UploadAvatar`: a picked image is emitted with
+// `valueChanged`; a value set from the program goes to the caller's
+// `onChange`, `valueChanged`, the upload widget and the form's `useState`
+// setter. `CalvetBox` and `Calvet` wrap an `UploadBox` and a multi-file
+// `Upload`; `_on_change` turns a reported count into a flag and emits it.
+// Each field's helper label sits right under its upload widget.
+#include "velkin/core.h"
+
+#include "form_field.h"
+
+namespace py = pybind11;
+using hook_form::require_text;
+using hook_form::require_whole_number;
+using vk::arg;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+py::list list_of(std::initializer_list<py::object> items) {
+    py::list out;
+    for (const auto& item : items) out.append(item);
+    return out;
+}
+
+py::object controller(py::object name, py::object render) {
+    return vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, render}});
+}
+
+// The members every upload field starts with; the helper label is made here
+// and placed by the caller, under the upload widget.
+void start_field(py::object self, py::object name, py::object value) {
+    py::setattr(self, "_name"_n, name);
+    py::setattr(self, "_value"_n, value);
+    py::setattr(self, "_stateSignal"_n, py::none());
+}
+
+// ================================================================ CalvetAvatar
+
+void construct_avatar_field(vk::Call& c) {
+    require_text(c[1], "name", false);
+    require_text(c[7], "helperText", true);
+    require_whole_number(c[8], "height", false);
+    py::object self = c[0];
+    py::object name = c[1], value = c[2], helper_text = c[7];
+    c.super().attr("__init__"_n)();
+    // The field's row stands in a column so the helper label can go under
+    // it; the column keeps Qt's default margins, as the row alone would.
+    py::object column = G("QVBoxLayout")();
+    self.attr("setLayout"_n)(column);
+    py::object row = G("QHBoxLayout")();
+    column.attr("addLayout"_n)(row);
+    start_field(self, name, value);
+    py::setattr(self, "_onChange"_n, c[6]);
+    hook_form::take_form_setter(G, self);
+    py::object helper = G("QLabel")(self);
+    py::setattr(self, "lbl_helper_text"_n, helper);
+
+    py::object upload = vk::call_kw(G("UploadAvatar"), {{"value"_n, value},
+                                                        {"onChange"_n, self.attr("handle_avatar_changed"_n)},
+                                                        {"file"_n, py::str("field.value")},
+                                                        {"error"_n, py::bool_(true)}});
+    py::setattr(self, "_upload_avatar"_n, upload);
+    py::object helper_widget = vk::call_kw(G("FormHelperText"), {{"error"_n, helper_text}});
+    py::object box = G("Box");
+    py::object inner =
+        vk::call_kw(box, {{"direction"_n, py::str("column")}, {"children"_n, list_of({upload, helper_widget})}});
+    py::object middle = vk::call_kw(box, {{"children"_n, list_of({inner})}});
+    py::object outer = vk::call_kw(box, {{"direction"_n, py::str("column")}, {"children"_n, list_of({middle})}});
+    row.attr("addWidget"_n)(controller(name, outer));
+    column.attr("addWidget"_n)(helper);
+}
+
+void handle_avatar_changed(py::object self, py::object value) {
+    py::setattr(self, "_value"_n, value);
+    self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
+}
+
+void set_avatar_value(py::object self, py::object value) {
+    py::setattr(self, "_value"_n, value);
+    py::object on_change = self.attr("_onChange"_n);
+    if (truthy(on_change)) on_change(value);
+    self.attr("valueChanged"_n).attr("emit"_n)(value);
+    self.attr("_upload_avatar"_n).attr("_set_value"_n)(value);
+    self.attr("_setState"_n)(self.attr("_value"_n));
+}
+
+void define_avatar_field(vk::Module& m) {
+    vk::ClassBuilder cls(m, "CalvetAvatar", {G("QWidget")}, "", __FILE__);
+    hook_form::define_form_binding(cls, G);
+    cls.def("__init__",
+            {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
+             arg("multiple", false).annotated("bool"), arg("maxSize", false).annotated("Optional[bool]"),
+             arg("onDrop", py::none()).annotated("Optional[Callable]"),
+             arg("onChange", py::none()).annotated("Optional[Callable]"),
+             arg("helperText", py::none()).annotated("str"), arg("height", 250).annotated("int")},
+            "", construct_avatar_field);
+    cls.def("handle_avatar_changed", {arg("value")}, "Take the image the upload widget reports and emit it.",
+            handle_avatar_changed);
+    cls.def("set_value", {arg("value", py::none())},
+            "Set the value from the program: onChange, valueChanged, the upload widget, then the form.",
+            set_avatar_value);
+    cls.finish();
+}
+
+// ================================================================ CalvetBox and Calvet
+
+// The field's column: the controller showing `upload`, then the helper label.
+void place_upload(py::object self, py::object name, py::object upload) {
+    py::object layout = G("QVBoxLayout")();
+    self.attr("setLayout"_n)(layout);
+    py::object helper = G("QLabel")(self);
+    py::setattr(self, "lbl_helper_text"_n, helper);
+    layout.attr("addWidget"_n)(controller(name, upload));
+    layout.attr("addWidget"_n)(helper);
+}
+
+void construct_box_field(vk::Call& c) {
+    require_text(c[1], "name", false);
+    require_text(c[4], "helperText", true);
+    py::object self = c[0];
+    c.super().attr("__init__"_n)();
+    start_field(self, c[1], c[2]);
+    py::object upload = vk::call_kw(G("UploadBox"), {{"files"_n, py::list()}, {"error"_n, py::bool_(true)}});
+    place_upload(self, c[1], upload);
+}
+
+void construct_file_field(vk::Call& c) {
+    require_text(c[1], "name", false);
+    require_whole_number(c[5], "maxSize", true);
+    require_text(c[11], "helperText", true);
+    py::object self = c[0];
+    c.super().attr("__init__"_n)();
+    start_field(self, c[1], c[2]);
+    py::dict accept;
+    accept["image/*"] = py::list();
+    py::object upload = vk::call_kw(G("Upload"), {{"multiple"_n, py::bool_(true)},
+                                                  {"accept"_n, accept},
+                                                  {"files"_n, py::list()},
+                                                  {"error"_n, py::bool_(true)},
+                                                  {"helperText"_n, c[11]}});
+    place_upload(self, c[1], upload);
+}
+
+// Any whole number but 0 (by Python's int()) counts as a value.
+void on_upload_change(py::object self, py::object value) {
+    py::object number = py::handle(reinterpret_cast<PyObject*>(&PyLong_Type))(value);
+    py::setattr(self, "_value"_n, py::bool_(!number.equal(py::int_(0))));
+    self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
+}
+
+void define_upload_field(vk::Module& m, const char* name, std::vector<vk::Param> params,
+                         void (*construct)(vk::Call&)) {
+    vk::ClassBuilder cls(m, name, {G("QWidget")}, "", __FILE__);
+    hook_form::define_form_binding(cls, G);
+    cls.def("__init__", std::move(params), "", construct);
+    cls.def("_on_change", {arg("value")}, "Turn a reported count into a flag and emit it.", on_upload_change);
+    cls.finish();
+}
+
+void define_box_field(vk::Module& m) {
+    define_upload_field(m, "CalvetBox",
+                        {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
+                         arg("multiple", false).annotated("bool"), arg("helperText", py::none()).annotated("str")},
+                        construct_box_field);
+}
+
+void define_file_field(vk::Module& m) {
+    define_upload_field(
+        m, "Calvet",
+        {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
+         arg("thumbnail", false).annotated("bool"), arg("multiple", false).annotated("bool"),
+         arg("maxSize", py::none()).annotated("int"), arg("onDrop", py::none()).annotated("Callable"),
+         arg("onDelete", py::none()).annotated("Callable"), arg("onRemove", py::none()).annotated("Callable"),
+         arg("onRemoveAll", py::none()).annotated("Callable"), arg("onUpload", py::none()).annotated("Callable"),
+         arg("helperText", py::none()).annotated("str")},
+        construct_file_field);
+}
+
+}  // namespace
+
+VELKIN_MODULE(calvet, m) {
+    m.import_names("typing", {"Callable", "Optional"});
+    m.import_names("qtpy.QtCore", {"Property", "Slot", "Signal", "Qt"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout", "QLabel", "QHBoxLayout"});
+    m.import_names("..controller", {"Controller"});
+    m.import_names("..box", {"Box"});
+    m.import_names("..form_helper_text", {"FormHelperText"});
+    m.import_names("..spacer", {"HSpacer"});
+    m.import_names("..upload", {"Upload", "UploadBox", "UploadAvatar"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.hooks", {"useState"});
+    m.import_all("velkin.qss_name");
+    G.bind(m);
+    define_avatar_field(m);
+    define_box_field(m);
+    define_file_field(m);
+}

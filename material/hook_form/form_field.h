@@ -1,0 +1,138 @@
+// What every form-bound field shares: the helper label's style texts and the
+// form-state binding.
+//
+// A form provider hands each field its state signal by assigning it to the
+// field's `stateSignal` property; the field connects the signal to its
+// declared slot `state`, so Qt drops the connection when the field dies.
+// Every form state reaches every field; a field acts only on a state whose
+// "field" is its own `_name`: an error shows the first message in
+// `lbl_helper_text` in the theme's caption size and error colour, a valid
+// state hides the label. The text field also switches its inner input's
+// error display, through the hooks given to `define_form_binding`.
+#pragma once
+
+#include <string>
+
+#include "velkin/core.h"
+
+namespace hook_form {
+namespace py = pybind11;
+
+// ---------------------------------------------------------------- style texts
+
+// The error style the helper label takes when the form reports an error.
+inline std::string helper_error_style(const std::string& font_size, const std::string& font_weight,
+                                      const std::string& color) {
+    const std::string in16(16, ' '), in20(20, ' ');
+    return "\n" + in20 + "padding-left: 8px;" + "\n" + in20 + "font-size: " + font_size + ";" + "\n" + in20 +
+           "font-weight: " + font_weight + ";" + "\n" + in20 + "color: " + color + ";" + "\n" + in16;
+}
+
+// The text field's helper label before the form has said anything.
+inline std::string helper_caption_style(const std::string& caption_declarations) {
+    const std::string in8(8, ' '), in12(12, ' ');
+    return "\n" + in12 + "padding-left: 8px;" + "\n" + in12 + caption_declarations + "\n" + in12 +
+           "font-size: 11px;" + "\n" + in8;
+}
+
+// ---------------------------------------------------------------- the binding
+
+// What a field does to its inner widgets besides the helper label; null: nothing.
+struct InnerDisplay {
+    void (*error)(py::object field, py::object messages) = nullptr;
+    void (*valid)(py::object field) = nullptr;
+};
+
+inline py::handle object_type() { return py::handle(reinterpret_cast<PyObject*>(&PyBaseObject_Type)); }
+inline py::handle bool_type() { return py::handle(reinterpret_cast<PyObject*>(&PyBool_Type)); }
+
+// Item 0 of the form's messages as text; a message list with no items shows
+// an empty text, so an error without words still shows as an error.
+inline py::str first_message(py::object messages) {
+    try {
+        py::object first = messages[py::int_(0)];
+        return py::str(first);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_IndexError)) throw;
+        return py::str("");
+    }
+}
+
+inline void show_error(py::object theme, py::object field, py::object messages, const InnerDisplay& inner) {
+    using namespace vk::literals;
+    if (inner.error) inner.error(field, messages);
+    py::object caption = theme.attr("typography"_n).attr("caption"_n);
+    py::object label = field.attr("lbl_helper_text"_n);
+    py::str text = first_message(messages);
+    label.attr("setText"_n)(text);
+    const std::string size = py::str(caption.attr("fontSize"_n));
+    const std::string weight = py::str(caption.attr("fontWeight"_n));
+    const std::string color = py::str(theme.attr("palette"_n).attr("error"_n).attr("main"_n));
+    label.attr("setStyleSheet"_n)(helper_error_style(size, weight, color));
+    if (!vk::truthy(label.attr("isVisible"_n)())) label.attr("show"_n)();
+}
+
+inline void receive_state(const vk::Globals& G, py::object field, py::object state, const InnerDisplay& inner) {
+    using namespace vk::literals;
+    // The theme is asked on every state, also one meant for another field.
+    py::object theme = G("useTheme")();
+    py::object get = state.attr("get"_n);
+    py::object name = field.attr("_name"_n);
+    if (!name.equal(get(py::str("field")))) return;
+    if (vk::truthy(get(py::str("error")))) {
+        show_error(theme, field, get(py::str("error_message")), inner);
+        return;
+    }
+    if (inner.valid) inner.valid(field);
+    field.attr("lbl_helper_text"_n).attr("hide"_n)();
+}
+
+// A rejected signal leaves the field as it was: `connect` is looked up and
+// called before the signal is kept.
+inline void assign_state_signal(py::object field, py::object signal) {
+    using namespace vk::literals;
+    py::object connect = signal.attr("connect"_n);
+    connect(field.attr("state"_n));
+    py::setattr(field, "_stateSignal"_n, signal);
+}
+
+// Declares `valueChanged`, the `stateSignal` property and the `state` slot on
+// the class being built, in that order. `G` must outlive the class (a module
+// static does).
+inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, InnerDisplay inner = {}) {
+    using vk::arg;
+    cls.attr("valueChanged", G("Signal")(object_type()));
+    py::object getter = cls.function("stateSignal", {arg("self")}, "The form's state signal.",
+                                     [](py::object self) { return py::getattr(self, "_stateSignal"); });
+    py::object setter = cls.function("stateSignal", {arg("self"), arg("value")},
+                                     "Connect the form's state signal to `state`.", assign_state_signal);
+    cls.attr("stateSignal", G("Property")(bool_type(), getter, setter));
+    const vk::Globals* globals = &G;
+    cls.def("state", {arg("state")}, "Show or hide the form's error message for this field.",
+            [globals, inner](py::object self, py::object state) { receive_state(*globals, self, state, inner); });
+    cls.decorate(G("Slot")(object_type()));
+}
+
+// `self._state, self._setState = useState(None)`.
+inline void take_form_setter(const vk::Globals& G, py::object self) {
+    using namespace vk::literals;
+    py::tuple pair = vk::snapshot(G("useState")(py::none()));
+    if (pair.size() < 2) {
+        vk::value_error("not enough values to unpack (expected 2, got " + std::to_string(pair.size()) + ")");
+    }
+    if (pair.size() > 2) vk::value_error("too many values to unpack (expected 2)");
+    py::setattr(self, "_state"_n, pair[0]);
+    py::setattr(self, "_setState"_n, pair[1]);
+}
+
+// "Argument 'x' has incorrect type ..." unless `value` is exactly a str (or
+// None where `none_ok`).
+inline void require_text(py::handle value, const char* argument, bool none_ok) {
+    vk::require_exact_type(value, argument, py::type::of(py::str()), none_ok);
+}
+
+inline void require_whole_number(py::handle value, const char* argument, bool none_ok) {
+    vk::require_exact_type(value, argument, py::handle(reinterpret_cast<PyObject*>(&PyLong_Type)), none_ok);
+}
+
+}  // namespace hook_form

@@ -1,0 +1,214 @@
+// Checkbox fields bound to a form field.
+//
+// `Pemrick` is one checkbox with its label: every change the checkbox
+// reports becomes the field's value, emitted with `valueChanged` and then
+// handed to the form's `useState` setter. `RHFMultiCheckbox` is a group of
+// options whose value is the list of the checked options' values, in the
+// order they were checked; it reports through `valueChanged` only.
+#include "velkin/core.h"
+
+#include "form_field.h"
+
+namespace py = pybind11;
+using hook_form::require_text;
+using hook_form::require_whole_number;
+using vk::arg;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+py::handle list_type() { return py::handle(reinterpret_cast<PyObject*>(&PyList_Type)); }
+py::handle dict_type() { return py::handle(reinterpret_cast<PyObject*>(&PyDict_Type)); }
+
+// ================================================================ Pemrick
+
+void construct_checkbox_field(vk::Call& c) {
+    require_text(c[1], "name", false);
+    require_text(c[4], "label", true);
+    require_text(c[6], "helperText", true);
+    py::object self = c[0];
+    py::object name = c[1], checked = c[3], label = c[4];
+    c.super().attr("__init__"_n)();
+    py::setattr(self, "_name"_n, name);
+    hook_form::take_form_setter(G, self);
+    py::setattr(self, "_stateSignal"_n, py::none());
+    py::object layout = G("QVBoxLayout")();
+    self.attr("setLayout"_n)(layout);
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::setattr(self, "_value"_n, py::bool_(truthy(checked)));
+    py::object helper = G("QLabel")(self);
+    py::setattr(self, "lbl_helper_text"_n, helper);
+
+    py::object checkbox = vk::call_kw(G("Checkbox"), {{"checked"_n, checked}, {"onChange"_n, self.attr("onChange"_n)}});
+    py::object pairing = vk::call_kw(G("FormControlLabel"), {{"label"_n, label}, {"control"_n, checkbox}});
+    py::list children;
+    children.append(pairing);
+    children.append(helper);
+    py::object box = vk::call_kw(G("Box"), {{"children"_n, children}});
+    layout.attr("addWidget"_n)(
+        vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, box}}));
+}
+
+void on_change(py::object self, py::object value) {
+    py::setattr(self, "_value"_n, value);
+    self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
+    self.attr("_setState"_n)(self.attr("_value"_n));
+}
+
+void define_pemrick(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Pemrick", {G("QFrame")}, "", __FILE__);
+    hook_form::define_form_binding(cls, G);
+    cls.def("__init__",
+            {arg("name").annotated("str"), arg("value", py::none()).annotated("object"),
+             arg("checked", false).annotated("bool"), arg("label", py::none()).annotated("str"),
+             arg("error", false).annotated("bool"), arg("helperText", py::none()).annotated("str")},
+            "", construct_checkbox_field);
+    cls.def("onChange", {arg("value")}, "Take the checkbox's new value, emit it and hand it to the form.", on_change);
+    cls.finish();
+}
+
+// ================================================================ RHFMultiCheckbox
+
+const char* const kGroupDoc = R"(A group of checkboxes bound to one field of a form provider.
+
+The field's value is the list of the values of the checked options, in the
+order in which they were checked; it is emitted with `valueChanged` after
+every change and read with `get_value()`. The form sets it with `set_value`.
+
+Args:
+    name (str): the form field's name.
+    label (str, State or callable, optional): text shown above the options.
+    options (list of dict, optional): each {"label": text, "value": value}.
+    row (bool): lay the options out in a row instead of a column.
+    spacing (int): kept for the caller; the layout's own spacing applies.
+    helperText (str, optional): text under the options until the form reports on the field.
+    sx (dict, optional): kept for the caller; no style is applied from it.
+    stateSignal: the form's state signal; the group shows the error the form sends for `name`.)";
+
+void construct_group(vk::Call& c) {
+    require_text(c[1], "name", false);
+    vk::require_exact_type(c[3], "options", list_type(), true);
+    require_whole_number(c[5], "spacing", false);
+    require_text(c[6], "helperText", true);
+    vk::require_exact_type(c[7], "sx", dict_type(), true);
+    py::object self = c[0];
+    py::object name = c[1], options = c[3], sx = c[7];
+    c.super().attr("__init__"_n)();
+    self.attr("setObjectName"_n)(py::str("RHFMultiCheckbox_") + name);
+    py::setattr(self, "_name"_n, name);
+    py::setattr(self, "_label"_n, c[2]);
+    py::setattr(self, "_options"_n, truthy(options) ? options : py::list());
+    py::setattr(self, "_row"_n, c[4]);
+    py::setattr(self, "_spacing"_n, c[5]);
+    py::setattr(self, "_helperText"_n, c[6]);
+    py::setattr(self, "_sx"_n, truthy(sx) ? sx : py::dict());
+    py::setattr(self, "_value"_n, py::list());
+    py::setattr(self, "_stateSignal"_n, py::none());
+    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::call_method(self, "_init_ui");
+}
+
+py::object option_pairing(py::object self, py::object option) {
+    py::object value = option[py::str("value")];
+    py::object checked = py::bool_(self.attr("_value"_n).contains(value));
+    py::object checkbox = vk::call_kw(
+        G("Checkbox"), {{"value"_n, value}, {"checked"_n, checked}, {"onChange"_n, self.attr("_on_checkbox_change"_n)}});
+    return vk::call_kw(G("FormControlLabel"), {{"label"_n, option[py::str("label")]}, {"control"_n, checkbox}});
+}
+
+void init_ui(py::object self) {
+    const bool row = truthy(self.attr("_row"_n));
+    py::object group = G("QVBoxLayout")();
+    group.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::object options = row ? G("QHBoxLayout")() : G("QVBoxLayout")();
+    py::object alignment = G("Qt").attr("AlignmentFlag"_n);
+    options.attr("setAlignment"_n)(row ? alignment.attr("AlignLeft"_n) : alignment.attr("AlignTop"_n));
+    options.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    self.attr("setLayout"_n)(group);
+    py::str object_name = self.attr("objectName"_n)();
+
+    if (truthy(self.attr("_label"_n))) {
+        py::dict sx;
+        sx["color"] = "palette.text.secondary";
+        py::object label = vk::call_kw(G("Typography"), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}});
+        label.attr("setObjectName"_n)(object_name + py::str("_label"));
+        group.attr("addWidget"_n)(label);
+    }
+    for (auto option : vk::snapshot(self.attr("_options"_n))) {
+        options.attr("addWidget"_n)(option_pairing(self, py::reinterpret_borrow<py::object>(option)));
+    }
+    group.attr("addLayout"_n)(options);
+
+    py::object helper_text = self.attr("_helperText"_n);
+    py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""));
+    helper.attr("setObjectName"_n)(object_name + py::str("_helper"));
+    group.attr("addWidget"_n)(helper);
+    py::setattr(self, "lbl_helper_text"_n, helper);
+}
+
+// The list keeps the checked values in the order they were checked, each once.
+void on_checkbox_change(py::object self, py::object data) {
+    py::object value = data[py::int_(0)];
+    py::object checked = data[py::int_(1)];
+    py::object values = self.attr("_value"_n);
+    if (truthy(checked)) {
+        if (!values.contains(value)) values.attr("append"_n)(value);
+    } else if (values.contains(value)) {
+        values.attr("remove"_n)(value);
+    }
+    self.attr("valueChanged"_n).attr("emit"_n)(values);
+}
+
+// A non-empty list becomes the group's list itself; an empty one a new list.
+void set_group_value(py::object self, py::object value) {
+    vk::require_exact_type(value, "value", list_type(), false);
+    py::setattr(self, "_value"_n, truthy(value) ? value : py::list());
+    py::object values = self.attr("_value"_n);
+    for (auto checkbox : vk::snapshot(self.attr("findChildren"_n)(G("Checkbox")))) {
+        checkbox.attr("set_checked"_n)(py::bool_(values.contains(checkbox.attr("_value"_n))));
+    }
+    self.attr("valueChanged"_n).attr("emit"_n)(values);
+    self.attr("update"_n)();
+}
+
+void define_group(vk::Module& m) {
+    vk::ClassBuilder cls(m, "RHFMultiCheckbox", {G("QFrame")}, kGroupDoc, __FILE__);
+    hook_form::define_form_binding(cls, G);
+    cls.def("__init__",
+            {arg("name").annotated("str"), arg("label", py::none()).annotated("Optional[Union[str, State, Callable]]"),
+             arg("options", py::none()).annotated("List[Dict[str, any]]"), arg("row", false).annotated("bool"),
+             arg("spacing", 0).annotated("int"), arg("helperText", py::none()).annotated("Optional[str]"),
+             arg("sx", py::none()).annotated("Optional[Dict]"), vk::varargs(), vk::varkw()},
+            "", construct_group);
+    cls.def("_init_ui", {}, "Build the group label, one checkbox per option and the helper label.", init_ui);
+    cls.def("_on_checkbox_change", {arg("data")}, "Add or remove an option's value as its checkbox changes.",
+            on_checkbox_change);
+    cls.def("set_value", {arg("value").annotated("List[any]")}, "Set the checked values and show them.",
+            set_group_value);
+    cls.def("get_value", {}, "The checked values (the group's own list).",
+            [](py::object self) { return self.attr("_value"_n); });
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(pemrick, m) {
+    m.import_names("typing", {"List", "Dict", "Optional", "Union", "Callable"});
+    m.import_names("qtpy.QtWidgets", {"QFrame", "QVBoxLayout", "QHBoxLayout", "QLabel"});
+    m.import_names("qtpy.QtCore", {"Qt", "Property", "Slot", "Signal"});
+    m.import_names("velkin.hooks", {"useState"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("..form_control_label", {"FormControlLabel"});
+    m.import_names("..controller", {"Controller"});
+    m.import_names("..typography", {"Typography"});
+    m.import_names("..box", {"Box"});
+    m.import_names("..checkbox", {"Checkbox"});
+    m.import_names("..utils.validate_params", {"_validate_param"});
+    G.bind(m);
+    define_pemrick(m);
+    define_group(m);
+}

@@ -1,0 +1,201 @@
+// Text field bound to a form field: a `TextField` inside a `Controller`,
+// with a helper label under it for the form's error message. Every value the
+// text field reports (converted for `type` "int" or "float") is emitted with
+// `valueChanged` and then handed to the form's `useState` setter.
+#include <string>
+
+#include "velkin/core.h"
+
+#include "form_field.h"
+
+namespace py = pybind11;
+using hook_form::require_text;
+using hook_form::require_whole_number;
+using vk::arg;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+// ---------------------------------------------------------------- construction
+
+// How Python names a callable in a call's error: "package.module.Name()".
+std::string callable_text(py::handle fn) {
+    std::string text = py::str(py::getattr(fn, "__qualname__", py::str(py::type::of(fn).attr("__name__"))));
+    py::object module = py::getattr(fn, "__module__", py::none());
+    if (py::isinstance<py::str>(module) && !module.equal(py::str("builtins"))) {
+        text = module.cast<std::string>() + "." + text;
+    }
+    return text + "()";
+}
+
+// Named options the field hands the text field itself; a caller's extra
+// option of the same name would be given twice.
+py::dict text_field_keywords(py::object self, py::object multiline, py::dict extra) {
+    py::dict keywords;
+    keywords["key"] = self.attr("_key"_n);
+    keywords["label"] = self.attr("_label"_n);
+    keywords["value"] = self.attr("_value"_n);
+    keywords["type"] = self.attr("_type"_n);
+    keywords["defaultValue"] = self.attr("_defaultValue"_n);
+    keywords["multiline"] = multiline;
+    keywords["InputProps"] = self.attr("_InputProps"_n);
+    keywords["placeholder"] = self.attr("_placeholder"_n);
+    keywords["error"] = py::bool_(true);
+    for (auto item : extra) {
+        if (keywords.contains(item.first)) {
+            vk::type_error(callable_text(G("TextField")) + " got multiple values for keyword argument '" +
+                           item.first.cast<std::string>() + "'");
+        }
+        keywords[item.first] = item.second;
+    }
+    return keywords;
+}
+
+void check_arguments(const vk::Call& c) {
+    require_text(c[1], "name", false);
+    require_text(c[2], "key", true);
+    require_text(c[4], "value", true);
+    require_text(c[5], "defaultValue", true);
+    require_whole_number(c[10], "spacing", true);
+    require_text(c[12], "helperText", true);
+    require_text(c[13], "placeholder", true);
+}
+
+void build_helper_label(py::object self, py::object layout) {
+    py::object label = G("QLabel")(self);
+    label.attr("setFixedHeight"_n)(14);
+    py::object caption = G("useTheme")().attr("typography"_n).attr("caption"_n);
+    const std::string declarations = py::str(caption.attr("to_qss_props"_n)());
+    label.attr("setStyleSheet"_n)(hook_form::helper_caption_style(declarations));
+    label.attr("setText"_n)("");
+    layout.attr("addWidget"_n)(label);
+    py::setattr(self, "lbl_helper_text"_n, label);
+}
+
+void construct(vk::Call& c) {
+    check_arguments(c);
+    py::object self = c[0];
+    py::object name = c[1], value = c[4], default_value = c[5], multiline = c[8];
+    c.super().attr("__init__"_n)();
+    py::setattr(self, "_name"_n, name);
+    py::setattr(self, "_key"_n, c[2]);
+    py::setattr(self, "_value"_n, value);
+    py::setattr(self, "_InputProps"_n, c[11]);
+    py::setattr(self, "_placeholder"_n, c[13]);
+    hook_form::take_form_setter(G, self);
+    py::setattr(self, "_label"_n, c[3]);
+    py::setattr(self, "_defaultValue"_n, default_value);
+    if (!default_value.is_none()) py::setattr(self, "_value"_n, default_value);
+    py::setattr(self, "_stateSignal"_n, py::none());
+    py::setattr(self, "_field"_n, c[7]);
+    py::setattr(self, "_type"_n, c[6]);
+
+    py::object layout = G("QVBoxLayout")();
+    self.attr("setLayout"_n)(layout);
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    layout.attr("setSpacing"_n)(0);
+    self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
+    if (!truthy(multiline)) self.attr("setFixedHeight"_n)(60);
+
+    py::dict keywords = text_field_keywords(self, multiline, c.varkw());
+    py::object text_field = G("TextField")(*c.varargs(), **keywords);
+    py::setattr(self, "textField"_n, text_field);
+    layout.attr("addWidget"_n)(
+        vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, text_field}}));
+    build_helper_label(self, layout);
+    text_field.attr("valueChanged"_n).attr("connect"_n)(self.attr("set_only_value_not_change_text"_n));
+}
+
+// ---------------------------------------------------------------- the value
+
+bool is_empty(py::handle value) {
+    return value.is_none() || (py::isinstance<py::str>(value) && py::len(value) == 0);
+}
+
+// The value as the field keeps it: a whole or decimal number for `type`
+// "int" or "float" (by Python's own int() and float()), any value otherwise.
+// An emptied number field holds None.
+py::object converted(py::object self, py::object value) {
+    py::object type = self.attr("_type"_n);
+    const bool whole = type.equal(py::str("int"));
+    if (!whole && !type.equal(py::str("float"))) return value;
+    if (is_empty(value)) return py::none();
+    PyTypeObject* target = whole ? &PyLong_Type : &PyFloat_Type;
+    return py::handle(reinterpret_cast<PyObject*>(target))(value);
+}
+
+void take_value(py::object self, py::object value) {
+    py::setattr(self, "_value"_n, converted(self, value));
+    self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
+}
+
+void set_only_value_not_change_text(py::object self, py::object value) {
+    take_value(self, value);
+    self.attr("_setState"_n)(self.attr("_value"_n));
+}
+
+void set_value(py::object self, py::object value) {
+    take_value(self, value);
+    vk::call_kw(self.attr("textField"_n).attr("_set_value"_n),
+                {{"value"_n, self.attr("_value"_n)}, {"valueChanged"_n, py::bool_(false)}});
+    self.attr("_setState"_n)(self.attr("_value"_n));
+}
+
+// ---------------------------------------------------------------- the text field's error display
+
+void text_field_error(py::object self, py::object messages) {
+    py::dict slot;
+    slot["slot"] = "error";
+    slot["message"] = messages;
+    self.attr("textField"_n).attr("_set_slot"_n)(slot);
+}
+
+void text_field_valid(py::object self) {
+    py::dict slot;
+    slot["slot"] = "valid";
+    self.attr("textField"_n).attr("_set_slot"_n)(slot);
+}
+
+// ---------------------------------------------------------------- the class
+
+void define_sorvik(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Sorvik", {G("QWidget")}, "", __FILE__);
+    hook_form::define_form_binding(cls, G, {text_field_error, text_field_valid});
+    cls.def("__init__",
+            {arg("name").annotated("str"), arg("key", py::none()).annotated("str"),
+             arg("label", py::none()).annotated("Optional[Union[str, State, Callable]]"),
+             arg("value", py::none()).annotated("str"), arg("defaultValue", py::none()).annotated("str"),
+             arg("type", py::none()).annotated("object"), arg("field", py::none()).annotated("object"),
+             arg("multiline", false).annotated("bool"), arg("options", py::none()).annotated("object"),
+             arg("spacing", py::none()).annotated("int"), arg("InputProps", py::none()).annotated("object"),
+             arg("helperText", py::none()).annotated("str"), arg("placeholder", py::none()).annotated("str"),
+             vk::varargs(), vk::varkw()},
+            "", construct);
+    cls.def("set_only_value_not_change_text", {arg("value")},
+            "Take the value the text field reports, emit it and hand it to the form.",
+            set_only_value_not_change_text);
+    cls.def("set_value", {arg("value"), arg("setText", true)},
+            "Set the value from outside: emit it, show it in the text field and hand it to the form.",
+            [](py::object self, py::object value) { set_value(self, value); });
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(sorvik, m) {
+    m.import_module("uuid");
+    m.import_names("typing", {"Callable", "Optional", "Union"});
+    m.import_names("qtpy.QtCore", {"Qt", "Signal", "Slot", "Property"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout", "QLabel"});
+    m.import_names("velkin.hooks", {"useState"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("..controller", {"Controller"});
+    m.import_names("..textfield", {"TextField"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_all("velkin.qss_name");
+    G.bind(m);
+    define_sorvik(m);
+}

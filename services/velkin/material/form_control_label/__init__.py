@@ -1,0 +1,28 @@
+"""A control with a text label beside it."""
+
+from qtpy.QtWidgets import QFrame, QHBoxLayout
+
+from velkin.material.typography import Typography
+from velkin.qss_name import QSS_FORM_CONTROL_LABEL
+
+__all__ = ["FormControlLabel"]
+
+
+class FormControlLabel(QFrame):
+    """Shows ``control`` with ``label`` to its right; a click on the label clicks the control."""
+
+    def __init__(self, label=None, control=None, parent=None, **kwargs):
+        super().__init__(parent)
+        self.setObjectName(QSS_FORM_CONTROL_LABEL)
+        self._control = control
+        layout = QHBoxLayout(self)
+        layout.setContentsMargins(0, 0, 0, 0)
+        layout.setSpacing(6)
+        if control is not None:
+            layout.addWidget(control)
+        layout.addWidget(Typography(text="" if label is None else label))
+
+    def mouseReleaseEvent(self, event):
+        if self._control is not None and self._control.isEnabled():
+            self._control.click()
+        super().mouseReleaseEvent(event)

@@ -1,0 +1,22 @@
+"""A small helper text shown under a form input."""
+
+from qtpy.QtWidgets import QLabel
+
+from velkin.material.styles import useTheme
+from velkin.qss_name import QSS_FORM_HELPER_TEXT
+
+__all__ = ["FormHelperText"]
+
+
+class FormHelperText(QLabel):
+    """Shows the text given as ``error`` (none shows nothing) in the caption size."""
+
+    def __init__(self, error=None, parent=None, **kwargs):
+        super().__init__("" if error is None else str(error), parent)
+        self.setObjectName(QSS_FORM_HELPER_TEXT)
+        useTheme().signal.changed.connect(self._restyle)
+        self._restyle()
+
+    def _restyle(self):
+        theme = useTheme()
+        self.setStyleSheet(f"{theme.typography.caption.to_qss_props()} color: {theme.palette.text.secondary};")

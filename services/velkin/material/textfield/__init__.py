@@ -1,0 +1,87 @@
+"""A labelled text input that reports what the user types."""
+
+from qtpy.QtCore import Signal
+from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout
+
+from velkin.material.styles import useTheme
+from velkin.material.typography import Typography
+from velkin.qss_name import QSS_TEXT_FIELD
+
+__all__ = ["TextField"]
+
+
+class TextField(QFrame):
+    """A line edit (a plain-text edit when ``multiline``) under an optional ``label``.
+
+    ``valueChanged`` carries the text after each change the user makes.
+    ``_set_value`` shows any value (none shows an empty text) and emits only
+    when ``valueChanged`` is true. ``_set_slot({"slot": "error", "message": ...})``
+    switches to the error look, ``{"slot": "valid"}`` back; ``error`` allows
+    the error look at all.
+    """
+
+    valueChanged = Signal(object)
+
+    def __init__(self, *args, key=None, label=None, value=None, type=None, defaultValue=None, multiline=False,
+                 InputProps=None, placeholder=None, error=False, parent=None, **kwargs):
+        super().__init__(parent)
+        self.setObjectName(QSS_TEXT_FIELD)
+        self._can_show_error = bool(error)
+        self._in_error = False
+        self._showing = False
+        layout = QVBoxLayout(self)
+        layout.setContentsMargins(0, 0, 0, 0)
+        layout.setSpacing(2)
+        self._label = None
+        if label:
+            self._label = Typography(text=label, variant="caption", sx={"color": "palette.text.secondary"})
+            layout.addWidget(self._label)
+        self._input = QPlainTextEdit() if multiline else QLineEdit()
+        if placeholder:
+            self._input.setPlaceholderText(placeholder)
+        if type == "password" and not multiline:
+            self._input.setEchoMode(QLineEdit.EchoMode.Password)
+        layout.addWidget(self._input)
+        if not multiline:
+            layout.addStretch(1)  # a taller field keeps its input under the label
+        self._set_value(value=defaultValue if value is None else value, valueChanged=False)
+        if multiline:
+            self._input.textChanged.connect(lambda: self._report(self._input.toPlainText()))
+        else:
+            self._input.textEdited.connect(self._report)
+        useTheme().signal.changed.connect(self._restyle)
+        self._restyle()
+
+    def text(self):
+        return self._input.toPlainText() if isinstance(self._input, QPlainTextEdit) else self._input.text()
+
+    def _report(self, text):
+        if not self._showing:
+            self.valueChanged.emit(text)
+
+    def _set_value(self, value=None, valueChanged=True):
+        text = "" if value is None else str(value)
+        self._showing = True
+        try:
+            if isinstance(self._input, QPlainTextEdit):
+                self._input.setPlainText(text)
+            else:
+                self._input.setText(text)
+        finally:
+            self._showing = False
+        if valueChanged:
+            self.valueChanged.emit(value)
+
+    def _set_slot(self, slot):
+        self._in_error = self._can_show_error and slot.get("slot") == "error"
+        self._restyle()
+
+    def _restyle(self):
+        palette = useTheme().palette
+        border = palette.error.main if self._in_error else palette.grey._500
+        focus = palette.error.main if self._in_error else palette.primary.main
+        self._input.setStyleSheet(
+            f"QLineEdit, QPlainTextEdit {{ border: 1px solid {border}; border-radius: 6px; padding: 4px 8px;"
+            f" background: transparent; color: {palette.text.primary}; }}"
+            f" QLineEdit:focus, QPlainTextEdit:focus {{ border: 2px solid {focus}; }}"
+        )

@@ -1,0 +1,223 @@
+"""Sorvik: the text field bound to a form field."""
+import inspect
+import re
+
+import pytest
+from qtpy.QtWidgets import QLabel, QVBoxLayout, QWidget
+
+from velkin.material.controller import Controller
+from velkin.material.hook_form import sorvik
+from velkin.material.hook_form.sorvik import Sorvik
+from velkin.material.styles import useTheme
+from velkin.material.textfield import TextField
+
+TYPE_MESSAGE = "Argument '{}' has incorrect type (expected {}, got {})"
+
+
+def test_module_and_class_shape():
+    assert Sorvik.__bases__ == (QWidget,)
+    assert Sorvik.__module__ == "velkin.material.hook_form.sorvik"
+    for name in ("uuid", "Callable", "Optional", "Union", "Qt", "Signal", "Slot", "Property", "QWidget", "QVBoxLayout",
+                 "QLabel", "useState", "State", "Controller", "TextField", "useTheme", "QSS_TEXT_FIELD"):
+        assert hasattr(sorvik, name), name
+    params = inspect.signature(Sorvik.__init__).parameters
+    assert list(params)[1:] == ["name", "key", "label", "value", "defaultValue", "type", "field", "multiline", "options",
+                                "spacing", "InputProps", "helperText", "placeholder", "args", "kwargs"]
+    assert params["label"].annotation == "Optional[Union[str, State, Callable]]"
+    assert params["spacing"].annotation == "int" and params["multiline"].default is False
+
+
+@pytest.mark.parametrize(
+    "props, argument, expected, given",
+    [
+        (dict(name=None), "name", "str", "NoneType"),
+        (dict(name=b"x"), "name", "str", "bytes"),
+        (dict(name="f", key=1), "key", "str", "int"),
+        (dict(name="f", value=7, type="int"), "value", "str", "int"),
+        (dict(name="f", defaultValue=[]), "defaultValue", "str", "list"),
+        (dict(name="f", spacing=True), "spacing", "int", "bool"),
+        (dict(name="f", helperText=1.0), "helperText", "str", "float"),
+        (dict(name="f", placeholder=False), "placeholder", "str", "bool"),
+        # the first failing test wins
+        (dict(name="f", placeholder=1, key=1), "key", "str", "int"),
+    ],
+)
+def test_type_tests(props, argument, expected, given, spy):
+    built = spy(sorvik, "TextField")
+    with pytest.raises(TypeError) as info:
+        Sorvik(**props)
+    assert str(info.value) == TYPE_MESSAGE.format(argument, expected, given)
+    assert built == []
+
+
+def test_subclass_of_str_is_rejected():
+    class Name(str):
+        pass
+
+    with pytest.raises(TypeError, match="expected str, got Name"):
+        Sorvik(Name("x"))
+
+
+def test_widget_tree_and_members(make, spy):
+    built = spy(sorvik, "TextField")
+    field = make(Sorvik, "email", "k", "Email", "a", None, None, "F", False, ["o"], 4, {"p": 1}, "help", "type here")
+    (args, kwargs, text_field), = built
+    assert args == ()
+    assert kwargs == dict(key="k", label="Email", value="a", type=None, defaultValue=None, multiline=False,
+                          InputProps={"p": 1}, placeholder="type here", error=True)
+    assert field.textField is text_field
+    assert (field._name, field._key, field._value, field._field, field._type) == ("email", "k", "a", "F", None)
+    assert re.fullmatch(r"[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}", field.objectName())
+    layout = field.layout()
+    assert isinstance(layout, QVBoxLayout) and layout.spacing() == 0
+    assert layout.contentsMargins().left() == 0 and layout.count() == 2
+    controller = layout.itemAt(0).widget()
+    assert isinstance(controller, Controller) and text_field.parent() is controller
+    assert layout.itemAt(1).widget() is field.lbl_helper_text
+    assert field.styleSheet() == ""
+    assert field.minimumHeight() == field.maximumHeight() == 60
+
+
+def test_helper_label_as_built(make):
+    field = make(Sorvik, "f", helperText="not shown")
+    label = field.lbl_helper_text
+    assert isinstance(label, QLabel) and label.parent() is field
+    assert (label.text(), label.isHidden(), label.height(), label.maximumHeight()) == ("", False, 14, 14)
+    caption = useTheme().typography.caption.to_qss_props()
+    assert label.styleSheet() == (
+        "\n            padding-left: 8px;\n            " + caption + "\n            font-size: 11px;\n        "
+    )
+
+
+def test_multiline_has_no_fixed_height(make):
+    field = make(Sorvik, "f", multiline=True)
+    assert field.maximumHeight() > 60
+
+
+def test_default_value_wins_and_is_handed_on(make, spy):
+    built = spy(sorvik, "TextField")
+    field = make(Sorvik, "f", value="v", defaultValue="")
+    assert field._value == ""
+    assert built[0][1]["value"] == "" and built[0][1]["defaultValue"] == ""
+
+
+def test_extra_arguments_reach_the_text_field(make, spy):
+    built = spy(sorvik, "TextField")
+    make(Sorvik, "f", None, None, None, None, None, None, False, None, None, None, None, None, "extra", size="small")
+    args, kwargs, _ = built[0]
+    assert args == ("extra",) and kwargs["size"] == "small"
+    assert list(kwargs)[-1] == "size"
+
+
+def test_an_extra_error_option_is_given_twice_like_a_python_call():
+    def python_call(**extra):
+        TextField(key=None, error=True, **extra)
+
+    with pytest.raises(TypeError) as expected:
+        python_call(error=False)
+    with pytest.raises(TypeError) as info:
+        Sorvik("f", error=False)
+    assert str(info.value) == str(expected.value)
+
+
+def test_an_extra_error_option_builds_nothing(spy):
+    built = spy(sorvik, "TextField")
+    with pytest.raises(TypeError, match="got multiple values for keyword argument 'error'"):
+        Sorvik("f", error=False)
+    assert built == []
+
+
+@pytest.mark.parametrize(
+    "type_, reported, value",
+    [
+        ("int", "42", 42), ("int", " 7 ", 7), ("int", "1_000", 1000), ("int", 2.9, 2), ("int", True, 1),
+        ("float", "2.5", 2.5), ("float", "1e3", 1000.0), ("float", 3, 3.0),
+        (int, "42", "42"), ("text", "x", "x"), (None, 5, 5),
+        # an emptied number field holds nothing
+        ("int", "", None), ("float", "", None), ("int", None, None),
+    ],
+)
+def test_reported_values_are_converted_then_emitted_then_reported(make, calls, type_, reported, value):
+    field = make(Sorvik, "f", type=type_)
+    field.valueChanged.connect(calls.recorder("emit"))
+    field._setState = calls.recorder("form")
+    field.textField.valueChanged.emit(reported)
+    assert calls == [("emit", (value,)), ("form", (value,))]
+    assert type(field._value) is type(value) and field._value == value
+
+
+def test_nan_is_a_float():
+    field = Sorvik("f", type="float")
+    field.set_only_value_not_change_text("nan")
+    assert field._value != field._value
+
+
+@pytest.mark.parametrize("type_, bad, error", [("int", "4.5", ValueError), ("int", "abc", ValueError),
+                                               ("float", "1,5", ValueError), ("int", [], TypeError),
+                                               ("int", " ", ValueError)])
+def test_unconvertible_values_change_nothing(make, calls, type_, bad, error):
+    field = make(Sorvik, "f", type=type_, value="3")
+    field.valueChanged.connect(calls.recorder("emit"))
+    field._setState = calls.recorder("form")
+    field.textField._set_value = calls.recorder("show")
+    for setter in (field.set_only_value_not_change_text, field.set_value):
+        with pytest.raises(error):
+            setter(bad)
+    assert field._value == "3" and calls == []
+
+
+def test_initial_value_is_not_converted_or_reported(make, calls, spy):
+    built = spy(sorvik, "TextField")
+    field = make(Sorvik, "f", type="int", value="12")
+    assert field._value == "12" and built[0][1]["value"] == "12"
+    assert field._state.value is None
+
+
+@pytest.mark.parametrize("set_text", [(), (False,), ("yes",)])
+def test_set_value_order(make, calls, set_text):
+    field = make(Sorvik, "f", type="float")
+    field.valueChanged.connect(calls.recorder("emit"))
+    field.textField._set_value = calls.recorder("show")
+    field._setState = calls.recorder("form")
+    field.set_value("1.5", *set_text)
+    assert calls == [("emit", (1.5,)), ("show", (), {"value": 1.5, "valueChanged": False}), ("form", (1.5,))]
+
+
+def test_set_value_shows_without_echo_and_empty_clears(make, calls):
+    field = make(Sorvik, "f", type="int")
+    field.valueChanged.connect(calls.recorder("emit"))
+    field.set_value("8")
+    assert field.textField.text() == "8" and calls == [("emit", (8,))]
+    field.set_value("")
+    assert field.textField.text() == "" and field._value is None and field._state.value is None
+
+
+def test_typing_reports_each_change(make, qtbot, calls):
+    field = make(Sorvik, "qty", type="int")
+    field.valueChanged.connect(calls.recorder("emit"))
+    qtbot.keyClicks(field.textField._input, "42")
+    assert calls == [("emit", (4,)), ("emit", (42,))]
+    assert field._state.value == 42
+
+
+def test_form_state_drives_the_text_field_first(make, calls):
+    field = make(Sorvik, "f")
+    messages = ["Required", "More"]
+
+    def set_slot(slot):
+        calls.append(("slot", slot, field.lbl_helper_text.text()))
+
+    field.textField._set_slot = set_slot
+    field.state({"field": "f", "error": True, "error_message": messages})
+    field.state({"field": "f", "error": False})
+    field.state({"field": "g", "error": True, "error_message": messages})
+    assert calls == [("slot", {"slot": "error", "message": messages}, ""), ("slot", {"slot": "valid"}, "Required")]
+    assert calls[0][1]["message"] is messages
+
+
+def test_form_state_switches_the_real_text_field(make):
+    field = make(Sorvik, "f")
+    field.state({"field": "f", "error": True, "error_message": ["x"]})
+    assert field.textField._in_error
+    field.state({"field": "f", "error": False})
+    assert not field.textField._in_error

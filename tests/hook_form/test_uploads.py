@@ -1,0 +1,167 @@
+"""CalvetAvatar, CalvetBox and Calvet: the upload fields."""
+import inspect
+
+import pytest
+from qtpy.QtWidgets import QHBoxLayout, QLabel, QVBoxLayout, QWidget
+
+from velkin.material.box import Box
+from velkin.material.controller import Controller
+from velkin.material.hook_form import calvet
+from velkin.material.hook_form.calvet import Calvet, CalvetAvatar, CalvetBox
+from velkin.material.upload import Upload, UploadAvatar, UploadBox
+
+
+def test_module_shape():
+    for name in ("Callable", "Optional", "Property", "Slot", "Signal", "Qt", "QWidget", "QVBoxLayout", "QLabel",
+                 "QHBoxLayout", "Controller", "Box", "FormHelperText", "HSpacer", "Upload", "UploadBox",
+                 "UploadAvatar", "useTheme", "useState", "QSS_UPLOAD"):
+        assert hasattr(calvet, name), name
+    for cls in (CalvetAvatar, CalvetBox, Calvet):
+        assert cls.__bases__ == (QWidget,)
+    assert CalvetBox.valueChanged is not Calvet.valueChanged
+    assert [p.name for p in inspect.signature(Calvet.__init__).parameters.values()][1:] == [
+        "name", "value", "thumbnail", "multiple", "maxSize", "onDrop", "onDelete", "onRemove", "onRemoveAll",
+        "onUpload", "helperText"]
+    assert inspect.signature(CalvetAvatar.__init__).parameters["height"].default == 250
+
+
+@pytest.mark.parametrize(
+    "cls, props, argument, expected, given",
+    [
+        (CalvetAvatar, dict(name=None), "name", "str", "NoneType"),
+        (CalvetAvatar, dict(name="a", helperText=1), "helperText", "str", "int"),
+        (CalvetAvatar, dict(name="a", height=None), "height", "int", "NoneType"),
+        (CalvetAvatar, dict(name="a", height=True), "height", "int", "bool"),
+        (CalvetAvatar, dict(name="a", height=True, helperText=1), "helperText", "str", "int"),
+        (CalvetBox, dict(name=2), "name", "str", "int"),
+        (CalvetBox, dict(name="b", helperText=b""), "helperText", "str", "bytes"),
+        (Calvet, dict(name=None), "name", "str", "NoneType"),
+        (Calvet, dict(name="c", maxSize=True), "maxSize", "int", "bool"),
+        (Calvet, dict(name="c", maxSize=1.5), "maxSize", "int", "float"),
+        (Calvet, dict(name="c", maxSize=1.5, helperText=1), "maxSize", "int", "float"),
+        (Calvet, dict(name="c", helperText=[]), "helperText", "str", "list"),
+    ],
+)
+def test_type_tests(cls, props, argument, expected, given, spy):
+    built = spy(calvet, "Controller")
+    with pytest.raises(TypeError) as info:
+        cls(**props)
+    assert str(info.value) == f"Argument '{argument}' has incorrect type (expected {expected}, got {given})"
+    assert built == []
+
+
+def test_avatar_field_tree(make, spy):
+    avatars, helpers, boxes = spy(calvet, "UploadAvatar"), spy(calvet, "FormHelperText"), spy(calvet, "Box")
+    field = make(CalvetAvatar, "photo", multiple=True, maxSize=True, onDrop=print, height=0)
+    (_, kw, upload), = avatars
+    assert kw == {"value": None, "onChange": field.handle_avatar_changed, "file": "field.value", "error": True}
+    assert helpers[0][1] == {"error": None}
+    inner, middle, outer = (b for _, _, b in boxes)
+    assert [kw for _, kw, _ in boxes] == [
+        {"direction": "column", "children": [upload, helpers[0][2]]}, {"children": [inner]},
+        {"direction": "column", "children": [middle]}]
+    assert field._upload_avatar is upload and field._value is None and field._onChange is None
+    column = field.layout()
+    assert type(column) is QVBoxLayout and column.count() == 2
+    row = column.itemAt(0).layout()
+    assert type(row) is QHBoxLayout and row.count() == 1
+    controller = row.itemAt(0).widget()
+    assert isinstance(controller, Controller) and outer.parent() is controller
+    assert column.itemAt(1).widget() is field.lbl_helper_text
+
+
+@pytest.mark.parametrize("cls, upload_class", [(CalvetBox, UploadBox), (Calvet, Upload)])
+def test_file_field_tree_puts_the_label_under_the_upload(make, cls, upload_class):
+    field = make(cls, "files", value="v")
+    layout = field.layout()
+    assert type(layout) is QVBoxLayout and layout.count() == 2
+    assert isinstance(layout.itemAt(0).widget(), Controller)
+    assert isinstance(layout.itemAt(0).widget().findChild(upload_class), upload_class)
+    label = field.lbl_helper_text
+    assert layout.itemAt(1).widget() is label and isinstance(label, QLabel)
+    assert (label.text(), label.styleSheet(), label.isHidden()) == ("", "", False)
+    assert field._value == "v"
+
+
+def test_error_label_shows_below_the_upload(make):
+    field = make(CalvetAvatar, "photo")
+    field.show()
+    field.state({"field": "photo", "error": True, "error_message": ["Pick a photo"]})
+    field.adjustSize()
+    upload = field._upload_avatar
+    assert field.lbl_helper_text.geometry().top() >= upload.mapTo(field, upload.rect().bottomLeft()).y()
+
+
+def test_upload_widgets_get_fresh_arguments(spy):
+    uploads, boxes = spy(calvet, "Upload"), spy(calvet, "UploadBox")
+    a, b = Calvet("a", multiple=False, helperText="Images only"), Calvet("b")
+    CalvetBox("x"), CalvetBox("y")
+    (_, first, _), (_, second, _) = uploads
+    assert first == {"multiple": True, "accept": {"image/*": []}, "files": [], "error": True, "helperText": "Images only"}
+    assert second["helperText"] is None
+    assert first["files"] is not second["files"] and first["accept"] is not second["accept"]
+    assert first["accept"]["image/*"] is not second["accept"]["image/*"]
+    assert [kw for _, kw, _ in boxes] == [{"files": [], "error": True}] * 2
+    assert boxes[0][1]["files"] is not boxes[1][1]["files"]
+
+
+def test_avatar_reports_a_pick_without_calling_back(make, calls):
+    field = make(CalvetAvatar, "photo", onChange=calls.recorder("onChange"))
+    field.valueChanged.connect(calls.recorder("emit"))
+    field._setState = calls.recorder("form")
+    field.handle_avatar_changed("me.png")
+    assert calls == [("emit", ("me.png",))] and field._value == "me.png"
+
+
+@pytest.mark.parametrize("with_callback", [True, False])
+def test_avatar_set_value_order(make, calls, with_callback):
+    props = {"onChange": calls.recorder("onChange")} if with_callback else {}
+    field = make(CalvetAvatar, "photo", value="old.png", **props)
+    field.valueChanged.connect(calls.recorder("emit"))
+    field._upload_avatar._set_value = calls.recorder("show")
+    field._setState = calls.recorder("form")
+    field.set_value("new.png")
+    field.set_value()
+    expected = [("onChange", ("new.png",))] if with_callback else []
+    expected += [("emit", ("new.png",)), ("show", ("new.png",)), ("form", ("new.png",))]
+    expected += ([("onChange", (None,))] if with_callback else []) + [("emit", (None,)), ("show", (None,)), ("form", (None,))]
+    assert calls == expected and field._value is None
+
+
+def test_avatar_set_value_stops_where_the_callback_fails(make, calls):
+    def fail(value):
+        raise RuntimeError("no")
+
+    field = make(CalvetAvatar, "photo", onChange=fail)
+    field.valueChanged.connect(calls.recorder("emit"))
+    with pytest.raises(RuntimeError):
+        field.set_value("x")
+    assert field._value == "x" and calls == []
+
+
+@pytest.mark.parametrize("cls", [CalvetBox, Calvet])
+@pytest.mark.parametrize("value, flag", [(0, False), ("0", False), (False, False), (0.5, False), (" -0 ", False),
+                                         (3, True), (-1, True), (True, True), (2.7, True), ("12", True), (2**80, True)])
+def test_on_change_gives_a_flag(make, calls, cls, value, flag):
+    field = make(cls, "f")
+    field.valueChanged.connect(calls.recorder("emit"))
+    field._on_change(value)
+    assert field._value is flag and calls == [("emit", (flag,))]
+
+
+@pytest.mark.parametrize("cls", [CalvetBox, Calvet])
+@pytest.mark.parametrize("bad, error", [(None, TypeError), ([], TypeError), ("1.5", ValueError), ("x", ValueError),
+                                        (float("inf"), OverflowError)])
+def test_on_change_refuses_what_int_refuses(make, calls, cls, bad, error):
+    field = make(cls, "f", value="kept")
+    field.valueChanged.connect(calls.recorder("emit"))
+    with pytest.raises(error):
+        field._on_change(bad)
+    assert field._value == "kept" and calls == []
+
+
+def test_unused_props_change_nothing(make):
+    plain = make(Calvet, "c")
+    loaded = make(Calvet, "c", None, True, False, 0, print, print, print, print, print, None)
+    assert plain.layout().count() == loaded.layout().count()
+    assert make(CalvetBox, "b", multiple=True, helperText="unused").lbl_helper_text.text() == ""

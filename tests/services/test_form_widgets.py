@@ -1,0 +1,138 @@
+"""The form widgets the form-bound fields assemble, and the form provider."""
+import pytest
+from qtpy.QtCore import Qt, Signal
+from qtpy.QtGui import QPixmap
+from qtpy.QtWidgets import QLabel
+
+from velkin.material.box import Box
+from velkin.material.checkbox import Checkbox
+from velkin.material.controller import Controller
+from velkin.material.form_control_label import FormControlLabel
+from velkin.material.form_helper_text import FormHelperText
+from velkin.material.form_provider import FormProvider
+from velkin.material.styles import useTheme
+from velkin.material.textfield import TextField
+from velkin.material.upload import Upload, UploadAvatar, UploadBox
+
+
+@pytest.fixture
+def own(qtbot):
+    def add(widget):
+        qtbot.addWidget(widget)
+        return widget
+
+    return add
+
+
+def test_controller_shows_its_render_widget(own):
+    inner = QLabel("x")
+    controller = own(Controller(name="f", control=False, render=inner))
+    assert inner.parent() is controller
+
+
+def test_checkbox_reports_user_changes_only(own):
+    seen = []
+    paired = own(Checkbox(value=None, checked=True, onChange=seen.append))
+    plain = own(Checkbox(checked=0, onChange=seen.append))
+    assert paired.isChecked() and not plain.isChecked() and paired._value is None
+    paired.click()
+    plain.click()
+    paired.set_checked(True)
+    assert seen == [(None, False), True] and paired.isChecked()
+
+
+def test_form_control_label_owns_its_control_and_clicks_it(own, qtbot):
+    seen = []
+    box = Checkbox(onChange=seen.append)
+    pairing = own(FormControlLabel(label="Agree", control=box))
+    pairing.show()
+    label = pairing.findChild(QLabel)
+    assert box.parent() is pairing and label.text() == "Agree"
+    qtbot.mouseClick(label, Qt.MouseButton.LeftButton)
+    assert seen == [True]
+
+
+def test_text_field_reports_typing_not_values_it_is_given(own, qtbot):
+    seen = []
+    field = own(TextField(key=None, label="Age", value=None, type="int", defaultValue="3", multiline=False,
+                          InputProps=None, placeholder="years", error=True))
+    field.valueChanged.connect(seen.append)
+    assert field.text() == "3" and field._input.placeholderText() == "years"
+    field._set_value(value=12, valueChanged=False)
+    field._set_value(value=None, valueChanged=False)
+    assert field.text() == "" and seen == []
+    qtbot.keyClicks(field._input, "7")
+    field._set_value(value=5.5)
+    assert seen == ["7", 5.5]
+
+
+def test_multiline_text_field(own):
+    seen = []
+    field = own(TextField(multiline=True, value="a"))
+    field.valueChanged.connect(seen.append)
+    field._set_value(value="b", valueChanged=False)
+    field._input.insertPlainText("c")
+    assert seen == ["cb"]
+
+
+def test_text_field_error_display(own):
+    field = own(TextField(error=True))
+    field._set_slot({"slot": "error", "message": ["Required"]})
+    assert field._in_error and useTheme().palette.error.main in field._input.styleSheet()
+    field._set_slot({"slot": "valid"})
+    assert not field._in_error
+    quiet = own(TextField(error=False))
+    quiet._set_slot({"slot": "error", "message": ["x"]})
+    assert not quiet._in_error
+
+
+def test_helper_text_and_uploads(own, tmp_path):
+    assert own(FormHelperText(error="Max 3 MB")).text() == "Max 3 MB"
+    assert own(FormHelperText(error=None)).text() == ""
+    own(UploadBox(files=[], error=True))
+    upload = own(Upload(multiple=True, accept={"image/*": []}, files=[], error=True, helperText="Images only"))
+    assert "Images only" in [label.text() for label in upload.findChildren(QLabel)]
+    avatar = own(UploadAvatar(value=None, onChange=print, file="field.value", error=True))
+    assert avatar.text() == "Upload photo"
+    image = tmp_path / "me.png"
+    pixmap = QPixmap(8, 8)
+    pixmap.fill(Qt.GlobalColor.red)
+    pixmap.save(str(image))
+    avatar._set_value(str(image))
+    assert avatar.text() == "" and not avatar.icon().isNull()
+
+
+def test_box_keeps_order(own):
+    a, b = QLabel("a"), QLabel("b")
+    box = own(Box(children=[a, b]))
+    assert [box.layout().itemAt(i).widget() for i in range(2)] == [a, b]
+
+
+def test_form_provider_hands_out_its_signal_and_collects_values(qapp):
+    class Field(Controller):
+        valueChanged = Signal(object)
+
+        def __init__(self):
+            super().__init__()
+            self._name = "f"
+            self.states = []
+            self.stateSignal = None
+
+    form = FormProvider()
+    field = Field()
+    form.register(field)
+    assert field.stateSignal is form.stateSignal
+    field.stateSignal.connect(field.states.append)
+    form.set_error("f", ("a",))
+    form.clear_error("f")
+    assert field.states == [{"field": "f", "error": True, "error_message": ["a"]},
+                            {"field": "f", "error": False, "error_message": []}]
+    field.valueChanged.emit(3)
+    assert form.values == {"f": 3}
+
+
+def test_qss_names_and_caption_size():
+    import velkin.qss_name as names
+
+    assert names.__all__ and all(isinstance(getattr(names, n), str) for n in names.__all__)
+    assert str(useTheme().typography.caption.fontSize).endswith("px")
