@@ -165,6 +165,20 @@ void define_snapshot(vk::Module& m) {
     m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
 }
 
+// `real_number(value)`: the double the layer reads from `value`, or None.
+void define_numbers(vk::Module& m) {
+    vk::FunctionSpec spec;
+    spec.name = "real_number";
+    spec.module = m.object();
+    spec.params = {arg("value")};
+    spec.impl = vk::make_impl([](py::object value) -> py::object {
+        std::optional<double> number = vk::real_number(value);
+        if (!number) return py::none();
+        return py::float_(*number);
+    });
+    m.object().attr("real_number") = vk::make_function(std::move(spec));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -174,4 +188,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_counter(m);
     define_helpers(m);
     define_snapshot(m);
+    define_numbers(m);
 }

@@ -8,5 +8,6 @@
 #include "velkin/klass.h"
 #include "velkin/module.h"
 #include "velkin/names.h"
+#include "velkin/numbers.h"
 #include "velkin/props.h"
 #include "velkin/style.h"
