@@ -1,4 +1,6 @@
 """A theme change recolours the bar chart's texts and background, never its bars."""
+import gc
+
 import shiboken6
 from qtpy.QtCore import QCoreApplication, QEvent
 
@@ -47,6 +49,8 @@ def test_a_deleted_chart_hears_no_theme_change(qapp):
             calls.append(self)
             super()._set_stylesheet()
 
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    gc.collect()  # widgets of earlier tests must not leave while this one counts
     signal = useTheme().signal
     before = signal.receivers("2changed()")
     w = Recording(series=SERIES)
