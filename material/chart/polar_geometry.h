@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ inline Range radial_range(const std::vector<double>& values) {
 // values: the list is used cyclically by value index, and the last value's
 // entry is the one that stays.
 inline std::size_t colour_position(std::size_t n, std::size_t k) { return (n - 1) % k; }
+
+// True when a whole number fits the int a widget size is held in.
+inline bool fits_int(double value) {
+    return value >= static_cast<double>(std::numeric_limits<int>::min()) &&
+           value <= static_cast<double>(std::numeric_limits<int>::max());
+}
 
 // A size given as text: "240" or "240px" is 240 pixels; anything else is no size.
 inline std::optional<int> pixels(std::string text) {

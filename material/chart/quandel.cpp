@@ -73,8 +73,15 @@ void construct(vk::Call& c) {
 // ---------------------------------------------------------------- the chart
 
 // A size in pixels: a whole number as it is, a text such as "240px" read as
-// its number; any other value goes to Qt as it is, which rejects it.
-py::object size_in_pixels(py::object size) {
+// its number; any other value goes to Qt as it is, which rejects it. A whole
+// number Qt cannot hold is refused here, since Qt would report it twice.
+py::object size_in_pixels(py::object size, const char* argument) {
+    if (py::isinstance<py::int_>(size)) {
+        if (!polar::fits_int(*vk::real_number(size))) {
+            throw py::value_error(std::string("Argument '") + argument + "' is out of range for a widget size");
+        }
+        return size;
+    }
     if (!py::isinstance<py::str>(size)) return size;
     std::optional<int> pixels = polar::pixels(size.cast<std::string>());
     return pixels ? py::object(py::int_(*pixels)) : size;
@@ -96,8 +103,8 @@ void init_polar_area_chart(py::object self) {
     py::object labels = self.attr("options"_n).attr("get"_n)("labels"_n);
     py::setattr(self, "labels"_n, labels.is_none() ? py::list() : labels);
     py::object width = self.attr("_width"_n), height = self.attr("_height"_n);
-    if (truthy(width)) self.attr("setFixedWidth"_n)(size_in_pixels(width));
-    if (truthy(height)) self.attr("setFixedHeight"_n)(size_in_pixels(height));
+    if (truthy(width)) self.attr("setFixedWidth"_n)(size_in_pixels(width, "width"));
+    if (truthy(height)) self.attr("setFixedHeight"_n)(size_in_pixels(height, "height"));
 
     py::object angular = call_method(self, "_create_angular_axis");
     py::setattr(self, "angular_axis"_n, angular);

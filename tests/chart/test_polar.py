@@ -128,6 +128,9 @@ def test_sizes_and_title(polar):
     assert polar(title=lambda: "Called").chart.title() == "Called"
     with pytest.raises(TypeError):
         polar(width="wide")
+    for size in (2**31, -(2**31) - 1, 10**400):
+        with pytest.raises(ValueError, match="'height' is out of range"):
+            polar(height=size)
 
 
 def test_stored_arguments_and_qwidget_options(polar, qtbot):
