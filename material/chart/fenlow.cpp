@@ -77,15 +77,6 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- the bar sets
 
-// An entry's "data" as numbers, read without running Python code.
-std::vector<std::optional<double>> read_numbers(py::handle data) {
-    std::vector<std::optional<double>> out;
-    py::tuple items = vk::snapshot(data);
-    out.reserve(items.size());
-    for (auto item : items) out.push_back(vk::real_number(item));
-    return out;
-}
-
 py::object as_python_list(const std::vector<double>& values) {
     py::list out(values.size());
     for (std::size_t j = 0; j < values.size(); ++j) out[j] = py::float_(values[j]);
@@ -115,9 +106,11 @@ py::object make_bar_set(py::object self, py::handle entry, std::size_t i) {
         vk::print_line(chart::data_list_line(i));
         return py::none();
     }
-    const chart::BarValues checked = chart::check_values(read_numbers(data));
+    bool plain = false;  // every value exactly an int or a float, which Qt reads as checked
+    const chart::BarValues checked = chart::check_values(vk::real_numbers(data, plain));
     for (std::size_t j : checked.rejected) vk::print_line(chart::data_value_line(i, j));
-    if (!checked.values.empty()) bar_set.attr("append"_n)(as_python_list(checked.values));
+    // The caller's own list goes to Qt when Qt would read every value as checked.
+    if (!checked.values.empty()) bar_set.attr("append"_n)(plain && checked.unchanged ? data : as_python_list(checked.values));
     return bar_set;
 }
 
@@ -195,57 +188,97 @@ void init_bar_chart(py::object self) {
 
 // ---------------------------------------------------------------- colours
 
-py::object shade_of(py::handle palette, const char* group, const char* shade) {
-    return palette.attr(vk::name(group)).attr(vk::name(shade));
-}
-
-// Every distinct colour of the palette, in palette order.
-std::vector<py::object> distinct_colours(py::handle palette) {
+// Every colour of the palette, in palette order, repeats included.
+std::vector<py::object> palette_colours(py::handle palette) {
     std::vector<py::object> out;
     for (const char* group : chart::colour_groups()) {
-        for (const char* shade : chart::colour_shades()) {
-            py::object colour = shade_of(palette, group, shade);
-            bool seen = false;
-            for (const auto& known : out) {
-                if (known.equal(colour)) {
-                    seen = true;
-                    break;
-                }
-            }
-            if (!seen) out.push_back(colour);
-        }
+        py::object shades = palette.attr(vk::name(group));
+        for (const char* shade : chart::colour_shades()) out.push_back(shades.attr(vk::name(shade)));
     }
     return out;
 }
 
-py::object palette_names(const std::vector<const char*>& names) {
+// The palette's colours with repeats left out, in palette order. Hashable
+// colours (texts, as themes give them) are told apart by a set; others pair
+// by pair.
+std::vector<py::object> distinct(const std::vector<py::object>& colours) {
+    std::vector<py::object> out;
+    try {
+        py::set seen;
+        for (const auto& colour : colours) {
+            if (seen.contains(colour)) continue;
+            seen.add(colour);
+            out.push_back(colour);
+        }
+        return out;
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    out.clear();
+    for (const auto& colour : colours) {
+        bool seen = false;
+        for (const auto& known : out) {
+            if (known.equal(colour)) {
+                seen = true;
+                break;
+            }
+        }
+        if (!seen) out.push_back(colour);
+    }
+    return out;
+}
+
+bool every_colour_taken(const std::vector<py::object>& palette, py::handle colors) {
+    for (const auto& colour : distinct(palette)) {
+        if (!colors.contains(colour)) return false;
+    }
+    return true;
+}
+
+// Hashable colours (texts, as themes give them) settle the question with two
+// sets; others are compared pair by pair.
+bool all_taken(const std::vector<py::object>& palette, py::handle colors) {
+    py::list values;
+    for (const auto& colour : palette) values.append(colour);
+    try {
+        py::set free(values);
+        if (py::len(colors) < py::len(free)) return false;  // too few taken to cover them all
+        free.attr("difference_update"_n)(colors);
+        return py::len(free) == 0;
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    return every_colour_taken(palette, colors);
+}
+
+// The names as a tuple, made once and kept for the life of the process.
+py::handle palette_names(const std::vector<const char*>& names) {
     py::tuple out(names.size());
     for (std::size_t k = 0; k < names.size(); ++k) out[k] = py::reinterpret_borrow<py::object>(vk::name(names[k]));
-    return std::move(out);
+    return out.release();
 }
 
 py::object get_unique_color(py::object self) {
     py::object palette = self.attr("theme"_n).attr("palette"_n);
     py::object colors = self.attr("colors"_n);
-    // Once every colour is taken no draw can succeed: repeat them in palette order instead.
-    const std::vector<py::object> distinct = distinct_colours(palette);
-    bool all_taken = true;
-    for (const auto& colour : distinct) {
-        if (!colors.contains(colour)) {
-            all_taken = false;
-            break;
-        }
-    }
-    if (all_taken) return distinct[chart::repeated_colour(py::len(colors), distinct.size())];
-
-    py::object groups = palette_names(chart::colour_groups());
-    py::object shades = palette_names(chart::colour_shades());
+    static const py::handle groups = palette_names(chart::colour_groups());
+    static const py::handle shades = palette_names(chart::colour_shades());
     py::object choice = G("random").attr("choice"_n);
+    bool free_left = false;
     for (;;) {
         py::object group = choice(groups);
         py::object shade = choice(shades);
         py::object colour = palette.attr(group).attr(shade);
         if (!colors.contains(colour)) return colour;
+        if (free_left) continue;
+        // A taken colour: once every colour is taken no draw can succeed, so
+        // they repeat in palette order instead.
+        const std::vector<py::object> colours = palette_colours(palette);
+        if (all_taken(colours, colors)) {
+            const std::vector<py::object> order = distinct(colours);
+            return order[chart::repeated_colour(py::len(colors), order.size())];
+        }
+        free_left = true;
     }
 }
 

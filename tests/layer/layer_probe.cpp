@@ -165,7 +165,8 @@ void define_snapshot(vk::Module& m) {
     m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
 }
 
-// `real_number(value)`: the double the layer reads from `value`, or None.
+// `real_number(value)`: the double the layer reads from `value`, or None;
+// `real_numbers(list)`: those of a list, and whether all were exact ints or floats.
 void define_numbers(vk::Module& m) {
     vk::FunctionSpec spec;
     spec.name = "real_number";
@@ -177,6 +178,18 @@ void define_numbers(vk::Module& m) {
         return py::float_(*number);
     });
     m.object().attr("real_number") = vk::make_function(std::move(spec));
+
+    vk::FunctionSpec many;
+    many.name = "real_numbers";
+    many.module = m.object();
+    many.params = {arg("values")};
+    many.impl = vk::make_impl([](py::object values) {
+        bool exact = false;
+        py::list out;
+        for (const auto& number : vk::real_numbers(values, exact)) out.append(number ? py::object(py::float_(*number)) : py::none());
+        return py::make_tuple(out, exact);
+    });
+    m.object().attr("real_numbers") = vk::make_function(std::move(many));
 }
 
 VELKIN_MODULE(layer_probe, m) {
