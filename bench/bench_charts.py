@@ -148,8 +148,8 @@ def main():
     for _ in range(3):
         settle(ours())
         settle(theirs())
-    ok = report("Fenlow 40 series x 1,000 values / Python build", *side_by_side(ours, theirs, rounds=25), target=1.1)
-    ours_time, ahead = side_by_side(ours, theirs_with_colours_ahead, rounds=25)
+    ok = report("Fenlow 40 series x 1,000 values / Python build", *side_by_side(ours, theirs, rounds=60), target=1.1)
+    ours_time, ahead = side_by_side(ours, theirs_with_colours_ahead, rounds=60)
     print(f"  for reference, against a Python build with colours chosen ahead: ratio {ours_time / ahead:5.2f}")
 
     forty, thirty = make_series(40, 10), make_series(30, 10)

@@ -26,6 +26,8 @@ inline const std::vector<const char*>& colour_shades() {
     return shades;
 }
 
+inline std::size_t palette_size() { return colour_groups().size() * colour_shades().size(); }
+
 // The colour a set takes once every distinct palette colour is taken: the
 // distinct colours again, in palette order, one per further set.
 inline std::size_t repeated_colour(std::size_t taken, std::size_t distinct) { return distinct ? taken % distinct : 0; }

@@ -89,8 +89,8 @@ py::object as_python_list(const std::vector<double>& values) {
 py::object make_bar_set(py::object self, py::handle entry, std::size_t i) {
     const bool is_map = py::isinstance<py::dict>(entry);
     py::dict map = is_map ? py::reinterpret_borrow<py::dict>(entry) : py::dict();
-    const bool has_name = is_map && map.contains("name"_n);
-    const bool has_data = is_map && map.contains("data"_n);
+    const bool has_name = is_map && vk::contains(map, "name"_n);
+    const bool has_data = is_map && vk::contains(map, "data"_n);
     if (!chart::usable_entry(is_map, has_name, has_data, has_name && py::isinstance<py::str>(map["name"_n]))) {
         vk::print_line(chart::entry_format_line(i));
         return py::none();
@@ -206,7 +206,7 @@ std::vector<py::object> distinct(const std::vector<py::object>& colours) {
     try {
         py::set seen;
         for (const auto& colour : colours) {
-            if (seen.contains(colour)) continue;
+            if (vk::contains(seen, colour)) continue;
             seen.add(colour);
             out.push_back(colour);
         }
@@ -228,27 +228,21 @@ std::vector<py::object> distinct(const std::vector<py::object>& colours) {
     return out;
 }
 
-bool every_colour_taken(const std::vector<py::object>& palette, py::handle colors) {
-    for (const auto& colour : distinct(palette)) {
-        if (!colors.contains(colour)) return false;
-    }
-    return true;
-}
-
-// Hashable colours (texts, as themes give them) settle the question with two
-// sets; others are compared pair by pair.
-bool all_taken(const std::vector<py::object>& palette, py::handle colors) {
-    py::list values;
-    for (const auto& colour : palette) values.append(colour);
+// The colour to repeat once `colors` holds every colour of the palette, or
+// none while some colour is still free. Taken colours are looked up in a set
+// where they are hashable, one by one otherwise.
+std::optional<py::object> repeat_when_all_taken(py::handle palette, py::handle colors) {
+    py::object taken = py::reinterpret_borrow<py::object>(colors);
     try {
-        py::set free(values);
-        if (py::len(colors) < py::len(free)) return false;  // too few taken to cover them all
-        free.attr("difference_update"_n)(colors);
-        return py::len(free) == 0;
+        taken = py::set(taken);
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_TypeError)) throw;
     }
-    return every_colour_taken(palette, colors);
+    const std::vector<py::object> order = distinct(palette_colours(palette));
+    for (const auto& colour : order) {
+        if (!vk::contains(taken, colour)) return std::nullopt;
+    }
+    return order[chart::repeated_colour(py::len(colors), order.size())];
 }
 
 // The names as a tuple, made once and kept for the life of the process.
@@ -261,23 +255,22 @@ py::handle palette_names(const std::vector<const char*>& names) {
 py::object get_unique_color(py::object self) {
     py::object palette = self.attr("theme"_n).attr("palette"_n);
     py::object colors = self.attr("colors"_n);
+    // No draw can succeed once every colour is taken; that needs at least as
+    // many taken as the palette has entries, or a taken colour drawn below.
+    if (py::len(colors) >= chart::palette_size()) {
+        if (auto repeat = repeat_when_all_taken(palette, colors)) return *repeat;
+    }
     static const py::handle groups = palette_names(chart::colour_groups());
     static const py::handle shades = palette_names(chart::colour_shades());
-    py::object choice = G("random").attr("choice"_n);
+    py::object random = G("random");
     bool free_left = false;
     for (;;) {
-        py::object group = choice(groups);
-        py::object shade = choice(shades);
+        py::object group = call_method(random, "choice", groups);
+        py::object shade = call_method(random, "choice", shades);
         py::object colour = palette.attr(group).attr(shade);
-        if (!colors.contains(colour)) return colour;
+        if (!vk::contains(colors, colour)) return colour;
         if (free_left) continue;
-        // A taken colour: once every colour is taken no draw can succeed, so
-        // they repeat in palette order instead.
-        const std::vector<py::object> colours = palette_colours(palette);
-        if (all_taken(colours, colors)) {
-            const std::vector<py::object> order = distinct(colours);
-            return order[chart::repeated_colour(py::len(colors), order.size())];
-        }
+        if (auto repeat = repeat_when_all_taken(palette, colors)) return *repeat;
         free_left = true;
     }
 }

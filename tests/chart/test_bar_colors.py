@@ -85,3 +85,18 @@ def test_get_unique_color_only_looks(bars):
     colours = list(w.colors)
     colour = w._get_unique_color()
     assert colour not in colours and w.colors == colours
+
+
+def test_unhashable_colours_compare_by_value(bars, monkeypatch):
+    # QColor values cannot go in a set; equal ones still count as one colour.
+    from qtpy.QtGui import QColor
+
+    names = ["#aa0000", "#00aa00", "#0000aa", "#aaaa00", "#00aaaa"]
+    theme = useTheme()
+    palette = SimpleNamespace(text=theme.palette.text, background=theme.palette.background)
+    for group in GROUPS:
+        setattr(palette, group, SimpleNamespace(**{s: QColor(n) for s, n in zip(SHADES, names)}))
+    monkeypatch.setattr(theme, "palette", palette)
+    w = bars(series=series(7))
+    assert sorted(c.name() for c in w.colors[:5]) == sorted(names)
+    assert [c.name() for c in w.colors[5:]] == names[:2]

@@ -190,6 +190,13 @@ void define_numbers(vk::Module& m) {
         return py::make_tuple(out, exact);
     });
     m.object().attr("real_numbers") = vk::make_function(std::move(many));
+
+    vk::FunctionSpec in;
+    in.name = "contains";
+    in.module = m.object();
+    in.params = {arg("container"), arg("item")};
+    in.impl = vk::make_impl([](py::object container, py::object item) { return vk::contains(container, item); });
+    m.object().attr("contains") = vk::make_function(std::move(in));
 }
 
 VELKIN_MODULE(layer_probe, m) {

@@ -125,3 +125,17 @@ def test_snapshot_loop_survives_a_body_that_changes_the_list(probe):
     assert probe.for_each_snapshot(items, body) == originals
     with pytest.raises(TypeError):
         probe.for_each_snapshot(5, body)
+
+
+def test_contains_is_the_in_operator(probe):
+    class Everything:
+        def __contains__(self, item):
+            return item != "no"
+
+    assert probe.contains(["a", "b"], "b") and not probe.contains(("a",), "b")
+    assert probe.contains({"k": 1}, "k") and probe.contains("abc", "bc")
+    assert probe.contains(Everything(), 5) and not probe.contains(Everything(), "no")
+    with pytest.raises(TypeError):
+        probe.contains(5, 1)
+    with pytest.raises(TypeError):
+        probe.contains({}, [])  # unhashable
