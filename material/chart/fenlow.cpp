@@ -110,7 +110,9 @@ py::object make_bar_set(py::object self, py::handle entry, std::size_t i) {
     const chart::BarValues checked = chart::check_values(vk::real_numbers(data, plain));
     for (std::size_t j : checked.rejected) vk::print_line(chart::data_value_line(i, j));
     // The caller's own list goes to Qt when Qt would read every value as checked.
-    if (!checked.values.empty()) bar_set.attr("append"_n)(plain && checked.unchanged ? data : as_python_list(checked.values));
+    if (!checked.values.empty()) {
+        bar_set.attr("append"_n)(plain && checked.unchanged ? data : as_python_list(checked.values));
+    }
     return bar_set;
 }
 

@@ -16,13 +16,15 @@ anything = st.one_of(
 )
 entry = st.one_of(
     anything,
-    st.fixed_dictionaries({"name": st.one_of(st.text(max_size=4), anything), "data": st.one_of(st.lists(anything, max_size=5), anything)}),
+    st.fixed_dictionaries({"name": st.one_of(st.text(max_size=4), anything),
+                           "data": st.one_of(st.lists(anything, max_size=5), anything)}),
 )
 text = st.one_of(st.text(max_size=4), anything)
 bar_args = {
     "dir": text, "type": text, "series": st.one_of(anything, st.lists(entry, max_size=4)),
     "width": anything, "height": anything, "key": text, "title": anything,
-    "options": st.one_of(anything, st.fixed_dictionaries({"categories": st.one_of(anything, st.lists(st.text(max_size=3), max_size=4))})),
+    "options": st.one_of(anything, st.fixed_dictionaries(
+        {"categories": st.one_of(anything, st.lists(st.text(max_size=3), max_size=4))})),
 }
 polar_args = {
     "dir": text, "series": st.one_of(anything, st.lists(number, max_size=6)), "width": anything,
