@@ -283,6 +283,40 @@ void define_star_import(vk::Module& m) {
     m.object().attr("star_import_into") = vk::make_function(std::move(spec));
 }
 
+// `number_value(value)`: the double the layer reads from `value`, or None;
+// `number_values(list)`: those of a list, and whether all were exact ints or floats.
+void define_number_values(vk::Module& m) {
+    vk::FunctionSpec spec;
+    spec.name = "number_value";
+    spec.module = m.object();
+    spec.params = {arg("value")};
+    spec.impl = vk::make_impl([](py::object value) -> py::object {
+        std::optional<double> number = vk::number_value(value);
+        if (!number) return py::none();
+        return py::float_(*number);
+    });
+    m.object().attr("number_value") = vk::make_function(std::move(spec));
+
+    vk::FunctionSpec many;
+    many.name = "number_values";
+    many.module = m.object();
+    many.params = {arg("values")};
+    many.impl = vk::make_impl([](py::object values) {
+        bool exact = false;
+        py::list out;
+        for (const auto& number : vk::number_values(values, exact)) out.append(number ? py::object(py::float_(*number)) : py::none());
+        return py::make_tuple(out, exact);
+    });
+    m.object().attr("number_values") = vk::make_function(std::move(many));
+
+    vk::FunctionSpec in;
+    in.name = "contains";
+    in.module = m.object();
+    in.params = {arg("container"), arg("item")};
+    in.impl = vk::make_impl([](py::object container, py::object item) { return vk::contains(container, item); });
+    m.object().attr("contains") = vk::make_function(std::move(in));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -300,4 +334,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_numbers(m);
     define_tagged(m);
     define_star_import(m);
+    define_number_values(m);
 }

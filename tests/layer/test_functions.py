@@ -141,3 +141,17 @@ def test_prop_without_accepted_types_stores_anything(probe, qapp):
     with pytest.raises(TypeError):
         h._set_size("big")
     assert h._get_size() == 2
+
+
+def test_contains_is_the_in_operator(probe):
+    class Everything:
+        def __contains__(self, item):
+            return item != "no"
+
+    assert probe.contains(["a", "b"], "b") and not probe.contains(("a",), "b")
+    assert probe.contains({"k": 1}, "k") and probe.contains("abc", "bc")
+    assert probe.contains(Everything(), 5) and not probe.contains(Everything(), "no")
+    with pytest.raises(TypeError):
+        probe.contains(5, 1)
+    with pytest.raises(TypeError):
+        probe.contains({}, [])  # unhashable

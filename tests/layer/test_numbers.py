@@ -1,4 +1,7 @@
-"""Python numbers read by C++ keep Python's rules and error kinds."""
+"""Python numbers read by C++: with Python's rules and error kinds, or without running Python code."""
+import enum
+import math
+
 import pytest
 
 
@@ -27,3 +30,49 @@ def test_real_number_accepts_ints_and_floats(probe, value, expected):
 def test_real_number_rejects_with_python_errors(probe, value, error):
     with pytest.raises(error):
         probe.real_number(value)
+
+
+
+class Whole(int):
+    def __float__(self):  # never consulted
+        raise AssertionError("ran Python code")
+
+
+class Level(enum.IntEnum):
+    HIGH = 3
+
+
+@pytest.mark.parametrize(
+    "value, number",
+    [
+        (0, 0.0), (-7, -7.0), (2.5, 2.5), (True, 1.0), (False, 0.0), (Whole(4), 4.0), (Level.HIGH, 3.0),
+        (2**70, float(2**70)), (10**400, math.inf), (-(10**400), -math.inf), (math.inf, math.inf),
+        ("1", None), (None, None), ([1], None), (1j, None), (b"1", None),
+    ],
+)
+def test_number_value(probe, value, number):
+    assert probe.number_value(value) == number
+
+
+def test_nan_stays_nan(probe):
+    assert math.isnan(probe.number_value(math.nan))
+
+
+@pytest.mark.parametrize(
+    "values, numbers, exact",
+    [
+        ([], [], True),
+        ([1, 2.5, 2**70], [1.0, 2.5, float(2**70)], True),
+        ([1, True], [1.0, 1.0], False),
+        ([Whole(2), 3.0], [2.0, 3.0], False),
+        (["x", None, 10**400], [None, None, math.inf], False),
+    ],
+)
+def test_number_values_of_a_list(probe, values, numbers, exact):
+    assert probe.number_values(values) == (numbers, exact)
+
+
+def test_number_values_takes_lists_only(probe):
+    assert probe.number_values(type("Values", (list,), {})([4])) == ([4.0], True)
+    with pytest.raises(TypeError):
+        probe.number_values((1, 2))

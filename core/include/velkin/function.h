@@ -190,6 +190,14 @@ inline bool is_instance(py::handle value, py::handle cls) {
     return r == 1;
 }
 
+// `item in container`, through the container's own test in one C call
+// (pybind11's `contains` looks `__contains__` up and calls it as a method).
+inline bool contains(py::handle container, py::handle item) {
+    int r = PySequence_Contains(container.ptr(), item.ptr());
+    if (r < 0) throw py::error_already_set();
+    return r == 1;
+}
+
 // The items of a list (or any iterable) as they are now, held in a tuple.
 // Loop over this, never over a live list, whenever the loop body runs
 // Python code: that code may grow, shrink or clear the list and free the

@@ -5,7 +5,19 @@
 // bool, anything with `__index__`) and `vk::real_number` also a float; other
 // values raise TypeError and values past the C++ type OverflowError, with
 // Python's own texts, so a bad setting is a Python error, never a failed cast.
+//
+// `vk::number_value` reads a value the way `isinstance(value, (int, float))`
+// tells a number (a truth value counts as a whole number, subclasses count
+// too) and gives it as a double, without running any Python code: a whole
+// number too large for a double gives an infinity of its sign. Anything else
+// gives no value. Callers that hand numbers to Qt decide what to do with
+// values that are not finite. `vk::number_values` reads a whole list that
+// way, straight from its storage, which is safe because nothing it does runs
+// Python code that could change the list.
 #pragma once
+
+#include <optional>
+#include <vector>
 
 #include <pybind11/pybind11.h>
 
@@ -14,5 +26,11 @@ namespace py = pybind11;
 
 long long whole_number(py::handle value);
 double real_number(py::handle value);
+
+std::optional<double> number_value(py::handle value);
+
+// Each item of `list` (a list or a subclass of it) read by `number_value`, in
+// order; `exact` becomes true when every item is exactly an int or a float.
+std::vector<std::optional<double>> number_values(py::handle list, bool& exact);
 
 }  // namespace vk

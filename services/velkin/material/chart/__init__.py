@@ -1,1 +1,17 @@
-"""chart widgets (compiled extension modules live in this folder)."""
+"""Chart widgets (compiled extension modules live in this folder)."""
+
+__all__ = ["Fenlow", "ChartPolarArea"]
+
+_HOMES = {"Fenlow": "fenlow", "ChartPolarArea": "quandel"}
+
+
+def __getattr__(name):
+    # The extension modules are imported on first use so the package itself
+    # stays importable before they have been built.
+    if name in _HOMES:
+        from importlib import import_module
+
+        value = getattr(import_module(f".{_HOMES[name]}", __name__), name)
+        globals()[name] = value
+        return value
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -1,0 +1,166 @@
+"""Chart benchmarks: ratios measured side by side in one run.
+
+1. Building Fenlow from 40 series x 1,000 values (with 1,000 categories)
+   against building the same QtCharts objects directly from Python from
+   already-checked data (target <= 1.1). Both sides append a set's values
+   in one call and draw each set's colour the same way (group, then shade,
+   again while taken). The data is clean, so nothing is printed. For
+   reference, the same against a Python build whose colours were chosen
+   ahead is printed too, without a target.
+2. Colour choice stays bounded: a 40-series chart (10 sets past the 30
+   palette colours) against a 30-series chart, 10 values each
+   (target <= 1.5; the ratio of the set counts alone is 1.33).
+
+Each pair is timed in alternation, many rounds, and compared by median.
+"""
+
+import gc
+import os
+import random
+import statistics
+import sys
+import time
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+os.environ.setdefault("QT_API", "pyside6")
+
+from qtpy.QtCharts import QBarCategoryAxis, QBarSeries, QBarSet, QChart, QChartView, QValueAxis  # noqa: E402
+from qtpy.QtCore import QCoreApplication, QEvent, Qt  # noqa: E402
+from qtpy.QtGui import QBrush, QColor, QPainter, QPen  # noqa: E402
+from qtpy.QtWidgets import QApplication, QSizePolicy, QVBoxLayout, QWidget  # noqa: E402
+
+from velkin.material.chart import Fenlow  # noqa: E402
+from velkin.material.styles import useTheme  # noqa: E402
+
+
+def make_series(count, length, seed=7):
+    rng = random.Random(seed)
+    return [{"name": f"Series {i}", "data": [rng.uniform(0, 100) for _ in range(length)]} for i in range(count)]
+
+
+GROUPS = ("primary", "secondary", "success", "warning", "error", "info")
+SHADES = ("main", "dark", "darker", "light", "lighter")
+
+
+def draw_colour(palette, taken):
+    """A palette colour not in `taken`, drawn as Fenlow draws it (fewer than 30 sets)."""
+    while True:
+        colour = getattr(getattr(palette, random.choice(GROUPS)), random.choice(SHADES))
+        if colour not in taken:
+            return colour
+
+
+def python_chart(series, categories, colours=None):
+    """What Fenlow builds, written out by hand from checked data; `colours`
+    chosen ahead, or drawn here."""
+    theme = useTheme()
+    if colours is None:
+        # Past the palette's 30 colours they repeat in palette order.
+        palette = theme.palette
+        order = [getattr(getattr(palette, g), s) for g in GROUPS for s in SHADES]
+        colours = []
+        for i in range(len(series)):
+            colours.append(draw_colour(palette, colours) if i < len(order) else order[i % len(order)])
+    widget = QWidget()
+    layout = QVBoxLayout()
+    widget.setLayout(layout)
+    layout.setContentsMargins(0, 0, 0, 0)
+    bars = QBarSeries()
+    for entry, colour in zip(series, colours):
+        bar_set = QBarSet(entry["name"])
+        bar_set.setPen(QPen(QColor(colour)))
+        bar_set.setBrush(QBrush(QColor(colour)))
+        bar_set.append(entry["data"])
+        bars.append(bar_set)
+    chart = QChart()
+    chart.addSeries(bars)
+    chart.setTitle("Bench")
+    chart.setAnimationOptions(QChart.AnimationOption.SeriesAnimations)
+    axis_x = QBarCategoryAxis()
+    axis_x.append(categories)
+    chart.addAxis(axis_x, Qt.AlignmentFlag.AlignBottom)
+    bars.attachAxis(axis_x)
+    axis_y = QValueAxis()
+    chart.addAxis(axis_y, Qt.AlignmentFlag.AlignLeft)
+    bars.attachAxis(axis_y)
+    chart.legend().setVisible(True)
+    chart.legend().setAlignment(Qt.AlignmentFlag.AlignTop)
+    view = QChartView(chart)
+    view.setRenderHint(QPainter.RenderHint.Antialiasing)
+    view.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
+    layout.addWidget(view)
+    text = QColor(theme.palette.text.secondary)
+    chart.setTitleBrush(QBrush(text))
+    for axis in chart.axes():
+        axis.setLabelsBrush(QBrush(text))
+    chart.legend().setLabelBrush(QBrush(text))
+    chart.setBackgroundBrush(QBrush(QColor(theme.palette.background.paper)))
+    chart.setBackgroundRoundness(10)
+    widget.chart = chart
+    return widget
+
+
+def settle(widget):
+    widget.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+
+
+def timed(fn):
+    start = time.perf_counter()
+    result = fn()
+    return time.perf_counter() - start, result
+
+
+def side_by_side(a, b, rounds):
+    ta, tb = [], []
+    for _ in range(rounds):
+        for fn, times in ((a, ta), (b, tb)):
+            gc.collect()
+            t, result = timed(fn)
+            times.append(t)
+            settle(result)
+    return statistics.median(ta), statistics.median(tb)
+
+
+def report(title, ours, base, target):
+    ratio = ours / base
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * 1e3:8.2f} ms vs {base * 1e3:8.2f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
+    return ratio <= target
+
+
+def main():
+    app = QApplication.instance() or QApplication(sys.argv[:1])
+    series = make_series(40, 1000)
+    categories = [f"c{i}" for i in range(1000)]
+    options = {"categories": categories}
+    colours = Fenlow(series=series, options=options).colors  # the same colours, chosen once ahead
+
+    def ours():
+        return Fenlow(type="bar", series=series, options=options, title="Bench")
+
+    def theirs():
+        return python_chart(series, categories)
+
+    def theirs_with_colours_ahead():
+        return python_chart(series, categories, colours)
+
+    for _ in range(3):
+        settle(ours())
+        settle(theirs())
+    ok = report("Fenlow 40 series x 1,000 values / Python build", *side_by_side(ours, theirs, rounds=60), target=1.1)
+    ours_time, ahead = side_by_side(ours, theirs_with_colours_ahead, rounds=60)
+    print(f"  for reference, against a Python build with colours chosen ahead: ratio {ours_time / ahead:5.2f}")
+
+    forty, thirty = make_series(40, 10), make_series(30, 10)
+    for _ in range(5):
+        settle(Fenlow(series=forty))
+        settle(Fenlow(series=thirty))
+    ok &= report("Fenlow 40 series / 30 series (colours past the palette)",
+                 *side_by_side(lambda: Fenlow(series=forty), lambda: Fenlow(series=thirty), rounds=60), target=1.5)
+    del app
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

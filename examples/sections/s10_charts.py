@@ -1,0 +1,41 @@
+"""Bar, percentage-bar and polar-area charts in theme colours."""
+
+from qtpy.QtCharts import QChart, QChartView
+from qtpy.QtGui import QGuiApplication
+from qtpy.QtWidgets import QFrame, QLabel, QVBoxLayout
+
+from velkin.material.chart import ChartPolarArea, Fenlow
+
+TITLE = "Charts"
+
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun"]
+SALES = [
+    {"name": "Online", "data": [44, 55, 41, 67, 22, 43]},
+    {"name": "Retail", "data": [13, 23, 20, 8, 13, 27]},
+    {"name": "Wholesale", "data": [11, 17, 15, 15, 21, 14]},
+]
+
+
+class Section(QFrame):
+    """A grouped bar chart, a percentage chart and a polar-area chart."""
+
+    def __init__(self):
+        super().__init__()
+        layout = QVBoxLayout(self)
+        charts = [
+            ("grouped bars", Fenlow(type="bar", series=SALES, options={"categories": MONTHS}, title="Sales by month")),
+            ("percentage bars", Fenlow(type="barPercent", series=SALES,
+                                       options={"xaxis": {"categories": MONTHS}}, title="Share by channel")),
+            ("polar area", ChartPolarArea(series=[14, 23, 21, 17, 15, 10, 12, 17],
+                                          options={"labels": ["N", "NE", "E", "SE", "S", "SW", "W", "NW"]},
+                                          height=360, title="Wind directions")),
+        ]
+        for caption, chart in charts:
+            chart.setMinimumSize(460, 280)
+            view = chart.findChild(QChartView)
+            # Around its rounded corners the chart shows the view, which would paint Qt's own window colour.
+            view.setStyleSheet("background: transparent;")
+            if QGuiApplication.platformName() == "offscreen":
+                view.chart().setAnimationOptions(QChart.AnimationOption.NoAnimation)  # a screenshot is taken at once
+            layout.addWidget(QLabel(caption))
+            layout.addWidget(chart)

@@ -1,0 +1,328 @@
+// Fenlow: named series of numbers drawn as grouped bars, or as percentage
+// bars stacked to 100 % in each category. Each set takes a palette colour no
+// earlier set of the chart has taken; a theme change recolours the chart's
+// texts and background, never the bars. Entries of the data that cannot be
+// drawn are written to standard output, one line each, and never raise.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "velkin/core.h"
+
+#include "bar_data.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(Bar chart of named series over a row of categories.
+
+Arguments:
+    dir (str, default "ltr"): accepted, not used.
+    type (str, default "line"): "barPercent" stacks each category's bars to
+        100 %; any other text draws grouped bars.
+    series (list of dicts or None): each {"name": str, "data": [numbers]}
+        becomes one bar set, one value per category.
+    width, height (str, int or None): stored, not used.
+    options (dict or None): "categories" (list of str), or
+        {"xaxis": {"categories": [...]}}, labels the bottom axis.
+    key (str or None): accepted, not used.
+    title (str, State or callable, or None): the chart's title; a State shows
+        its value, a callable its result.
+
+Further positional and named arguments are passed to QWidget (`parent=`, Qt
+properties by name). Entries of `series` that cannot be drawn are reported on
+standard output and skipped.)";
+
+py::handle builtin(PyTypeObject& type) { return py::handle(reinterpret_cast<PyObject*>(&type)); }
+
+py::object enum_value(const char* owner, const char* type, const char* value) {
+    return G(owner).attr(vk::name(type)).attr(vk::name(value));
+}
+
+// ---------------------------------------------------------------- construction
+
+void check_arguments(const vk::Call& c) {
+    vk::require_exact_type(c[1], "dir", builtin(PyUnicode_Type), false);
+    vk::require_exact_type(c[2], "type", builtin(PyUnicode_Type), false);
+    vk::require_exact_type(c[3], "series", builtin(PyList_Type), true);
+    vk::require_exact_type(c[6], "options", builtin(PyDict_Type), true);
+    vk::require_exact_type(c[7], "key", builtin(PyUnicode_Type), true);
+}
+
+void construct(vk::Call& c) {
+    check_arguments(c);
+    py::object self = c[0];
+    c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
+    py::object layout = G("QVBoxLayout")();
+    self.attr("setLayout"_n)(layout);
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::setattr(self, "_type"_n, c[2]);
+    py::setattr(self, "_series"_n, c[3]);
+    py::setattr(self, "_width"_n, c[4]);
+    py::setattr(self, "_height"_n, c[5]);
+    py::setattr(self, "_options"_n, c[6]);
+    py::setattr(self, "_title"_n, c[8]);
+    call_method(self, "_init_bar_chart");
+    // Qt drops this connection with the widget, so it never reaches a deleted chart.
+    G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    call_method(self, "_set_stylesheet");
+}
+
+// ---------------------------------------------------------------- the bar sets
+
+py::object as_python_list(const std::vector<double>& values) {
+    py::list out(values.size());
+    for (std::size_t j = 0; j < values.size(); ++j) out[j] = py::float_(values[j]);
+    return std::move(out);
+}
+
+// The bar set of entry `i`, filled, or none when the entry cannot be drawn.
+// The colour is taken as soon as the set exists, so a set dropped for its
+// data still keeps its colour from every later set.
+py::object make_bar_set(py::object self, py::handle entry, std::size_t i) {
+    const bool is_map = py::isinstance<py::dict>(entry);
+    py::dict map = is_map ? py::reinterpret_borrow<py::dict>(entry) : py::dict();
+    const bool has_name = is_map && vk::contains(map, "name"_n);
+    const bool has_data = is_map && vk::contains(map, "data"_n);
+    if (!chart::usable_entry(is_map, has_name, has_data, has_name && py::isinstance<py::str>(map["name"_n]))) {
+        vk::print_line(chart::entry_format_line(i));
+        return py::none();
+    }
+    py::object bar_set = G("QBarSet")(map["name"_n]);
+    py::object colour = call_method(self, "_get_unique_color");
+    self.attr("colors"_n).attr("append"_n)(colour);
+    bar_set.attr("setPen"_n)(G("QPen")(G("QColor")(colour)));
+    bar_set.attr("setBrush"_n)(G("QBrush")(G("QColor")(colour)));
+
+    py::object data = map["data"_n];
+    if (!py::isinstance<py::list>(data)) {
+        vk::print_line(chart::data_list_line(i));
+        return py::none();
+    }
+    bool plain = false;  // every value exactly an int or a float, which Qt reads as checked
+    const chart::BarValues checked = chart::check_values(vk::number_values(data, plain));
+    for (std::size_t j : checked.rejected) vk::print_line(chart::data_value_line(i, j));
+    // The caller's own list goes to Qt when Qt would read every value as checked.
+    if (!checked.values.empty()) {
+        bar_set.attr("append"_n)(plain && checked.unchanged ? data : as_python_list(checked.values));
+    }
+    return bar_set;
+}
+
+// ---------------------------------------------------------------- the chart
+
+// A State shows its value and a callable its result; the chart has no way to
+// follow either later, since it is built once.
+py::object title_text(py::object title) {
+    if (vk::is_instance(title, G("State"))) title = title.attr("value"_n);
+    else if (py::isinstance<py::function>(title)) title = title();
+    else return title;
+    return truthy(title) ? py::str(title) : py::object(py::str(""));
+}
+
+py::object category_labels(py::object options) {
+    if (options.is_none()) return py::none();
+    py::object categories = options.attr("get"_n)("categories"_n);
+    if (truthy(categories)) return categories;
+    py::object xaxis = options.attr("get"_n)("xaxis"_n);
+    if (xaxis.is_none()) return py::none();
+    return xaxis.attr("get"_n)("categories"_n);
+}
+
+void add_axes(py::object self, py::object chart, py::object bar_series) {
+    py::object categories = category_labels(self.attr("_options"_n));
+    py::setattr(self, "categories"_n, categories);
+    py::object axis_x = G("QBarCategoryAxis")();
+    if (truthy(categories)) axis_x.attr("append"_n)(categories);
+    py::setattr(self, "axis_x"_n, axis_x);
+    chart.attr("addAxis"_n)(axis_x, enum_value("Qt", "AlignmentFlag", "AlignBottom"));
+    bar_series.attr("attachAxis"_n)(axis_x);
+
+    py::object axis_y = G("QValueAxis")();
+    py::setattr(self, "axis_y"_n, axis_y);
+    chart.attr("addAxis"_n)(axis_y, enum_value("Qt", "AlignmentFlag", "AlignLeft"));
+    bar_series.attr("attachAxis"_n)(axis_y);
+}
+
+void init_bar_chart(py::object self) {
+    py::setattr(self, "theme"_n, G("useTheme")());
+    const bool percent = py::object(self.attr("_type"_n)).equal(py::str("barPercent"));
+    py::object bar_series = G(percent ? "QPercentBarSeries" : "QBarSeries")();
+    py::setattr(self, "_bar_series"_n, bar_series);
+    py::setattr(self, "colors"_n, py::list());
+
+    py::object series = self.attr("_series"_n);
+    if (series.is_none() || !truthy(series)) {
+        vk::print_line(chart::no_data_line());
+        return;
+    }
+    std::size_t i = 0;
+    for (auto entry : vk::snapshot(series)) {
+        py::object bar_set = make_bar_set(self, entry, i++);
+        if (!bar_set.is_none()) bar_series.attr("append"_n)(bar_set);
+    }
+
+    py::object chart = G("QChart")();
+    py::setattr(self, "chart"_n, chart);
+    chart.attr("addSeries"_n)(bar_series);
+    py::object title = title_text(self.attr("_title"_n));
+    if (truthy(title)) chart.attr("setTitle"_n)(title);
+    chart.attr("setAnimationOptions"_n)(enum_value("QChart", "AnimationOption", "SeriesAnimations"));
+    add_axes(self, chart, bar_series);
+    py::object legend = chart.attr("legend"_n)();
+    legend.attr("setVisible"_n)(true);
+    legend.attr("setAlignment"_n)(enum_value("Qt", "AlignmentFlag", "AlignTop"));
+
+    py::object view = G("QChartView")(chart);
+    view.attr("setRenderHint"_n)(enum_value("QPainter", "RenderHint", "Antialiasing"));
+    py::object expanding = enum_value("QSizePolicy", "Policy", "Expanding");
+    view.attr("setSizePolicy"_n)(expanding, expanding);
+    py::setattr(self, "_chart_view"_n, view);
+    self.attr("layout"_n)().attr("addWidget"_n)(view);
+}
+
+// ---------------------------------------------------------------- colours
+
+// Every colour of the palette, in palette order, repeats included.
+std::vector<py::object> palette_colours(py::handle palette) {
+    std::vector<py::object> out;
+    for (const char* group : chart::colour_groups()) {
+        py::object shades = palette.attr(vk::name(group));
+        for (const char* shade : chart::colour_shades()) out.push_back(shades.attr(vk::name(shade)));
+    }
+    return out;
+}
+
+// The palette's colours with repeats left out, in palette order. Hashable
+// colours (texts, as themes give them) are told apart by a set; others pair
+// by pair.
+std::vector<py::object> distinct(const std::vector<py::object>& colours) {
+    std::vector<py::object> out;
+    try {
+        py::set seen;
+        for (const auto& colour : colours) {
+            if (vk::contains(seen, colour)) continue;
+            seen.add(colour);
+            out.push_back(colour);
+        }
+        return out;
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    out.clear();
+    for (const auto& colour : colours) {
+        bool seen = false;
+        for (const auto& known : out) {
+            if (known.equal(colour)) {
+                seen = true;
+                break;
+            }
+        }
+        if (!seen) out.push_back(colour);
+    }
+    return out;
+}
+
+// The colour to repeat once `colors` holds every colour of the palette, or
+// none while some colour is still free. Taken colours are looked up in a set
+// where they are hashable, one by one otherwise.
+std::optional<py::object> repeat_when_all_taken(py::handle palette, py::handle colors) {
+    py::object taken = py::reinterpret_borrow<py::object>(colors);
+    try {
+        taken = py::set(taken);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    const std::vector<py::object> order = distinct(palette_colours(palette));
+    for (const auto& colour : order) {
+        if (!vk::contains(taken, colour)) return std::nullopt;
+    }
+    return order[chart::repeated_colour(py::len(colors), order.size())];
+}
+
+// The names as a tuple, made once and kept for the life of the process.
+py::handle palette_names(const std::vector<const char*>& names) {
+    py::tuple out(names.size());
+    for (std::size_t k = 0; k < names.size(); ++k) out[k] = py::reinterpret_borrow<py::object>(vk::name(names[k]));
+    return out.release();
+}
+
+py::object get_unique_color(py::object self) {
+    py::object palette = self.attr("theme"_n).attr("palette"_n);
+    py::object colors = self.attr("colors"_n);
+    // No draw can succeed once every colour is taken; that needs at least as
+    // many taken as the palette has entries, or a taken colour drawn below.
+    if (py::len(colors) >= chart::palette_size()) {
+        if (auto repeat = repeat_when_all_taken(palette, colors)) return *repeat;
+    }
+    static const py::handle groups = palette_names(chart::colour_groups());
+    static const py::handle shades = palette_names(chart::colour_shades());
+    py::object random = G("random");
+    bool free_left = false;
+    for (;;) {
+        py::object group = call_method(random, "choice", groups);
+        py::object shade = call_method(random, "choice", shades);
+        py::object colour = palette.attr(group).attr(shade);
+        if (!vk::contains(colors, colour)) return colour;
+        if (free_left) continue;
+        if (auto repeat = repeat_when_all_taken(palette, colors)) return *repeat;
+        free_left = true;
+    }
+}
+
+// ---------------------------------------------------------------- style
+
+void set_stylesheet(py::object self) {
+    if (!py::hasattr(self, "chart"_n)) return;
+    py::object chart = self.attr("chart"_n);
+    py::object palette = self.attr("theme"_n).attr("palette"_n);
+    py::object brush = G("QBrush");
+    py::object text = G("QColor")(palette.attr("text"_n).attr("secondary"_n));
+    chart.attr("setTitleBrush"_n)(brush(text));
+    for (auto axis : vk::snapshot(chart.attr("axes"_n)())) axis.attr("setLabelsBrush"_n)(brush(text));
+    chart.attr("legend"_n)().attr("setLabelBrush"_n)(brush(text));
+    chart.attr("setBackgroundBrush"_n)(brush(G("QColor")(palette.attr("background"_n).attr("paper"_n))));
+    chart.attr("setBackgroundRoundness"_n)(10);
+}
+
+void define_fenlow(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Fenlow", {G("QWidget")}, kClassDoc, __FILE__);
+    cls.def("__init__",
+            {arg("dir", "ltr").annotated("str"), arg("type", "line").annotated("str"),
+             arg("series", py::none()).annotated("List[Dict[str, Any]]"),
+             arg("width", py::none()).annotated("Optional[Union[str, int]]"),
+             arg("height", py::none()).annotated("Optional[Union[str, int]]"),
+             arg("options", py::none()).annotated("Optional[Dict[str, Any]]"), arg("key", py::none()).annotated("str"),
+             arg("title", py::none()).annotated("Optional[Union[State, str, Callable]]"), vk::varargs(), vk::varkw()},
+            "", construct);
+    cls.def("_init_bar_chart", {}, "Build the bar series, its sets, the chart, both axes, the legend and the view.",
+            init_bar_chart);
+    cls.def("_get_unique_color", {}, "Return a palette colour that no bar set of this chart has taken yet.",
+            get_unique_color);
+    cls.def("_set_stylesheet", {}, "Apply the theme's text and background colours to the chart.", set_stylesheet);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(fenlow, m) {
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("typing", {"Callable", "Optional", "Union", "List", "Dict", "Any"});
+    m.import_module("random");
+    m.import_names("qtpy.QtCore", {"QPointF", "Qt"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout", "QSizePolicy"});
+    m.import_names("qtpy.QtCharts", {"QChart", "QChartView", "QLineSeries", "QAreaSeries", "QPercentBarSeries",
+                                     "QBarCategoryAxis", "QBarSeries", "QBarSet", "QValueAxis"});
+    m.import_names("qtpy.QtGui", {"QGradient", "QPen", "QLinearGradient", "QPainter", "QColor", "QBrush"});
+    m.import_names("..system.color_manipulator", {"alpha"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    G.bind(m);
+    define_fenlow(m);
+}

@@ -1,0 +1,250 @@
+// ChartPolarArea: one list of numbers drawn as a filled area on a polar
+// chart, value i at the angle i * 360/n degrees and at a radius equal to the
+// value, with labels around the circle and whole-number rings. A theme change
+// recolours the background, the title, the axes and the legend, never the
+// area.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "velkin/core.h"
+
+#include "polar_geometry.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(Polar-area chart of one list of numbers.
+
+Arguments:
+    dir (str, default "ltr"): accepted, not used.
+    series (list of numbers, default []): one value per angular position.
+    width, height (int, a text such as "240" or "240px", or None): fix the
+        widget's size when set.
+    options (dict or None): "labels" (list of str) around the circle,
+        "colors" (list of colours) for the area.
+    key (str or None): accepted, not used.
+    title (str, State or callable, or None): the chart's title; a State shows
+        its value, a callable its result.
+
+Further positional and named arguments are passed to QWidget (`parent=`, Qt
+properties by name).)";
+
+py::handle builtin(PyTypeObject& type) { return py::handle(reinterpret_cast<PyObject*>(&type)); }
+
+py::object enum_value(const char* owner, const char* type, const char* value) {
+    return G(owner).attr(vk::name(type)).attr(vk::name(value));
+}
+
+// ---------------------------------------------------------------- construction
+
+void check_arguments(const vk::Call& c) {
+    vk::require_exact_type(c[1], "dir", builtin(PyUnicode_Type), false);
+    vk::require_exact_type(c[2], "series", builtin(PyList_Type), false);
+    vk::require_exact_type(c[5], "options", builtin(PyDict_Type), true);
+    vk::require_exact_type(c[6], "key", builtin(PyUnicode_Type), true);
+}
+
+void construct(vk::Call& c) {
+    check_arguments(c);
+    py::object self = c[0];
+    c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
+    py::object layout = G("QVBoxLayout")();
+    self.attr("setLayout"_n)(layout);
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::setattr(self, "series"_n, c[2]);
+    py::setattr(self, "options"_n, truthy(c[5]) ? c[5] : py::dict());
+    py::setattr(self, "title"_n, c[7]);
+    py::setattr(self, "_height"_n, c[4]);
+    py::setattr(self, "_width"_n, c[3]);
+    call_method(self, "_init_polar_area_chart");
+    // Never disconnected: Qt drops the connection with the widget, so it never reaches a deleted chart.
+    G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    call_method(self, "_set_stylesheet");
+}
+
+// ---------------------------------------------------------------- the chart
+
+// A size in pixels: a whole number as it is, a text such as "240px" read as
+// its number; any other value goes to Qt as it is, which rejects it. A whole
+// number Qt cannot hold is refused here, since Qt would report it twice.
+py::object size_in_pixels(py::object size, const char* argument) {
+    if (py::isinstance<py::int_>(size)) {
+        if (!polar::fits_int(*vk::number_value(size))) {
+            throw py::value_error(std::string("Argument '") + argument + "' is out of range for a widget size");
+        }
+        return size;
+    }
+    if (!py::isinstance<py::str>(size)) return size;
+    std::optional<int> pixels = polar::pixels(size.cast<std::string>());
+    return pixels ? py::object(py::int_(*pixels)) : size;
+}
+
+// A State shows its value and a callable its result; the chart is built once
+// and does not follow either later.
+py::object title_text(py::object title) {
+    if (vk::is_instance(title, G("State"))) title = title.attr("value"_n);
+    else if (py::isinstance<py::function>(title)) title = title();
+    else return title;
+    return truthy(title) ? py::str(title) : py::object(py::str(""));
+}
+
+void init_polar_area_chart(py::object self) {
+    py::setattr(self, "theme"_n, G("useTheme")());
+    py::object chart = G("QPolarChart")();
+    py::setattr(self, "chart"_n, chart);
+    py::object labels = self.attr("options"_n).attr("get"_n)("labels"_n);
+    py::setattr(self, "labels"_n, labels.is_none() ? py::list() : labels);
+    py::object width = self.attr("_width"_n), height = self.attr("_height"_n);
+    if (truthy(width)) self.attr("setFixedWidth"_n)(size_in_pixels(width, "width"));
+    if (truthy(height)) self.attr("setFixedHeight"_n)(size_in_pixels(height, "height"));
+
+    py::object angular = call_method(self, "_create_angular_axis");
+    py::setattr(self, "angular_axis"_n, angular);
+    py::object radial = call_method(self, "_create_radial_axis");
+    py::setattr(self, "radial_axis"_n, radial);
+    chart.attr("addAxis"_n)(angular, enum_value("QPolarChart", "PolarOrientation", "PolarOrientationAngular"));
+    chart.attr("addAxis"_n)(radial, enum_value("QPolarChart", "PolarOrientation", "PolarOrientationRadial"));
+    call_method(self, "_add_data_series");
+
+    py::object title = title_text(self.attr("title"_n));
+    if (truthy(title)) chart.attr("setTitle"_n)(title);
+    py::object legend = chart.attr("legend"_n)();
+    legend.attr("setAlignment"_n)(enum_value("Qt", "AlignmentFlag", "AlignBottom"));
+    legend.attr("show"_n)();
+
+    py::object view = G("QChartView")(chart);
+    view.attr("setRenderHint"_n)(enum_value("QPainter", "RenderHint", "Antialiasing"));
+    py::setattr(self, "chart_view"_n, view);
+    self.attr("layout"_n)().attr("addWidget"_n)(view);
+}
+
+// Each label sits on its own angle rather than centred in the span before it.
+py::object create_angular_axis(py::object self) {
+    py::object axis = G("QCategoryAxis")();
+    py::tuple labels = vk::snapshot(self.attr("labels"_n));
+    const std::vector<double> at = polar::angles(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) axis.attr("append"_n)(labels[i], at[i]);
+    axis.attr("setLabelsPosition"_n)(enum_value("QCategoryAxis", "AxisLabelsPosition", "AxisLabelsPositionOnValue"));
+    axis.attr("setRange"_n)(0, 360);
+    axis.attr("setLabelsFont"_n)(G("QFont")("Arial", 10));
+    return axis;
+}
+
+// The series as numbers; anything else in it is a caller's error.
+std::vector<double> series_values(py::object self) {
+    std::vector<double> out;
+    std::size_t i = 0;
+    for (auto item : vk::snapshot(self.attr("series"_n))) {
+        std::optional<double> number = vk::number_value(item);
+        if (!number) {
+            vk::type_error("Invalid data type in series[" + std::to_string(i) + "]. Expected a number, got " +
+                           py::str(py::type::handle_of(item).attr("__name__"_n)).cast<std::string>() + ".");
+        }
+        out.push_back(*number);
+        ++i;
+    }
+    return out;
+}
+
+py::object create_radial_axis(py::object self) {
+    py::object axis = G("QValueAxis")();
+    axis.attr("setTickCount"_n)(5);
+    axis.attr("setLabelFormat"_n)("%d");
+    const polar::Range range = polar::radial_range(series_values(self));
+    axis.attr("setRange"_n)(range.low, range.high);
+    return axis;
+}
+
+py::object area_colours(py::object self) {
+    py::object colours = self.attr("options"_n).attr("get"_n)("colors"_n);
+    // An empty list has no entry to cycle through: the area takes the default colour.
+    if (colours.is_none() || py::len(colours) == 0) {
+        py::list fallback;
+        fallback.append(self.attr("theme"_n).attr("palette"_n).attr("primary"_n).attr("main"_n));
+        return std::move(fallback);
+    }
+    return colours;
+}
+
+void add_data_series(py::object self) {
+    py::object colours = area_colours(self);
+    py::object area = G("QAreaSeries")();
+    py::object line = G("QLineSeries")();
+    const std::vector<double> values = series_values(self);
+    py::object point = G("QPointF");
+    py::list points;
+    for (const polar::Point& p : polar::outline(values)) points.append(point(p.angle, p.radius));
+    if (!values.empty()) line.attr("append"_n)(points);
+    area.attr("setUpperSeries"_n)(line);
+    if (!values.empty()) {
+        py::object colour = colours[py::int_(polar::colour_position(values.size(), py::len(colours)))];
+        area.attr("setBrush"_n)(G("QBrush")(G("QColor")(colour)));
+        py::object pen = G("QPen")(G("QColor")(colour));
+        pen.attr("setWidth"_n)(0);
+        area.attr("setPen"_n)(pen);
+    }
+    py::object chart = self.attr("chart"_n);
+    chart.attr("addSeries"_n)(area);
+    area.attr("attachAxis"_n)(self.attr("angular_axis"_n));
+    area.attr("attachAxis"_n)(self.attr("radial_axis"_n));
+}
+
+// ---------------------------------------------------------------- style
+
+void set_stylesheet(py::object self) {
+    py::object palette = G("useTheme")().attr("palette"_n);
+    py::object chart = self.attr("chart"_n);
+    py::object colour = G("QColor"), brush = G("QBrush");
+    chart.attr("setBackgroundBrush"_n)(brush(colour(palette.attr("background"_n).attr("paper"_n))));
+    chart.attr("setTitleBrush"_n)(brush(colour(palette.attr("text"_n).attr("primary"_n))));
+    py::object text = colour(palette.attr("text"_n).attr("secondary"_n));
+    py::object divider = colour(palette.attr("divider"_n));
+    for (auto axis : vk::snapshot(chart.attr("axes"_n)())) {
+        axis.attr("setLabelsBrush"_n)(brush(text));
+        axis.attr("setLinePenColor"_n)(text);
+        axis.attr("setGridLineColor"_n)(divider);
+    }
+    chart.attr("legend"_n)().attr("setLabelColor"_n)(text);
+}
+
+void define_chart_polar_area(vk::Module& m) {
+    vk::ClassBuilder cls(m, "ChartPolarArea", {G("QWidget")}, kClassDoc, __FILE__);
+    cls.def("__init__",
+            {arg("dir", "ltr").annotated("str"), arg("series", py::list()).annotated("List[int]"),
+             arg("width", py::none()).annotated("Optional[Union[str, int]]"),
+             arg("height", py::none()).annotated("Optional[Union[str, int]]"),
+             arg("options", py::none()).annotated("Optional[Dict]"), arg("key", py::none()).annotated("str"),
+             arg("title", py::none()).annotated("Optional[Union[State, str, Callable]]"), vk::varargs(), vk::varkw()},
+            "", construct);
+    cls.def("_init_polar_area_chart", {}, "Build the chart, its axes, series, title, legend and view.",
+            init_polar_area_chart);
+    cls.def("_create_angular_axis", {}, "Return a new angular axis labelled from `labels`.", create_angular_axis);
+    cls.def("_create_radial_axis", {}, "Return a new radial axis scaled to `series`.", create_radial_axis);
+    cls.def("_add_data_series", {}, "Build the filled area and add it to the chart.", add_data_series);
+    cls.def("_set_stylesheet", {}, "Apply the theme's colours to the chart.", set_stylesheet);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(quandel, m) {
+    m.import_names("typing", {"Callable", "Optional", "Union", "List", "Dict"});
+    m.import_module("math");
+    m.import_names("qtpy.QtCore", {"Qt", "QPointF"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout"});
+    m.import_names("qtpy.QtCharts", {"QChart", "QChartView", "QLineSeries", "QValueAxis", "QCategoryAxis",
+                                     "QPolarChart", "QAreaSeries", "QBarSet", "QBarSeries", "QBarCategoryAxis"});
+    m.import_names("qtpy.QtGui", {"QPainter", "QColor", "QBrush", "QPen", "QFont"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    G.bind(m);
+    define_chart_polar_area(m);
+}

@@ -1,0 +1,190 @@
+"""ChartPolarArea: arguments, axes, the filled area and theme changes."""
+import gc
+import inspect
+
+
+import pytest
+import shiboken6
+from qtpy.QtCharts import QAreaSeries, QCategoryAxis, QChartView, QPolarChart, QValueAxis
+from qtpy.QtCore import QCoreApplication, QEvent, Qt
+from qtpy.QtWidgets import QVBoxLayout, QWidget
+
+from velkin.hooks import State
+from velkin.material.chart import ChartPolarArea as from_package
+from velkin.material.chart import quandel
+from velkin.material.chart.quandel import ChartPolarArea
+from velkin.material.styles import useTheme
+
+from chart_helpers import name
+
+
+def area(w):
+    (series,) = w.chart.series()
+    assert isinstance(series, QAreaSeries)
+    return series
+
+
+def points(w):
+    return [(p.x(), p.y()) for p in area(w).upperSeries().points()]
+
+
+def label_ends(w):
+    return [(label, w.angular_axis.endValue(label)) for label in w.angular_axis.categoriesLabels()]
+
+
+def test_class_and_signature():
+    assert ChartPolarArea.__bases__ == (QWidget,) and from_package is ChartPolarArea
+    params = list(inspect.signature(ChartPolarArea.__init__).parameters.values())[1:]
+    assert [(p.name, p.default, p.annotation) for p in params[:7]] == [
+        ("dir", "ltr", "str"), ("series", [], "List[int]"), ("width", None, "Optional[Union[str, int]]"),
+        ("height", None, "Optional[Union[str, int]]"), ("options", None, "Optional[Dict]"), ("key", None, "str"),
+        ("title", None, "Optional[Union[State, str, Callable]]"),
+    ]
+    assert [p.kind for p in params[7:]] == [inspect.Parameter.VAR_POSITIONAL, inspect.Parameter.VAR_KEYWORD]
+    for attr in ("math", "QChart", "QBarSet", "QBarSeries", "QBarCategoryAxis", "State", "useTheme"):
+        assert hasattr(quandel, attr), attr
+
+
+@pytest.mark.parametrize(
+    "kwargs, message",
+    [
+        (dict(dir=None), "Argument 'dir' has incorrect type (expected str, got NoneType)"),
+        (dict(series=None), "Argument 'series' has incorrect type (expected list, got NoneType)"),
+        (dict(series=(1, 2)), "Argument 'series' has incorrect type (expected list, got tuple)"),
+        (dict(options=[]), "Argument 'options' has incorrect type (expected dict, got list)"),
+        (dict(key=5), "Argument 'key' has incorrect type (expected str, got int)"),
+        (dict(key=5, options=[], series=None), "Argument 'series' has incorrect type (expected list, got NoneType)"),
+    ],
+)
+def test_rejected_arguments(qapp, kwargs, message):
+    with pytest.raises(TypeError) as caught:
+        ChartPolarArea(**kwargs)
+    assert str(caught.value) == message
+
+
+def test_no_arguments(polar):
+    w = polar()
+    assert isinstance(w.layout(), QVBoxLayout) and w.layout().contentsMargins().left() == 0
+    assert isinstance(w.chart, QPolarChart) and isinstance(w.chart_view, QChartView)
+    assert w.layout().itemAt(0).widget() is w.chart_view and w.chart_view.chart() is w.chart
+    assert w.options == {} and w.labels == [] and w.series == []
+    assert isinstance(w.angular_axis, QCategoryAxis) and w.angular_axis.categoriesLabels() == []
+    assert (w.angular_axis.min(), w.angular_axis.max()) == (0, 360)
+    assert w.angular_axis.labelsFont().family() == "Arial" and w.angular_axis.labelsFont().pointSize() == 10
+    assert isinstance(w.radial_axis, QValueAxis)
+    assert (w.radial_axis.min(), w.radial_axis.max(), w.radial_axis.tickCount()) == (0, 120, 5)
+    assert w.radial_axis.labelFormat() == "%d"
+    assert points(w) == [] and w.chart.title() == ""
+    assert w.chart.legend().alignment() == Qt.AlignmentFlag.AlignBottom and w.chart.legend().isVisible()
+    assert area(w).attachedAxes() == [w.angular_axis, w.radial_axis]
+    assert QPolarChart.axisPolarOrientation(w.angular_axis) == QPolarChart.PolarOrientation.PolarOrientationAngular
+    assert QPolarChart.axisPolarOrientation(w.radial_axis) == QPolarChart.PolarOrientation.PolarOrientationRadial
+
+
+def test_three_values_with_labels(polar):
+    w = polar(series=[3, 10, 5], options={"labels": ["a", "b", "c"]})
+    # the outline closes on the first value at 360 degrees
+    assert points(w) == [(0, 3), (120, 10), (240, 5), (360, 3)]
+    assert label_ends(w) == [("a", 0), ("b", 120), ("c", 240)]
+    assert w.angular_axis.labelsPosition() == QCategoryAxis.AxisLabelsPosition.AxisLabelsPositionOnValue
+    assert (w.radial_axis.min(), w.radial_axis.max()) == (0, pytest.approx(12))
+    assert area(w).lowerSeries() is None
+
+
+def test_one_value_fills_the_circle(polar):
+    assert points(polar(series=[4])) == [(0, 4), (360, 4)]
+
+
+@pytest.mark.parametrize("series", [[0, 0], [-5, -1], [0]])
+def test_no_positive_value_gets_the_empty_range(polar, series):
+    w = polar(series=series)
+    assert (w.radial_axis.min(), w.radial_axis.max()) == (0, 120)
+
+
+@pytest.mark.parametrize(
+    "options, n, colour",
+    [
+        ({"colors": ["#ff0000", "#00ff00"]}, 3, "#ff0000"),
+        ({"colors": ["#ff0000", "#00ff00"]}, 2, "#00ff00"),
+        ({"colors": ["#0000ff"]}, 5, "#0000ff"),
+        ({"colors": []}, 2, None),  # no colour to cycle through: the palette's primary colour
+        ({}, 2, None),
+    ],
+)
+def test_area_colour(polar, options, n, colour):
+    w = polar(series=list(range(1, n + 1)), options=options)
+    expected = colour or name(useTheme().palette.primary.main)
+    assert area(w).brush().color().name() == area(w).pen().color().name() == expected
+    assert area(w).pen().width() == 0
+
+
+def test_sizes_and_title(polar):
+    w = polar(series=[1], width=0, height=None, title="")
+    assert w.minimumWidth() == 0 and w.maximumHeight() > 10000 and w.chart.title() == ""
+    w = polar(series=[1], width=240, height="180px", title="Plain")
+    assert (w.minimumWidth(), w.maximumWidth(), w.minimumHeight(), w.maximumHeight()) == (240, 240, 180, 180)
+    assert w.chart.title() == "Plain"
+    assert polar(title=State("Live")).chart.title() == "Live"
+    assert polar(title=lambda: "Called").chart.title() == "Called"
+    with pytest.raises(TypeError):
+        polar(width="wide")
+    for size in (2**31, -(2**31) - 1, 10**400):
+        with pytest.raises(ValueError, match="'height' is out of range"):
+            polar(height=size)
+
+
+def test_stored_arguments_and_qwidget_options(polar, qtbot):
+    parent = QWidget()
+    qtbot.addWidget(parent)
+    series, options = [1, 2], {"labels": ["x", "y"], "fill": {"opacity": 0.5}}
+    w = polar("rtl", series, None, None, options, "k", "T", parent=parent)
+    assert w.series is series and w.options is options and w.title == "T" and w.parent() is parent
+    assert w.labels == ["x", "y"]
+
+
+def test_values_must_be_numbers(qapp):
+    with pytest.raises(TypeError, match=r"series\[1\]"):
+        ChartPolarArea(series=[1, "x"])
+
+
+def theme_colours(w):
+    chart = w.chart
+    axes = chart.axes()
+    return (chart.backgroundBrush().color().name(), chart.titleBrush().color().name(),
+            {a.labelsBrush().color().name() for a in axes}, {a.linePen().color().name() for a in axes},
+            {a.gridLinePen().color().name() for a in axes}, chart.legend().labelColor().name())
+
+
+def expected_colours():
+    p = useTheme().palette
+    return (name(p.background.paper), name(p.text.primary), {name(p.text.secondary)}, {name(p.text.secondary)},
+            {name(p.divider)}, name(p.text.secondary))
+
+
+def test_theme_change_recolours_all_but_the_area(polar):
+    w = polar(series=[1, 2], options={"colors": ["#123456"]}, title="T")
+    assert theme_colours(w) == expected_colours()
+    useTheme().set_mode("dark")
+    assert theme_colours(w) == expected_colours()
+    assert area(w).brush().color().name() == "#123456"
+
+
+def test_a_deleted_chart_hears_no_theme_change(qapp):
+    calls = []
+
+    class Recording(ChartPolarArea):
+        def _set_stylesheet(self):
+            calls.append(self)
+            super()._set_stylesheet()
+
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    gc.collect()  # widgets of earlier tests must not leave while this one counts
+    signal = useTheme().signal
+    before = signal.receivers("2changed()")
+    w = Recording(series=[1, 2])
+    w.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    assert not shiboken6.isValid(w)
+    calls.clear()
+    useTheme().set_mode("dark")
+    assert calls == [] and signal.receivers("2changed()") == before
