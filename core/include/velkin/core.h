@@ -9,4 +9,5 @@
 #include "velkin/module.h"
 #include "velkin/names.h"
 #include "velkin/props.h"
+#include "velkin/pyops.h"
 #include "velkin/style.h"
