@@ -108,8 +108,20 @@ bool still_wanted(py::object view, py::object index, py::object built_for) {
     return contains_index(py::getattr(view, "_last_visible_indexes"_n, py::list()), index);
 }
 
+py::object cell_key(py::handle index) {
+    return py::make_tuple(index.attr("row"_n)(), index.attr("column"_n)());
+}
+
+// The cells of the current model whose built widget waits for its placing;
+// a population passes them over instead of building them twice.
+py::set pending_cells(py::object view) { return view.attr("_pending_cells"_n); }
+
 void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
-    if (!vk::alive(view) || !vk::alive(widget)) return;
+    if (!vk::alive(view)) return;
+    if (!built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) {
+        pending_cells(view).attr("discard"_n)(cell_key(index));
+    }
+    if (!vk::alive(widget)) return;
     if (truthy(view.attr("indexWidget"_n)(index))) return;  // the widget already there wins
     if (!still_wanted(view, index, built_for)) return;       // dropped; its factory's caller may hold it
     view.attr("setIndexWidget"_n)(index, widget);
@@ -260,6 +272,7 @@ void rebuild(py::object self, const char* population) {
     py::object previous = py::getattr(self, "_marquenModel"_n, py::none());
     py::object model = G("MarquenModel")(self, rows);
     py::setattr(self, "_marquenModel"_n, model);
+    py::setattr(self, "_pending_cells"_n, py::set());
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");
@@ -299,9 +312,11 @@ void resize_event(py::object self, py::object event) {
     if (truthy(self.attr("_columnCount"_n))) columns = self.attr("_columnCount"_n);
     const bool same = columns.equal(self.attr("columnsToShow"_n)) && py::hasattr(self, "_marquenModel"_n);
     py::setattr(self, "columnsToShow"_n, columns);
-    if (same) call_method(self, "_setup_table_for_visible_indexes");
-    else call_method(self, "_set_model_data", self.attr("_model"_n));
+    if (!same) call_method(self, "_set_model_data", self.attr("_model"_n));
     G("QTableView").attr("resizeEvent"_n)(self, event);
+    // The columns take their new widths in the base handling; only then
+    // does the view know which cells it shows.
+    call_method(self, "_setup_table_for_visible_indexes");
 }
 
 // ---------------------------------------------------------------- scrolling
@@ -452,7 +467,8 @@ void set_index_widget(py::object self, py::object indexes) {
         py::object index = py::reinterpret_borrow<py::object>(item);
         try {
             if (!of_current_model(self, index)) continue;
-            if (truthy(self.attr("indexWidget"_n)(index)) || truthy(index.attr("parent"_n)().attr("isValid"_n)())) {
+            if (truthy(self.attr("indexWidget"_n)(index)) || truthy(index.attr("parent"_n)().attr("isValid"_n)()) ||
+                pending_cells(self).contains(cell_key(index))) {
                 continue;
             }
             const long long row = index.attr("row"_n)().cast<long long>();
@@ -460,7 +476,10 @@ void set_index_widget(py::object self, py::object indexes) {
             if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
             py::object description = self.attr("model_data"_n)[py::int_(row)][column];
             py::object widget = make_cell_widget(description);
-            if (truthy(widget)) schedule_placing(self, index, widget);
+            if (truthy(widget)) {
+                schedule_placing(self, index, widget);
+                pending_cells(self).add(cell_key(index));
+            }
             py::object height = self.attr("_rowHeight"_n);
             for (long long recorded : rows) self.attr("setRowHeight"_n)(recorded, height);
         } catch (py::error_already_set& e) {
