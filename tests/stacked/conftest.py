@@ -1,5 +1,4 @@
 import pytest
-from qtpy.QtWidgets import QLabel
 
 from velkin.material.stacked.stacked import Stacked
 
@@ -12,10 +11,3 @@ def stacked(qtbot):
         return widget
 
     return make
-
-
-def page(text, name=None):
-    label = QLabel(text)
-    if name is not None:
-        label._name = name
-    return label

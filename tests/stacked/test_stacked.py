@@ -9,7 +9,7 @@ from qtpy.QtWidgets import QFrame, QLabel, QStackedLayout, QStackedWidget, QVBox
 from velkin.hooks import State
 from velkin.material.stacked.stacked import Stacked
 
-from conftest import page
+from stacked_helpers import page
 
 
 def test_no_children(stacked):

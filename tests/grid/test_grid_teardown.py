@@ -8,7 +8,7 @@ from qtpy.QtWidgets import QApplication, QLabel
 
 from velkin.hooks import State
 
-from conftest import shown
+from grid_helpers import shown
 
 
 def destroy(widget):

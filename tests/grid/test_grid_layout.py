@@ -6,7 +6,7 @@ import velkin.material.grid.marquen as marquen_module
 from velkin.hooks import State
 from velkin.material.grid.marquen import Marquen, MarquenModel, StyledItem, WidgetSetter
 
-from conftest import shown
+from grid_helpers import shown
 
 
 def row_lengths(view):

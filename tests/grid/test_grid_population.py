@@ -6,7 +6,7 @@ from qtpy.QtWidgets import QApplication, QLabel, QLineEdit
 
 from velkin.hooks import State
 
-from conftest import live_cell_widgets, shown
+from grid_helpers import live_cell_widgets, shown
 
 LINE = "Error in _set_index_widget: "
 
