@@ -45,7 +45,11 @@ void init_ui(py::object self) {
     py::object children = self.attr("_children"_n);
     if (py::isinstance<py::list>(children) && py::len(children) > 0) {
         py::tuple pages = vk::snapshot(children);
-        for (auto page : pages) self.attr("addWidget"_n)(page);
+        for (auto page : pages) {
+            // Qt takes None for "no widget" here and then dereferences it.
+            if (page.is_none()) vk::type_error("children entries must be QWidgets, but got None");
+            self.attr("addWidget"_n)(page);
+        }
         self.attr("setCurrentWidget"_n)(pages[0]);
     }
     py::object mode = self.attr("_stackingMode"_n);

@@ -135,3 +135,9 @@ def test_a_destroyed_container_no_longer_follows(stacked):
     assert not shiboken6.isValid(s)
     index.value = 1  # reaches no dead container
     assert index.receivers("2valueChanged(PyObject)") == 0
+
+
+@pytest.mark.parametrize("children", [[None], ["page", None]])
+def test_a_none_child_raises_instead_of_reaching_qt(qapp, children):
+    with pytest.raises(TypeError, match="children entries must be QWidgets, but got None"):
+        Stacked(children=[page("a") if c == "page" else c for c in children])
