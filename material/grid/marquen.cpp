@@ -466,11 +466,8 @@ void set_index_widget(py::object self, py::object indexes) {
     for (auto item : vk::snapshot(indexes)) {
         py::object index = py::reinterpret_borrow<py::object>(item);
         try {
-            if (!of_current_model(self, index)) continue;
-            if (truthy(self.attr("indexWidget"_n)(index)) || truthy(index.attr("parent"_n)().attr("isValid"_n)()) ||
-                pending_cells(self).contains(cell_key(index))) {
-                continue;
-            }
+            if (truthy(self.attr("indexWidget"_n)(index)) || pending_cells(self).contains(cell_key(index))) continue;
+            if (!of_current_model(self, index) || truthy(index.attr("parent"_n)().attr("isValid"_n)())) continue;
             const long long row = index.attr("row"_n)().cast<long long>();
             py::object column = index.attr("column"_n)();
             if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);

@@ -29,6 +29,7 @@ def test_only_cells_in_view_are_built_and_placed_a_turn_later(grid, cells, settl
     assert len(placed) == len(view._last_visible_indexes) > 0
     assert all(text == f"cell {row}" for (row, _), text in placed.items())  # each widget in its own cell
     assert max(cells.calls) < 30
+    assert sorted(cells.calls) == sorted(set(cells.calls))  # a cell waiting for its placing is not built again
 
 
 def test_a_later_population_builds_only_empty_cells(grid, cells, settle):
