@@ -56,7 +56,14 @@ def test_construction_state(grid, cells):
     assert not view.verticalHeader().isVisible() and not view.horizontalHeader().isVisible()
     assert not view.dragEnabled() and not view.acceptDrops()
     assert view.horizontalHeader().sectionResizeMode(0) == QHeaderView.Stretch
-    assert marquen_module.SCROLL_POS is not None or marquen_module.SCROLL_POS is None  # a module value
+
+
+def test_scroll_pos_holds_the_last_scroll_value_populated(grid, cells, settle):
+    view = grid(cells.list(300), size=(500, 300))
+    settle()
+    view.verticalScrollBar().setValue(7)
+    settle()
+    assert marquen_module.SCROLL_POS == 7
 
 
 def test_constructor_arguments(grid, cells, qapp):

@@ -80,3 +80,19 @@ def test_a_placing_whose_grid_died_after_the_timer_does_nothing(grid, cells, qap
     scheduled.clear()
     del view
     gc.collect()
+
+
+def test_indexes_of_a_released_model_are_compared_never_read(grid, cells, settle, capsys):
+    state = State(cells.list(20))
+    view = grid(state, size=(500, 300))
+    settle()
+    stale = list(view._last_visible_indexes)
+    state.value = cells.list(20, start=100)
+    settle()  # the old model is deleted by now
+    calls = len(cells.calls)
+    view.setIndexWidgetSignal.emit(stale)
+    for index in stale:
+        view.removeIndexWidgetSignal.emit(index)
+    settle()
+    assert len(cells.calls) == calls and capsys.readouterr().out == ""
+    assert shown(view)[(0, 0)] == "cell 100"

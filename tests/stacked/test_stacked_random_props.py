@@ -1,4 +1,5 @@
 """Any mix of prop values and types either builds a container or raises a Python error."""
+import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 from qtpy.QtWidgets import QLabel, QStackedLayout
@@ -16,6 +17,7 @@ def realise(kids):
     return [QLabel("page") if k == "page" else k for k in kids] if isinstance(kids, list) else kids
 
 
+@pytest.mark.filterwarnings("ignore:libshiboken. Overflow")  # a huge index is refused with OverflowError
 @settings(max_examples=60, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
 @given(st.dictionaries(st.sampled_from(["id", "key", "index", "stackingMode"]), value, max_size=4), children,
        st.lists(st.one_of(plain, st.tuples(st.sampled_from([QLabel, object, 3]), plain)), max_size=4))
