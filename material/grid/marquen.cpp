@@ -249,7 +249,7 @@ py::list split_data_by_breakpoint(py::object self) {
     for (auto column = static_cast<long long>(py::len(previous)); column > in_use; --column) {
         self.attr("setItemDelegateForColumn"_n)(column - 1, py::none());
     }
-    for (auto delegate : previous) release_later(delegate);
+    for (auto delegate : vk::snapshot(previous)) release_later(delegate);
     py::setattr(self, "_column_delegates"_n, delegates);
 
     py::setattr(self, "model_data"_n, rows);
@@ -399,7 +399,7 @@ void setup_table_for_visible_indexes(py::object self) {
         if (handled.empty()) {
             fresh = visible;
         } else {
-            for (auto index : visible) {
+            for (auto index : vk::snapshot(visible)) {
                 if (!handled.count({index.attr("row"_n)().cast<long long>(), index.attr("column"_n)().cast<long long>()}))
                     fresh.append(index);
             }
