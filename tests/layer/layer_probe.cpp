@@ -317,6 +317,23 @@ void define_number_values(vk::Module& m) {
     m.object().attr("contains") = vk::make_function(std::move(in));
 }
 
+// `fn(**mapping)`, `operator.index` clipped, and the liveness of a Qt object.
+void define_pyops(vk::Module& m) {
+    auto add = [&m](const char* name, std::vector<vk::Param> params, vk::Impl impl) {
+        vk::FunctionSpec spec;
+        spec.name = name;
+        spec.module = m.object();
+        spec.params = std::move(params);
+        spec.impl = std::move(impl);
+        m.object().attr(name) = vk::make_function(std::move(spec));
+    };
+    add("call_unpacked", {arg("fn"), arg("mapping")},
+        vk::make_impl([](py::object fn, py::object mapping) { return vk::call_unpacked(fn, mapping); }));
+    add("index_clamped", {arg("value")},
+        vk::make_impl([](py::object value) { return py::int_(vk::index_clamped(value)); }));
+    add("alive", {arg("obj")}, vk::make_impl([](py::object obj) { return py::bool_(vk::alive(obj)); }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -335,4 +352,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_tagged(m);
     define_star_import(m);
     define_number_values(m);
+    define_pyops(m);
 }

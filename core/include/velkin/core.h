@@ -10,4 +10,5 @@
 #include "velkin/names.h"
 #include "velkin/numbers.h"
 #include "velkin/props.h"
+#include "velkin/pyops.h"
 #include "velkin/style.h"

@@ -1,1 +1,15 @@
-"""grid widgets (compiled extension modules live in this folder)."""
+"""Responsive grid (compiled extension module lives in this folder)."""
+
+__all__ = ["Marquen", "MarquenModel", "StyledItem", "WidgetSetter"]
+
+
+def __getattr__(name):
+    # The extension module is imported on first use so the package itself
+    # stays importable before the module has been built.
+    if name in __all__:
+        from . import marquen
+
+        value = getattr(marquen, name)
+        globals()[name] = value
+        return value
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -1,1 +1,14 @@
-"""stacked widgets (compiled extension modules live in this folder)."""
+"""Stacked container (compiled extension module lives in this folder)."""
+
+__all__ = ["Stacked"]
+
+
+def __getattr__(name):
+    # The extension module is imported on first use so the package itself
+    # stays importable before the module has been built.
+    if name == "Stacked":
+        from .stacked import Stacked
+
+        globals()["Stacked"] = Stacked
+        return Stacked
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -1,0 +1,344 @@
+"""Layout benchmarks: the responsive grid, measured side by side in one run.
+
+1. Showing a grid of 100,000 cell descriptions (construct, size, show, and
+   run the loop until the cells in view are placed) against the same steps
+   written in Python (target <= 1.0; the milliseconds are printed too).
+2. Factory calls per population: for showing, a resize that changes the
+   column count, one that keeps it, and scrolling, the factory calls made
+   divided by the cells in view (target <= 2.0).
+3. 500 resizes leave resident memory within 10 MB of where it started.
+4. Scrolling through 10,000 cells keeps the live cell widgets near the
+   cells in view (target <= 1.5 times).
+"""
+
+import asyncio
+import gc
+import os
+import statistics
+import sys
+import time
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+os.environ.setdefault("QT_API", "pyside6")
+
+from qtpy.QtCore import QAbstractTableModel, QModelIndex, Qt, QTimer, Signal  # noqa: E402
+from qtpy.QtWidgets import QApplication, QHeaderView, QLabel, QStyledItemDelegate, QTableView  # noqa: E402
+
+from velkin import host_loop  # noqa: E402
+from velkin.hooks import State  # noqa: E402
+from velkin.material.grid import Marquen  # noqa: E402
+
+SIZE = (1000, 600)
+
+# ---------------------------------------------------------------- the same steps in Python
+
+
+class PyModel(QAbstractTableModel):
+    def __init__(self, parent, data):
+        super().__init__(parent)
+        self._data = data
+
+    def rowCount(self, n=None):
+        return len(self._data)
+
+    def columnCount(self, n=None):
+        return len(self._data[0]) if self._data else 0
+
+    def data(self, index, role=Qt.ItemDataRole.DisplayRole):
+        if not index.isValid():
+            return None
+        if role == Qt.ItemDataRole.DisplayRole or role == Qt.ItemDataRole.EditRole:
+            try:
+                return self._data[index.row()][index.column()]
+            except Exception:
+                return None
+        return None
+
+
+class PyDelegate(QStyledItemDelegate):
+    def __init__(self, parent=None, model=None):
+        super().__init__(parent)
+        self._model = model
+
+    def paint(self, painter, option, index):
+        QStyledItemDelegate.paint(self, painter, option, index)
+
+
+async def py_place(view, index, widget, built_for):
+    if view._model_obj is built_for:
+        view._pending.discard((index.row(), index.column()))
+    if view.indexWidget(index):
+        return
+    if view._model_obj is not built_for or index not in view._last_visible:
+        return
+    view.setIndexWidget(index, widget)
+
+
+class PyGrid(QTableView):
+    setSignal = Signal(object)
+    removeSignal = Signal(QModelIndex)
+
+    def __init__(self, state, rowHeight=50, sm=1, md=2, lg=3, xl=4):
+        super().__init__()
+        self._rowHeight, self.sm, self.md, self.lg, self.xl = rowHeight, sm, md, lg, xl
+        self.model_data, self._last_visible, self._scroll, self._delegates = [], [], None, []
+        self._model_obj = None
+        self.columns = sm
+        self._state = state
+        self.verticalHeader().hide()
+        self.horizontalHeader().hide()
+        state.valueChanged.connect(self.rebuild)
+        self.setSignal.connect(self.build)
+        self.removeSignal.connect(self.release)
+        self.verticalScrollBar().valueChanged.connect(self.guard)
+        self.horizontalScrollBar().valueChanged.connect(self.populate)
+        self._rebuild(self.guard)
+
+    def split(self):
+        rows, row = [], []
+        for cell in self._state.value:
+            row.append(cell)
+            if len(row) == self.columns:
+                rows.append(row)
+                row = []
+        if row:
+            rows.append(row)
+        old, self._delegates = self._delegates, []
+        for column in range(min(self.columns, len(rows[0]) if rows else 0)):
+            d = PyDelegate(self, rows)
+            self.setItemDelegateForColumn(column, d)
+            self._delegates.append(d)
+        for d in old:
+            d.deleteLater()
+        self.model_data = rows
+        return rows
+
+    def _rebuild(self, population):
+        rows = self.split()
+        old, self._model_obj = self._model_obj, PyModel(self, rows)
+        self._pending = set()
+        self.setModel(self._model_obj)
+        if old is not None:
+            old.deleteLater()
+        for column in range(min(self.columns, self._model_obj.columnCount())):
+            self.horizontalHeader().setSectionResizeMode(column, QHeaderView.Stretch)
+        population()
+        self.viewport().update()
+
+    def rebuild(self, _=None):
+        if isinstance(self._state.value, list):
+            self._rebuild(self.populate)
+
+    def resizeEvent(self, event):
+        w = self.width()
+        columns = self.sm if w < 600 else self.md if w < 960 else self.lg if w < 1280 else self.xl
+        same = columns == self.columns
+        self.columns = columns
+        if not same:
+            self.rebuild()
+        super().resizeEvent(event)
+        self.populate()
+
+    def guard(self, *_):
+        value = self.verticalScrollBar().value()
+        if value == self._scroll:
+            return
+        self._scroll = value
+        self.populate()
+
+    def block(self, model):
+        r = self.viewport().rect()
+        top, bottom, left, right = self.rowAt(r.top()), self.rowAt(r.bottom()), self.columnAt(r.left()), self.columnAt(r.right())
+        return (0 if top == -1 else top, model.rowCount() - 1 if bottom == -1 else bottom,
+                0 if left == -1 else left, model.columnCount() - 1 if right == -1 else right)
+
+    def populate(self, *_):
+        model = self.model()
+        if not model:
+            return
+        handled = set()
+        while True:
+            b = self.block(model)
+            visible = [model.index(r, c) for r in range(b[0], b[1] + 1) for c in range(b[2], b[3] + 1)]
+            fresh = [i for i in visible if (i.row(), i.column()) not in handled]
+            for old in self._last_visible:
+                if old not in visible:
+                    self.removeSignal.emit(old)
+            self.setSignal.emit(fresh)
+            self._last_visible = visible
+            handled.update((i.row(), i.column()) for i in visible)
+            if self.block(model) == b:
+                return
+
+    def release(self, index):
+        w = self.indexWidget(index)
+        if w:
+            w.deleteLater()
+            self.setIndexWidget(index, None)
+
+    def build(self, indexes):
+        rows = []
+        for index in indexes:
+            try:
+                if self.indexWidget(index) or index.parent().isValid() or (index.row(), index.column()) in self._pending:
+                    continue
+                if index.row() not in rows:
+                    rows.append(index.row())
+                description = self.model_data[index.row()][index.column()]
+                if callable(description):
+                    widget = description()
+                elif isinstance(description, dict):
+                    widget = description["component"](**description["renderProps"])
+                else:
+                    widget = None
+                if widget:
+                    model = self._model_obj
+
+                    def handler(index=index, widget=widget, model=model):
+                        if self._model_obj is model:
+                            asyncio.ensure_future(py_place(self, index, widget, model))
+
+                    QTimer.singleShot(0, self, handler)
+                    self._pending.add((index.row(), index.column()))
+                for row in rows:
+                    self.setRowHeight(row, self._rowHeight)
+            except Exception as e:
+                print("Error in _set_index_widget: " + str(e))
+
+
+# ---------------------------------------------------------------- measuring
+
+
+def report(title, ours, base, target, unit="ms", scale=1e3):
+    ratio = ours / base
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * scale:9.1f} {unit} vs {base * scale:9.1f} {unit}  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
+    return ratio <= target
+
+
+def figure(title, value, target, unit=""):
+    verdict = "ok" if value <= target else "OVER TARGET"
+    print(f"{title}: {value:9.2f}{unit}  (target <= {target}{unit})  {verdict}")
+    return value <= target
+
+
+def dispose(view):
+    view.close()
+    view.deleteLater()
+    host_loop.settle()
+
+
+def show_grid(cls, descriptions):
+    start = time.perf_counter()
+    view = cls(State(descriptions))
+    view.resize(*SIZE)
+    view.show()
+    host_loop.settle()
+    elapsed = time.perf_counter() - start
+    return elapsed, view
+
+
+def bench_show(rounds=12):
+    descriptions = [{"component": QLabel, "renderProps": {"text": f"card {i}"}} for i in range(100_000)]
+    for cls in (Marquen, PyGrid):  # warm both paths
+        dispose(show_grid(cls, descriptions)[1])
+    ours, base = [], []
+    for _ in range(rounds):
+        for cls, times in ((Marquen, ours), (PyGrid, base)):
+            gc.collect()
+            t, view = show_grid(cls, descriptions)
+            times.append(t)
+            dispose(view)
+    return report("show a grid of 100,000 cells / same steps in Python",
+                  statistics.median(ours), statistics.median(base), target=1.0)
+
+
+def counting(n):
+    calls = []
+
+    def factory(i):
+        def build():
+            calls.append(i)
+            return QLabel(str(i))
+        return build
+
+    return calls, [factory(i) for i in range(n)]
+
+
+def bench_factory_calls():
+    calls, descriptions = counting(10_000)
+    view = Marquen(State(descriptions))
+    worst = 0.0
+
+    def step(action):
+        nonlocal worst
+        before = len(calls)
+        action()
+        host_loop.settle()
+        worst = max(worst, (len(calls) - before) / max(1, len(view._last_visible_indexes)))
+
+    step(lambda: (view.resize(*SIZE), view.show()))
+    step(lambda: view.resize(1400, 600))  # another column count
+    step(lambda: view.resize(1450, 700))  # the same count
+    bar = view.verticalScrollBar()
+    for value in range(0, bar.maximum(), max(1, bar.maximum() // 50)):
+        step(lambda value=value: bar.setValue(value))
+    dispose(view)
+    return figure("factory calls per population / cells in view", worst, 2.0, "x")
+
+
+def rss_mb():
+    with open("/proc/self/statm") as f:
+        return int(f.read().split()[1]) * os.sysconf("SC_PAGE_SIZE") / 2**20
+
+
+def bench_resizes():
+    _, descriptions = counting(10_000)
+    view = Marquen(State(descriptions))
+    view.show()
+    widths = [500, 700, 1000, 1300, 1350, 720, 980]
+    for w in widths * 3:  # warm: every column count once
+        view.resize(w, 500)
+        host_loop.settle()
+    gc.collect()
+    start = rss_mb()
+    for i in range(500):
+        view.resize(widths[i % len(widths)], 480 + i % 40)
+        host_loop.settle(quiet_turns=1)
+    gc.collect()
+    host_loop.settle()
+    grown = rss_mb() - start
+    dispose(view)
+    return figure("500 resizes: resident memory growth", grown, 10.0, " MB")
+
+
+def bench_scrolling():
+    _, descriptions = counting(10_000)
+    view = Marquen(State(descriptions))
+    view.resize(*SIZE)
+    view.show()
+    host_loop.settle()
+    bar = view.verticalScrollBar()
+    worst = 0.0
+    for value in range(0, bar.maximum() + 1, max(1, bar.maximum() // 200)):
+        bar.setValue(value)
+        host_loop.settle(quiet_turns=1)
+        live = sum(1 for w in view.viewport().children() if isinstance(w, QLabel))
+        worst = max(worst, live / max(1, len(view._last_visible_indexes)))
+    dispose(view)
+    return figure("scrolling 10,000 cells: live cell widgets / cells in view", worst, 1.5, "x")
+
+
+def main():
+    app = QApplication.instance() or QApplication(sys.argv[:1])
+    app.setQuitOnLastWindowClosed(False)
+    host_loop.install(app)
+    ok = bench_show()
+    ok &= bench_factory_calls()
+    ok &= bench_resizes()
+    ok &= bench_scrolling()
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

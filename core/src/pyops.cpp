@@ -1,0 +1,67 @@
+#include "velkin/pyops.h"
+
+namespace vk {
+namespace {
+
+// How the interpreter names a callable in a call error: "module.qualname()",
+// without the module for builtins, or str(fn) when it has no qualname.
+py::object function_text(py::handle fn) {
+    py::object qualname = py::getattr(fn, "__qualname__", py::none());
+    if (qualname.is_none()) return py::str(fn);
+    py::object module = py::getattr(fn, "__module__", py::none());
+    if (!module.is_none() && module.not_equal(py::str("builtins"))) {
+        return py::str("{}.{}()").format(module, qualname);
+    }
+    return py::str("{}()").format(qualname);
+}
+
+}  // namespace
+
+py::object call_unpacked(py::handle fn, py::handle mapping) {
+    py::dict keywords;
+    if (PyDict_Merge(keywords.ptr(), mapping.ptr(), 1) < 0) {
+        if (!PyErr_ExceptionMatches(PyExc_AttributeError)) throw py::error_already_set();
+        PyErr_Clear();
+        py::str message = py::str("{} argument after ** must be a mapping, not {}")
+                              .format(function_text(fn), py::str(Py_TYPE(mapping.ptr())->tp_name));
+        PyErr_SetObject(PyExc_TypeError, message.ptr());
+        throw py::error_already_set();
+    }
+    static PyObject* no_args = PyTuple_New(0);
+    PyObject* result = PyObject_Call(fn.ptr(), no_args, keywords.ptr());
+    if (!result) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(result);
+}
+
+Py_ssize_t index_clamped(py::handle value) {
+    Py_ssize_t n = PyNumber_AsSsize_t(value.ptr(), nullptr);
+    if (n == -1 && PyErr_Occurred()) throw py::error_already_set();
+    return n;
+}
+
+namespace {
+
+// The binding's own test when qtpy exposes it (PySide's `isValid`), else
+// qtpy's portable one, which imports that test on every call. Looked up
+// once and kept for the life of the process.
+PyObject* liveness_test() {
+    try {
+        return py::object(py::module_::import("qtpy.shiboken").attr("isValid")).release().ptr();
+    } catch (py::error_already_set&) {
+        return py::object(py::module_::import("qtpy.compat").attr("isalive")).release().ptr();
+    }
+}
+
+}  // namespace
+
+bool alive(py::handle qt_object) {
+    static PyObject* isalive = liveness_test();
+    PyObject* result = PyObject_CallOneArg(isalive, qt_object.ptr());
+    if (!result) throw py::error_already_set();
+    int r = PyObject_IsTrue(result);
+    Py_DECREF(result);
+    if (r < 0) throw py::error_already_set();
+    return r == 1;
+}
+
+}  // namespace vk

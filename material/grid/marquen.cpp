@@ -1,0 +1,546 @@
+// Responsive grid: a table view that cuts a flat list of cell descriptions
+// into rows of a column count chosen by its width, and builds widgets only
+// for the cells in view. A built widget is placed in its cell one event-loop
+// turn later, by a coroutine that the application's asyncio loop runs.
+//
+// A cell description is a callable that returns the cell's widget, or a map
+// {"component": factory, "renderProps": {...}} whose factory is called with
+// the props as named arguments; anything else leaves the cell empty.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "velkin/core.h"
+
+#include "grid_cells.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+py::handle this_module;  // kept for the life of the process, to write SCROLL_POS
+
+// A population asked for while one runs (a factory that scrolls the view,
+// say) is folded into the running one as a further round.
+std::map<PyObject*, bool> populations_running;
+
+// ---------------------------------------------------------------- the model
+
+const char* const kModelDoc = R"(Table model serving rows of cell descriptions.
+
+MarquenModel(parent, data): `data` is a list of rows, each a list of cell
+descriptions; the model reads that very list and returns each description
+unchanged for the display and edit roles.)";
+
+py::object row_count(py::object self) { return py::int_(py::len(self.attr("_data"_n))); }
+
+// With no row there is no first row to measure: no columns.
+py::object column_count(py::object self) {
+    py::object data = self.attr("_data"_n);
+    if (py::len(data) == 0) return py::int_(0);
+    return py::int_(py::len(data[py::int_(0)]));
+}
+
+py::object cell_data(py::object self, py::object index, py::object role) {
+    if (!truthy(index.attr("isValid"_n)())) return py::none();
+    py::object roles = G("Qt").attr("ItemDataRole"_n);
+    if (!role.equal(roles.attr("DisplayRole"_n)) && !role.equal(roles.attr("EditRole"_n))) return py::none();
+    try {
+        return self.attr("_data"_n)[index.attr("row"_n)()][index.attr("column"_n)()];
+    } catch (py::error_already_set&) {
+        return py::none();  // a position outside the row, a row that is not a list
+    }
+}
+
+void define_model(vk::Module& m) {
+    vk::ClassBuilder cls(m, "MarquenModel", {G("QAbstractTableModel")}, kModelDoc, __FILE__);
+    cls.def("__init__", {arg("parent"), arg("data")}, "", [](vk::Call& c) {
+        c.super().attr("__init__"_n)(c[1]);
+        py::setattr(c[0], "_data"_n, c[2]);
+    });
+    cls.def("rowCount", {arg("n", py::none())}, "Number of rows.", [](py::object self, py::object) {
+        return row_count(self);
+    });
+    cls.def("columnCount", {arg("n", py::none())}, "Number of entries in the first row.",
+            [](py::object self, py::object) { return column_count(self); });
+    cls.def("data", {arg("index"), arg("role", G("Qt").attr("ItemDataRole"_n).attr("DisplayRole"_n))},
+            "The cell description at `index` for the display and edit roles.", cell_data);
+    cls.finish();
+}
+
+// ---------------------------------------------------------------- the delegate
+
+void define_delegate(vk::Module& m) {
+    vk::ClassBuilder cls(m, "StyledItem", {G("QStyledItemDelegate")},
+                         "Column delegate of the grid; paints as QStyledItemDelegate does.", __FILE__);
+    cls.def("__init__", {arg("parent", py::none()), arg("model", py::none())}, "", [](vk::Call& c) {
+        c.super().attr("__init__"_n)(c[1]);
+        py::setattr(c[0], "_model"_n, c[2]);
+    });
+    cls.def("paint", {arg("painter"), arg("option"), arg("index")}, "Paints the cell.",
+            [](py::object self, py::object painter, py::object option, py::object index) {
+                G("QStyledItemDelegate").attr("paint"_n)(self, painter, option, index);
+            });
+    cls.finish();
+}
+
+// ---------------------------------------------------------------- placing a built widget
+
+bool contains_index(py::handle indexes, py::handle index) {
+    for (auto item : vk::snapshot(indexes)) {
+        if (py::reinterpret_borrow<py::object>(item).equal(index)) return true;
+    }
+    return false;
+}
+
+// A grid places a widget only while the model it was built for is still
+// shown and the cell is still in view; other views only need the cell empty.
+bool still_wanted(py::object view, py::object index, py::object built_for) {
+    if (built_for.is_none()) return true;
+    if (!py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return false;
+    return contains_index(py::getattr(view, "_last_visible_indexes"_n, py::list()), index);
+}
+
+py::object cell_key(py::handle index) {
+    return py::make_tuple(index.attr("row"_n)(), index.attr("column"_n)());
+}
+
+// The cells of the current model whose built widget waits for its placing;
+// a population passes them over instead of building them twice.
+py::set pending_cells(py::object view) { return view.attr("_pending_cells"_n); }
+
+void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
+    if (!vk::alive(view)) return;
+    if (!built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) {
+        pending_cells(view).attr("discard"_n)(cell_key(index));
+    }
+    if (!vk::alive(widget)) return;
+    if (truthy(view.attr("indexWidget"_n)(index))) return;  // the widget already there wins
+    if (!still_wanted(view, index, built_for)) return;       // dropped; its factory's caller may hold it
+    view.attr("setIndexWidget"_n)(index, widget);
+}
+
+void define_widget_setter(vk::Module& m) {
+    vk::ClassBuilder cls(m, "WidgetSetter", {G("QRunnable")},
+                         "Makes the coroutines that put built cell widgets into their cells.", __FILE__);
+    cls.def("__init__", {}, "", [](vk::Call& c) { c.super().attr("__init__"_n)(); });
+    cls.def("run", {arg("marquen"), arg("index"), arg("widget")},
+            "A coroutine that places `widget` in the cell at `index` unless the cell shows a widget by then.",
+            [](py::object, py::object marquen, py::object index, py::object widget) {
+                py::object built_for = py::getattr(marquen, "_marquenModel"_n, py::none());
+                return vk::make_coroutine("run", "WidgetSetter.run", [=](py::object) {
+                    place_widget(marquen, index, widget, built_for);
+                    return vk::finished();
+                });
+            });
+    cls.finish();
+}
+
+// ---------------------------------------------------------------- the view: declaration
+
+const char* const kViewDoc = R"(Responsive grid of widgets.
+
+Marquen(model, columnCount=None, rowHeight=50, skeleton=None, sm=1, md=2, lg=3, xl=4)
+
+    model (State): its value is the flat list of cell descriptions; the grid
+        rebuilds whenever it changes. A description is a callable returning
+        the cell's widget, or {"component": factory, "renderProps": {...}}.
+    columnCount: a fixed column count; otherwise the width decides:
+        sm below 600 pixels, md below 960, lg below 1280, xl from 1280.
+    rowHeight (int): height of every row that holds a handled cell.
+    skeleton (callable): kept for callers; not used.
+
+Only the cells in view are built; each widget is placed one event-loop turn
+later. A cell that cannot be built prints "Error in _set_index_widget: "
+and the error's text.
+
+Signals:
+    setIndexWidgetSignal(object): the model indexes of the cells in view.
+    removeIndexWidgetSignal(QModelIndex): a cell that left the view.)";
+
+const char* const kStyleSheet =
+    "QTableView { padding: 0px; border: none; gridline-color: transparent; color: transparent; }\n"
+    "QTableView::item { padding-left: 0px; padding-right: 0px; }\n"
+    "QTableView::item:selected { background-color: transparent; color: transparent; }\n"
+    "QTableView::section { background-color: transparent; text-align: left; }\n"
+    "QTableView::horizontalHeader { background-color: transparent; }\n"
+    "QTableView::section:horizontal { background-color: transparent; padding: 0px; "
+    "border: 1px solid transparent !important; border-bottom: 1px solid transparent !important; }\n"
+    "QTableView::section:vertical { border: 1px solid transparent; }\n"
+    "QTableView .QScrollBar:horizontal { border: none; background: transparent; border-radius: 0px; }\n";
+
+// ---------------------------------------------------------------- construction
+
+void follow_scrolling(py::object self) {
+    self.attr("verticalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
+        vk::weak_slot(self, [](py::object view) {
+            if (vk::alive(view)) call_method(view, "_thread_setup_table_for_visible_indexes");
+        }));
+    self.attr("horizontalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
+        vk::weak_slot(self, [](py::object view) {
+            if (vk::alive(view)) call_method(view, "_setup_table_for_visible_indexes");
+        }));
+}
+
+void construct(vk::Call& c) {
+    py::object self = c[0];
+    c.super().attr("__init__"_n)();
+    py::setattr(self, "_rowHeight"_n, c[3]);
+    py::setattr(self, "_columnCount"_n, c[2]);
+    py::setattr(self, "_skeleton"_n, c[4]);
+    py::setattr(self, "sm"_n, c[5]);
+    py::setattr(self, "md"_n, c[6]);
+    py::setattr(self, "lg"_n, c[7]);
+    py::setattr(self, "xl"_n, c[8]);
+    py::setattr(self, "model_data"_n, py::list());
+    py::setattr(self, "_last_visible_indexes"_n, py::list());
+    py::setattr(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
+    py::setattr(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
+    py::setattr(self, "_model"_n, c[1]);
+    py::setattr(self, "worker"_n, G("WidgetSetter")());
+
+    self.attr("verticalHeader"_n)().attr("hide"_n)();
+    self.attr("horizontalHeader"_n)().attr("hide"_n)();
+    self.attr("setDragEnabled"_n)(false);
+    self.attr("setAcceptDrops"_n)(false);
+    self.attr("_model"_n).attr("valueChanged"_n).attr("connect"_n)(self.attr("_set_model_data"_n));
+    call_method(self, "_set_stylesheet");
+    self.attr("setIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_set_index_widget"_n));
+    self.attr("removeIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_remove_index_widget"_n));
+    follow_scrolling(self);
+    call_method(self, "_setup_model");
+}
+
+// ---------------------------------------------------------------- cutting into rows
+
+void release_later(py::handle qobject) {
+    if (!qobject.is_none() && vk::alive(qobject)) qobject.attr("deleteLater"_n)();
+}
+
+py::list split_data_by_breakpoint(py::object self) {
+    py::tuple cells = vk::snapshot(self.attr("_model"_n).attr("value"_n));
+    const Py_ssize_t columns = vk::index_clamped(self.attr("columnsToShow"_n));
+
+    py::list rows;
+    std::size_t at = 0;
+    for (std::size_t length : grid::row_lengths(cells.size(), columns)) {
+        py::list row(length);
+        for (std::size_t i = 0; i < length; ++i) row[i] = cells[at++];
+        rows.append(row);
+    }
+
+    // A delegate per column the rows really have; the previous ones go.
+    const long long model_columns = rows.empty() ? 0 : static_cast<long long>(py::len(rows[0]));
+    const long long in_use = grid::columns_in_use(columns, model_columns);
+    py::list previous = py::getattr(self, "_column_delegates"_n, py::list());
+    py::list delegates;
+    for (long long column = 0; column < in_use; ++column) {
+        py::object delegate = G("StyledItem")(self, rows);
+        self.attr("setItemDelegateForColumn"_n)(column, delegate);
+        delegates.append(delegate);
+    }
+    for (auto column = static_cast<long long>(py::len(previous)); column > in_use; --column) {
+        self.attr("setItemDelegateForColumn"_n)(column - 1, py::none());
+    }
+    for (auto delegate : vk::snapshot(previous)) release_later(delegate);
+    py::setattr(self, "_column_delegates"_n, delegates);
+
+    py::setattr(self, "model_data"_n, rows);
+    return rows;
+}
+
+void set_all_column_stretch_mode(py::object self) {
+    py::object model = self.attr("model"_n)();
+    const long long model_columns = model.is_none() ? 0 : call_method(model, "columnCount").cast<long long>();
+    const long long in_use = grid::columns_in_use(vk::index_clamped(self.attr("columnsToShow"_n)), model_columns);
+    py::object header = self.attr("horizontalHeader"_n)();
+    py::object stretch = G("QHeaderView").attr("Stretch"_n);
+    for (long long column = 0; column < in_use; ++column) header.attr("setSectionResizeMode"_n)(column, stretch);
+}
+
+// ---------------------------------------------------------------- rebuilding
+
+void rebuild(py::object self, const char* population) {
+    py::object rows = call_method(self, "_split_data_by_breakpoint");
+    py::object previous = py::getattr(self, "_marquenModel"_n, py::none());
+    py::object model = G("MarquenModel")(self, rows);
+    py::setattr(self, "_marquenModel"_n, model);
+    py::setattr(self, "_pending_cells"_n, py::set());
+    self.attr("setModel"_n)(model);
+    release_later(previous);  // its indexes may still be compared, never read
+    call_method(self, "_set_all_column_stretch_mode");
+    call_method(self, population);
+    self.attr("viewport"_n)().attr("update"_n)();
+}
+
+// Later rebuilds have no caller to raise to: a value that cannot be cut
+// into rows leaves the grid as it is.
+bool can_cut(py::object self) {
+    if (!py::isinstance<py::list>(self.attr("_model"_n).attr("value"_n))) return false;
+    try {
+        vk::index_clamped(self.attr("columnsToShow"_n));
+        return true;
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_Exception)) throw;
+        return false;
+    }
+}
+
+void set_model_data(py::object self, py::object) {
+    if (can_cut(self)) rebuild(self, "_setup_table_for_visible_indexes");
+}
+
+py::object columns_for_width(py::object self, long long width) {
+    switch (grid::width_class(width)) {
+        case grid::WidthClass::Sm: return self.attr("sm"_n);
+        case grid::WidthClass::Md: return self.attr("md"_n);
+        case grid::WidthClass::Lg: return self.attr("lg"_n);
+        default: return self.attr("xl"_n);
+    }
+}
+
+// Same column count: the rows stay, and so do the widgets in them.
+void resize_event(py::object self, py::object event) {
+    py::object columns = columns_for_width(self, self.attr("width"_n)().cast<long long>());
+    if (truthy(self.attr("_columnCount"_n))) columns = self.attr("_columnCount"_n);
+    const bool same = columns.equal(self.attr("columnsToShow"_n)) && py::hasattr(self, "_marquenModel"_n);
+    py::setattr(self, "columnsToShow"_n, columns);
+    if (!same) call_method(self, "_set_model_data", self.attr("_model"_n));
+    G("QTableView").attr("resizeEvent"_n)(self, event);
+    // The columns take their new widths in the base handling; only then
+    // does the view know which cells it shows.
+    call_method(self, "_setup_table_for_visible_indexes");
+}
+
+// ---------------------------------------------------------------- scrolling
+
+void wheel_event(py::object self, py::object event) {
+    G("QTableView").attr("wheelEvent"_n)(self, event);
+    call_method(self, "_thread_setup_table_for_visible_indexes");
+}
+
+void scroll_guard(py::object self) {
+    py::object value = self.attr("verticalScrollBar"_n)().attr("value"_n)();
+    if (value.equal(self.attr("_scroll_value"_n))) return;
+    py::setattr(self, "_scroll_value"_n, value);
+    py::setattr(this_module, "SCROLL_POS"_n, value);
+    call_method(self, "_setup_table_for_visible_indexes");
+}
+
+// ---------------------------------------------------------------- population
+
+grid::CellBlock block_in_view(py::object self, py::object model) {
+    py::object rect = self.attr("viewport"_n)().attr("rect"_n)();
+    auto at = [&](const char* method, const char* edge) {
+        return self.attr(vk::name(method))(rect.attr(vk::name(edge))()).cast<long long>();
+    };
+    return grid::cells_in_view(at("rowAt", "top"), at("rowAt", "bottom"), at("columnAt", "left"),
+                               at("columnAt", "right"), call_method(model, "rowCount").cast<long long>(),
+                               call_method(model, "columnCount").cast<long long>());
+}
+
+py::list indexes_of(py::object model, const grid::CellBlock& block) {
+    py::list indexes;
+    for (long long row = block.first_row; row <= block.last_row; ++row) {
+        for (long long column = block.first_column; column <= block.last_column; ++column) {
+            indexes.append(model.attr("index"_n)(row, column));
+        }
+    }
+    return indexes;
+}
+
+// Equal to the index at its own position in `visible`, if any: one
+// comparison per index, which never reads the index's model.
+bool in_view(py::handle index, py::list visible, const grid::CellBlock& block) {
+    const long long row = index.attr("row"_n)().cast<long long>();
+    const long long column = index.attr("column"_n)().cast<long long>();
+    if (row < block.first_row || row > block.last_row || column < block.first_column || column > block.last_column) {
+        return false;
+    }
+    const long long width = block.last_column - block.first_column + 1;
+    const auto position = static_cast<std::size_t>((row - block.first_row) * width + (column - block.first_column));
+    return py::object(visible[position]).equal(py::reinterpret_borrow<py::object>(index));
+}
+
+// Rows that a build makes shorter than before bring further rows into view;
+// each further round handles the cells that came into view since.
+void setup_table_for_visible_indexes(py::object self) {
+    auto running = populations_running.find(self.ptr());
+    if (running != populations_running.end()) {
+        running->second = true;
+        return;
+    }
+    populations_running[self.ptr()] = false;
+    struct Done {
+        PyObject* view;
+        ~Done() { populations_running.erase(view); }
+    } done{self.ptr()};
+
+    std::set<std::pair<long long, long long>> handled;
+    py::object handled_model = py::none();
+    constexpr int kMaxRounds = 100;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        py::object model = self.attr("model"_n)();
+        if (!truthy(model)) return;
+        if (!model.is(handled_model)) {
+            handled.clear();
+            handled_model = model;
+        }
+        const grid::CellBlock block = block_in_view(self, model);
+        py::list visible = indexes_of(model, block);
+        py::list fresh;
+        if (handled.empty()) {
+            fresh = visible;
+        } else {
+            for (auto index : vk::snapshot(visible)) {
+                if (!handled.count({index.attr("row"_n)().cast<long long>(), index.attr("column"_n)().cast<long long>()}))
+                    fresh.append(index);
+            }
+        }
+        for (auto index : vk::snapshot(self.attr("_last_visible_indexes"_n))) {
+            if (!in_view(index, visible, block)) self.attr("removeIndexWidgetSignal"_n).attr("emit"_n)(index);
+        }
+        self.attr("setIndexWidgetSignal"_n).attr("emit"_n)(fresh);
+        py::setattr(self, "_last_visible_indexes"_n, visible);
+        for (long long row = block.first_row; row <= block.last_row; ++row) {
+            for (long long column = block.first_column; column <= block.last_column; ++column) {
+                handled.insert({row, column});
+            }
+        }
+
+        bool again = std::exchange(populations_running[self.ptr()], false);
+        py::object now = self.attr("model"_n)();
+        if (!again && now.is(model) && (!truthy(now) || block_in_view(self, now) == block)) return;
+    }
+}
+
+// ---------------------------------------------------------------- releasing and building cells
+
+void remove_index_widget(py::object self, py::object index) {
+    py::object widget = self.attr("indexWidget"_n)(index);
+    if (!truthy(widget)) return;
+    widget.attr("deleteLater"_n)();
+    self.attr("setIndexWidget"_n)(index, py::none());
+}
+
+// An index of the model the view shows now; indexes of released models are
+// compared, never asked for their parent or data.
+bool of_current_model(py::object self, py::handle index) {
+    py::object model = py::getattr(self, "_marquenModel"_n, py::none());
+    if (model.is_none() || !vk::alive(model)) return false;
+    return model.attr("index"_n)(index.attr("row"_n)(), index.attr("column"_n)()).equal(index);
+}
+
+py::object make_cell_widget(py::object description) {
+    if (vk::is_instance(description, G("Callable"))) return description();
+    if (vk::is_instance(description, G("Dict"))) {
+        py::object component = description[py::str("component")];
+        py::object render_props = description[py::str("renderProps")];
+        return vk::call_unpacked(component, render_props);
+    }
+    return py::none();
+}
+
+// Queued on the view, so a view deleted before the timer fires drops it; the
+// placing itself checks again when the loop runs it.
+void schedule_placing(py::object self, py::object index, py::object widget) {
+    py::object built_for = py::getattr(self, "_marquenModel"_n, py::none());
+    py::object handler = vk::weak_slot(self, [index, widget, built_for](py::object view) {
+        if (!vk::alive(view) || !py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
+        G("asyncio").attr("ensure_future"_n)(call_method(view.attr("worker"_n), "run", view, index, widget));
+    });
+    G("QTimer").attr("singleShot"_n)(0, self, handler);
+}
+
+void report(const std::string& what) { vk::print_line("Error in _set_index_widget: " + what); }
+
+void set_index_widget(py::object self, py::object indexes) {
+    std::vector<long long> rows;
+    for (auto item : vk::snapshot(indexes)) {
+        py::object index = py::reinterpret_borrow<py::object>(item);
+        try {
+            if (truthy(self.attr("indexWidget"_n)(index)) || pending_cells(self).contains(cell_key(index))) continue;
+            if (!of_current_model(self, index) || truthy(index.attr("parent"_n)().attr("isValid"_n)())) continue;
+            const long long row = index.attr("row"_n)().cast<long long>();
+            py::object column = index.attr("column"_n)();
+            if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+            py::object description = self.attr("model_data"_n)[py::int_(row)][column];
+            py::object widget = make_cell_widget(description);
+            if (truthy(widget)) {
+                schedule_placing(self, index, widget);
+                pending_cells(self).add(cell_key(index));
+            }
+            py::object height = self.attr("_rowHeight"_n);
+            for (long long recorded : rows) self.attr("setRowHeight"_n)(recorded, height);
+        } catch (py::error_already_set& e) {
+            if (!e.matches(PyExc_Exception)) throw;
+            report(py::str(e.value()).cast<std::string>());
+        } catch (std::exception& e) {
+            report(e.what());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the class
+
+void define_marquen(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Marquen", {G("QTableView")}, kViewDoc, __FILE__);
+    py::object object_type = py::module_::import("builtins").attr("object");
+    cls.attr("setIndexWidgetSignal", G("Signal")(object_type));
+    cls.attr("removeIndexWidgetSignal", G("Signal")(G("QModelIndex")));
+
+    cls.def("__init__",
+            {arg("model").annotated("State"), arg("columnCount", py::none()), arg("rowHeight", 50),
+             arg("skeleton", py::none()).annotated("Callable"), arg("sm", 1), arg("md", 2), arg("lg", 3),
+             arg("xl", 4)},
+            "", construct);
+    cls.def("_setup_model", {}, "The first build.", [](py::object self) {
+        rebuild(self, "_thread_setup_table_for_visible_indexes");
+    });
+    cls.def("_set_model_data", {arg("_data")}, "Rebuilds the grid from the model's current value.", set_model_data);
+    cls.def("_split_data_by_breakpoint", {}, "Cuts the cell list into rows and sets the column delegates.",
+            split_data_by_breakpoint);
+    cls.def("_set_all_column_stretch_mode", {}, "Lets the columns share the width equally.",
+            set_all_column_stretch_mode);
+    cls.def("_thread_setup_table_for_visible_indexes", {}, "Populates when the scroll value has moved.",
+            scroll_guard);
+    cls.def("_setup_table_for_visible_indexes", {}, "Releases the cells that left the view, builds those in it.",
+            setup_table_for_visible_indexes);
+    cls.def("_remove_index_widget", {arg("index")}, "Releases the widget of a cell.", remove_index_widget);
+    cls.def("_set_index_widget", {arg("indexes")}, "Builds the widgets of the empty cells among `indexes`.",
+            set_index_widget);
+    cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.",
+            [](py::object self) { self.attr("setStyleSheet"_n)(kStyleSheet); });
+    cls.def("resizeEvent", {arg("event")}, "Chooses the column count for the new width.", resize_event);
+    cls.def("wheelEvent", {arg("event")}, "Scrolls, then fills the cells that came into view.", wheel_event);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(marquen, m) {
+    m.import_names("typing", {"Callable", "Dict"});
+    m.import_module("asyncio");
+    m.import_names("qtpy.QtCore", {"QAbstractTableModel", "QObject", "Signal", "Property", "QModelIndex", "QTimer",
+                                   "QThreadPool", "QRunnable"});
+    m.import_names("qtpy.QtGui", {"Qt"});
+    m.import_names("qtpy.QtWidgets", {"QScrollBar", "QStyledItemDelegate", "QPushButton", "QTableView",
+                                      "QHBoxLayout", "QMainWindow", "QFrame", "QHeaderView", "QApplication"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("..skeleton", {"Skeleton"});
+    m.import_names("..box", {"Box"});
+    py::setattr(m.object(), "SCROLL_POS", py::none());
+    this_module = m.object().inc_ref();
+    G.bind(m);
+    define_delegate(m);
+    define_model(m);
+    define_widget_setter(m);
+    define_marquen(m);
+}

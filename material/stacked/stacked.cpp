@@ -1,0 +1,114 @@
+// Stacked container: a QStackedWidget whose pages are given at construction,
+// whose current page can follow an index `State`, and which can make pages
+// current by their class and the `_name` they carry.
+#include "velkin/core.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(Shows one of several pages at a time.
+
+Stacked(id=None, key=None, index=0, stackingMode=None, children=None)
+
+    id (str or None), key: accepted and not used.
+    index (int or State): the page shown; a State is followed for the
+        container's life (a None value is ignored).
+    stackingMode (QStackedLayout.StackingMode or None): how the layout
+        stacks its pages.
+    children (list of QWidget or None): the pages, in order.
+
+show_child(type, name) makes current every descendant of class `type`
+whose `_name` equals `name`, in turn; only pages can become current.)";
+
+// ---------------------------------------------------------------- construction
+
+void construct(vk::Call& c) {
+    py::object self = c[0];
+    vk::require_exact_type(c[1], "id", py::type::of(py::str()), true);
+    vk::require_exact_type(c[5], "children", py::type::of(py::list()), true);
+    c.super().attr("__init__"_n)();
+    py::setattr(self, "_index"_n, c[3]);
+    py::setattr(self, "_stackingMode"_n, c[4]);
+    py::setattr(self, "_children"_n, c[5]);
+    call_method(self, "_initUI");
+}
+
+void init_ui(py::object self) {
+    self.attr("layout"_n)().attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::object children = self.attr("_children"_n);
+    if (py::isinstance<py::list>(children) && py::len(children) > 0) {
+        py::tuple pages = vk::snapshot(children);
+        for (auto page : pages) {
+            // Qt takes None for "no widget" here and then dereferences it.
+            if (page.is_none()) vk::type_error("children entries must be QWidgets, but got None");
+            self.attr("addWidget"_n)(page);
+        }
+        self.attr("setCurrentWidget"_n)(pages[0]);
+    }
+    py::object mode = self.attr("_stackingMode"_n);
+    if (truthy(mode)) self.attr("layout"_n)().attr("setStackingMode"_n)(mode);
+    call_method(self, "_setDefaultIndex");
+    call_method(self, "_connectSignals");
+}
+
+// ---------------------------------------------------------------- the index
+
+// The index as given, or a State's current value; None leaves the page.
+void set_default_index(py::object self) {
+    py::object index = self.attr("_index"_n);
+    if (vk::is_instance(index, G("State"))) index = index.attr("value"_n);
+    if (!index.is_none()) self.attr("setCurrentIndex"_n)(index);
+}
+
+void connect_signals(py::object self) {
+    py::object index = self.attr("_index"_n);
+    if (!vk::is_instance(index, G("State"))) return;
+    index.attr("valueChanged"_n).attr("connect"_n)(self.attr("_on_index_changed"_n));
+}
+
+void on_index_changed(py::object self, py::object value) {
+    if (!value.is_none()) self.attr("setCurrentIndex"_n)(value);
+}
+
+// ---------------------------------------------------------------- pages by name
+
+void show_child(py::object self, py::object type, py::object name) {
+    for (auto child : vk::snapshot(self.attr("findChildren"_n)(type))) {
+        if (!py::hasattr(child, "_name"_n)) continue;
+        if (py::object(child.attr("_name"_n)).equal(name)) self.attr("setCurrentWidget"_n)(child);
+    }
+}
+
+void define_stacked(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Stacked", {G("QStackedWidget")}, kClassDoc, __FILE__);
+    cls.def("__init__",
+            {arg("id", py::none()).annotated("str"), arg("key", py::none()).annotated("object"),
+             arg("index", 0).annotated("Optional[Union[State, int]]"),
+             arg("stackingMode", py::none()).annotated("QStackedLayout"),
+             arg("children", py::none()).annotated("list[QWidget]")},
+            "", construct);
+    cls.def("_initUI", {}, "Sets up the margins, the pages, the stacking mode and the index.", init_ui);
+    cls.def("_setDefaultIndex", {}, "Shows the page at the given index.", set_default_index);
+    cls.def("_connectSignals", {}, "Follows an index State.", connect_signals);
+    cls.def("_on_index_changed", {arg("value")}, "Shows the page at a new index.", on_index_changed);
+    cls.def("show_child", {arg("type"), arg("name")},
+            "Makes current, in turn, every descendant of class `type` whose `_name` equals `name`.", show_child);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(stacked, m) {
+    m.import_names("typing", {"Optional", "Union"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("qtpy.QtWidgets", {"QStackedWidget", "QStackedLayout", "QWidget", "QVBoxLayout"});
+    G.bind(m);
+    define_stacked(m);
+}

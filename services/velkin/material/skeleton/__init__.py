@@ -1,0 +1,25 @@
+"""A placeholder block shown where content has not arrived yet."""
+
+from qtpy.QtWidgets import QFrame
+
+from velkin.material.styles import useTheme
+
+__all__ = ["Skeleton"]
+
+
+class Skeleton(QFrame):
+    """A flat block in the theme's divider colour; ``variant`` "circular" rounds it fully."""
+
+    def __init__(self, width=None, height=None, variant="rectangular", parent=None, **kwargs):
+        super().__init__(parent)
+        self._variant = variant
+        if width is not None:
+            self.setFixedWidth(width)
+        if height is not None:
+            self.setFixedHeight(height)
+        useTheme().signal.changed.connect(self._set_stylesheet)
+        self._set_stylesheet()
+
+    def _set_stylesheet(self):
+        radius = min(self.width(), self.height()) // 2 if self._variant == "circular" else 4
+        self.setStyleSheet(f"Skeleton {{ background-color: {useTheme().palette.divider}; border-radius: {radius}px; }}")

@@ -1,0 +1,226 @@
+"""Building the cells in view, placing them a loop turn later, and the lines for cells that cannot be built."""
+import pytest
+from qtpy.QtCore import QPoint, QPointF, Qt
+from qtpy.QtGui import QWheelEvent
+from qtpy.QtWidgets import QApplication, QLabel, QLineEdit
+
+from velkin.hooks import State
+
+from grid_helpers import live_cell_widgets, shown
+
+LINE = "Error in _set_index_widget: "
+
+
+def python_text(fn):
+    try:
+        fn()
+    except Exception as e:  # noqa: BLE001 - Python's own text is the reference
+        return str(e)
+
+
+def test_only_cells_in_view_are_built_and_placed_a_turn_later(grid, cells, settle):
+    view = grid(cells.list(1000))
+    assert cells.calls and max(cells.calls) < 30  # the construction's population, nothing placed yet
+    assert view._last_visible_indexes and shown(view) == {}
+    view.resize(500, 300)
+    view.show()
+    settle()
+    placed = shown(view)
+    assert len(placed) == len(view._last_visible_indexes) > 0
+    assert all(text == f"cell {row}" for (row, _), text in placed.items())  # each widget in its own cell
+    assert max(cells.calls) < 30
+    assert sorted(cells.calls) == sorted(set(cells.calls))  # a cell waiting for its placing is not built again
+
+
+def test_a_later_population_builds_only_empty_cells(grid, cells, settle):
+    view = grid(cells.list(100), size=(500, 300))
+    settle()
+    before = {k: view.indexWidget(view.model().index(*k)) for k in shown(view)}
+    calls = len(cells.calls)
+    view._setup_table_for_visible_indexes()
+    settle()
+    assert len(cells.calls) == calls
+    assert all(view.indexWidget(view.model().index(*k)) is w for k, w in before.items())
+
+
+def test_map_descriptions(grid, settle, capsys):
+    seen = []
+
+    def card(title, subtitle):
+        seen.append((title, subtitle))
+        return QLabel(title)
+
+    view = grid([{"component": card, "renderProps": {"title": "a", "subtitle": "b"}},
+                 {"component": card, "renderProps": None},
+                 {"renderProps": {}},
+                 {"component": card}], size=(500, 300))
+    settle()
+    assert seen == [("a", "b")]
+    assert shown(view) == {(0, 0): "a"}
+    capsys.readouterr()
+    view._setup_table_for_visible_indexes()  # one population: one line per cell that fails
+    lines = capsys.readouterr().out.splitlines()
+    assert lines == [LINE + python_text(lambda: card(**None)), LINE + "'component'", LINE + "'renderProps'"]
+
+
+def test_a_failing_factory_prints_one_line_and_the_others_are_placed(grid, cells, settle, capsys):
+    def broken():
+        raise ValueError("no card today")
+
+    descriptions = cells.list(3)
+    descriptions.insert(1, broken)
+    view = grid(descriptions, size=(500, 300))
+    settle()
+    assert set(capsys.readouterr().out.splitlines()) == {LINE + "no card today"}
+    assert shown(view) == {(0, 0): "cell 0", (2, 0): "cell 1", (3, 0): "cell 2"}
+    view._setup_table_for_visible_indexes()
+    assert capsys.readouterr().out == LINE + "no card today\n"
+
+
+@pytest.mark.parametrize("description", ["text", 42, None, lambda: None, lambda: 0])
+def test_other_descriptions_and_falsy_results_leave_the_cell_empty_silently(grid, settle, capsys, description):
+    view = grid([description, lambda: QLabel("x")], size=(500, 300))
+    settle()
+    assert shown(view) == {(1, 0): "x"}
+    assert capsys.readouterr().out == ""
+
+
+def test_a_new_state_value_rebuilds_from_the_value_not_the_signal(grid, cells, settle):
+    state = State(cells.list(5))
+    view = grid(state, size=(500, 300))
+    settle()
+    old_model = view.model()
+    state._value = cells.list(3, start=100)
+    state.valueChanged.emit("ignored")
+    settle()
+    assert view.model() is not old_model
+    assert shown(view) == {(0, 0): "cell 100", (1, 0): "cell 101", (2, 0): "cell 102"}
+
+
+def test_a_rebuild_releases_the_previous_model_and_delegates(grid, cells, settle):
+    import shiboken6
+
+    state = State(cells.list(5))
+    view = grid(state, size=(500, 300))
+    settle()
+    model, delegate = view.model(), view.itemDelegateForColumn(0)
+    widget = view.indexWidget(model.index(0, 0))
+    state.value = cells.list(5)
+    settle()
+    assert not shiboken6.isValid(model) and not shiboken6.isValid(delegate) and not shiboken6.isValid(widget)
+    assert len(live_cell_widgets(view)) == 5
+
+
+def test_a_resize_that_keeps_the_column_count_keeps_the_widgets(grid, settle):
+    view = grid([QLineEdit for _ in range(6)], size=(700, 400))
+    settle()
+    model = view.model()
+    editor = view.indexWidget(model.index(0, 0))
+    editor.setText("typed")
+    view.resize(900, 500)
+    settle()
+    assert view.model() is model and view.indexWidget(model.index(0, 0)) is editor and editor.text() == "typed"
+    view.resize(1000, 500)  # three columns now
+    settle()
+    assert view.model() is not model and view.model().columnCount() == 3
+
+
+def wheel(view, dy=-120):
+    pos = QPointF(view.viewport().rect().center())
+    event = QWheelEvent(pos, QPointF(view.viewport().mapToGlobal(pos.toPoint())), QPoint(0, 0), QPoint(0, dy),
+                        Qt.MouseButton.NoButton, Qt.KeyboardModifier.NoModifier, Qt.ScrollPhase.NoScrollPhase, False)
+    QApplication.sendEvent(view.viewport(), event)
+
+
+def scroll_by_bar(view):
+    view.verticalScrollBar().setValue(view.verticalScrollBar().value() + 30)
+
+
+def scroll_by_drag(view):
+    bar = view.verticalScrollBar()
+    bar.setSliderDown(True)
+    bar.setSliderPosition(bar.value() + 30)
+    bar.setSliderDown(False)
+
+
+def scroll_by_keyboard(view):
+    view.setFocus()
+    view.setCurrentIndex(view.model().index(0, 0))
+    for _ in range(3):
+        QApplication.sendEvent(view, _key(Qt.Key.Key_PageDown))
+
+
+def _key(key):
+    from qtpy.QtGui import QKeyEvent
+    from qtpy.QtCore import QEvent
+
+    return QKeyEvent(QEvent.Type.KeyPress, key, Qt.KeyboardModifier.NoModifier)
+
+
+def scroll_to_bottom(view):
+    view.scrollToBottom()
+
+
+@pytest.mark.parametrize("scroll", [wheel, scroll_by_bar, scroll_by_drag, scroll_by_keyboard, scroll_to_bottom])
+def test_cells_that_come_into_view_by_any_scroll_are_filled(grid, cells, settle, scroll):
+    view = grid(cells.list(500), size=(500, 300))
+    settle()
+    first = set(shown(view))
+    scroll(view)
+    settle()
+    assert view.verticalScrollBar().value() > 0
+    placed = shown(view)
+    assert len(placed) == len(view._last_visible_indexes) and set(placed) != first
+    assert len(live_cell_widgets(view)) == len(placed)  # the cells that left the view were released
+
+
+def test_one_views_scrolling_never_stops_anothers(grid, cells, settle):
+    a = grid(cells.list(300), size=(500, 300))
+    b = grid(cells.list(300, start=1000), size=(500, 300))
+    settle()
+    wheel(a)
+    settle()
+    wheel(b)
+    settle()
+    assert a.verticalScrollBar().value() == b.verticalScrollBar().value() > 0
+    top = b.rowAt(0)
+    assert shown(b)[(top, 0)] == f"cell {1000 + top}"
+    assert len(shown(b)) == len(b._last_visible_indexes)
+
+
+def test_a_wheel_that_leaves_the_value_unchanged_repopulates_nothing(grid, cells, settle):
+    view = grid(cells.list(300), size=(500, 300))
+    settle()
+    emitted = []
+    view.setIndexWidgetSignal.connect(emitted.append)
+    wheel(view, dy=120)  # already at the top
+    settle()
+    assert emitted == []
+
+
+def test_rows_that_shrink_bring_further_rows_into_view_and_those_are_filled(grid, cells, settle):
+    view = grid(cells.list(200), size=(500, 300), rowHeight=20)
+    settle()
+    bottom = view.rowAt(view.viewport().rect().bottom())
+    assert bottom >= 14
+    assert all((row, 0) in shown(view) for row in range(bottom + 1))
+
+
+def test_a_cell_scrolled_away_before_its_placing_is_never_placed(grid, cells, settle):
+    view = grid(cells.list(500), size=(500, 300))
+    QApplication.processEvents()
+    first = {(i.row(), i.column()) for i in view._last_visible_indexes}
+    view.verticalScrollBar().setValue(200)
+    settle()
+    assert not first & set(shown(view))
+    assert len(live_cell_widgets(view)) == len(shown(view))
+
+
+def test_scrolling_through_many_cells_keeps_live_widgets_near_the_visible_count(grid, cells, settle):
+    view = grid(cells.list(10_000), size=(700, 300))
+    settle()
+    bar = view.verticalScrollBar()
+    for value in range(0, bar.maximum(), max(1, bar.maximum() // 40)):
+        bar.setValue(value)
+        settle()
+    assert len(live_cell_widgets(view)) <= 2 * len(view._last_visible_indexes)

@@ -1,0 +1,50 @@
+"""Any mix of prop values and types either builds a grid or raises a Python error; driving it never crashes."""
+from hypothesis import HealthCheck, given, settings
+from hypothesis import strategies as st
+from qtpy.QtWidgets import QLabel, QLineEdit
+
+from velkin.hooks import State
+from velkin.material.grid.marquen import Marquen
+
+
+def boom():
+    raise RuntimeError("boom")
+
+
+description = st.one_of(
+    st.sampled_from([QLabel, QLineEdit, boom, lambda: None, lambda: 0]),
+    st.none(), st.integers(-1000, 1000), st.text(max_size=3),
+    st.fixed_dictionaries({"component": st.sampled_from([QLabel, boom, 3])},
+                          optional={"renderProps": st.one_of(st.none(), st.just({"text": "x"}), st.just({"bad": 1}),
+                                                             st.integers(-9, 9))}),
+)
+cell_list = st.lists(description, max_size=40)
+plain = st.one_of(st.none(), st.booleans(), st.integers(-5, 12), st.integers(2**62, 2**70), st.floats(allow_nan=True),
+                  st.text(max_size=3), st.lists(st.integers(-9, 9), max_size=2), st.just(print))
+value = st.one_of(plain, plain.map(State))
+names = ["columnCount", "rowHeight", "skeleton", "sm", "md", "lg", "xl"]
+
+
+@settings(max_examples=50, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
+@given(st.one_of(cell_list.map(State), value), st.dictionaries(st.sampled_from(names), value, max_size=4),
+       st.lists(st.one_of(st.sampled_from([300, 650, 1000, 1400]), cell_list, st.sampled_from(["wheel", "scroll"])),
+                max_size=4))
+def test_random_props_never_crash(qtbot, settle, model, props, moves):
+    try:
+        view = Marquen(model, **props)
+    except Exception:
+        return
+    qtbot.addWidget(view)
+    view.show()
+    with qtbot.capture_exceptions() as raised:
+        for move in moves:
+            if isinstance(move, int):
+                view.resize(move, 300)
+            elif isinstance(move, list):
+                view._model.value = move
+            elif move == "scroll":
+                view.verticalScrollBar().setValue(view.verticalScrollBar().maximum())
+            else:
+                view._thread_setup_table_for_visible_indexes()
+            settle()
+    assert not raised, raised

@@ -1,0 +1,63 @@
+"""Keyword unpacking, clamped indexes and Qt liveness, as the layer performs them."""
+import sys
+from collections import UserDict
+
+import pytest
+from qtpy.QtCore import QCoreApplication, QEvent
+from qtpy.QtWidgets import QLabel
+
+
+def python_error(fn, mapping):
+    try:
+        fn(**mapping)
+    except Exception as e:  # noqa: BLE001 - the very exception Python raises is the reference
+        return type(e), str(e)
+    return None
+
+
+def pair(*args, **kwargs):
+    return args, kwargs
+
+
+class Widgetish:
+    def __init__(self, **kwargs):
+        self.kwargs = kwargs
+
+
+@pytest.mark.parametrize("fn", [pair, Widgetish, dict, QLabel, lambda **k: k])
+@pytest.mark.parametrize("mapping", [None, 3, "ab", [("a", 1)], {1: 2}])
+def test_call_unpacked_fails_exactly_as_python_does(probe, qapp, fn, mapping):
+    expected = python_error(fn, mapping)
+    try:
+        probe.call_unpacked(fn, mapping)
+        got = None
+    except Exception as e:  # noqa: BLE001
+        got = (type(e), str(e))
+    assert got == expected
+
+
+def test_call_unpacked_passes_any_mapping(probe):
+    assert probe.call_unpacked(pair, {"a": 1, "b": 2}) == ((), {"a": 1, "b": 2})
+    assert probe.call_unpacked(pair, UserDict(c=3)) == ((), {"c": 3})
+    given = {"a": 1}
+    probe.call_unpacked(lambda **k: k.update(z=1), given)
+    assert given == {"a": 1}  # the callee gets its own dict
+
+
+@pytest.mark.parametrize("value, expected", [(3, 3), (True, 1), (-2, -2), (10**30, sys.maxsize), (-(10**30), -sys.maxsize - 1)])
+def test_index_clamped(probe, value, expected):
+    assert probe.index_clamped(value) == expected
+
+
+@pytest.mark.parametrize("value", [2.0, "3", None])
+def test_index_clamped_rejects_what_operator_index_rejects(probe, value):
+    with pytest.raises(TypeError):
+        probe.index_clamped(value)
+
+
+def test_alive_turns_false_once_the_qt_object_is_deleted(probe, qapp):
+    label = QLabel()
+    assert probe.alive(label)
+    label.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    assert not probe.alive(label)

@@ -1,0 +1,143 @@
+"""Pages, the followed index, stacking mode, show_child and the constructor's checks."""
+import inspect
+
+import pytest
+import shiboken6
+from qtpy.QtCore import QCoreApplication, QEvent
+from qtpy.QtWidgets import QFrame, QLabel, QStackedLayout, QStackedWidget, QVBoxLayout
+
+from velkin.hooks import State
+from velkin.material.stacked.stacked import Stacked
+
+from stacked_helpers import page
+
+
+def test_no_children(stacked):
+    s = stacked()
+    assert isinstance(s, QStackedWidget) and s.count() == 0 and s.currentIndex() == -1
+    assert s.layout().contentsMargins().left() == 0 and s.layout().contentsMargins().bottom() == 0
+    assert stacked(children=[]).count() == 0
+
+
+def test_pages_in_order_first_current(stacked):
+    a, b, c = page("a"), page("b"), page("c")
+    children = [a, b, c]
+    s = stacked(children=children)
+    assert [s.widget(i) for i in range(3)] == [a, b, c] and s.currentWidget() is a
+    assert s._children is children and a.parent() is s
+    children.append(page("d"))
+    assert s.count() == 3
+
+
+def test_index_state_is_followed(stacked):
+    a, b, c = page("a"), page("b"), page("c")
+    index = State(2)
+    s = stacked(index=index, children=[a, b, c])
+    assert s.currentWidget() is c and s._index is index
+    index.value = 1
+    assert s.currentWidget() is b
+    index.value = 7  # out of range: unchanged
+    assert s.currentWidget() is b
+    index.value = None  # ignored
+    assert s.currentWidget() is b
+    index.value = 0
+    assert s.currentWidget() is a
+
+
+def test_index_state_holding_none_starts_at_the_first_page(stacked):
+    index = State(None)
+    s = stacked(index=index, children=[page("a"), page("b")])
+    assert s.currentIndex() == 0
+    index.value = 1
+    assert s.currentIndex() == 1
+
+
+@pytest.mark.parametrize("index, current", [(0, 0), (2, 2), (5, 0), (None, 0)])
+def test_a_plain_index_shows_its_page(stacked, index, current):
+    s = stacked(index=index, children=[page("a"), page("b"), page("c")])
+    assert s.currentIndex() == current and s._index == index
+
+
+def test_stacking_mode(stacked):
+    all_pages = stacked(stackingMode=QStackedLayout.StackingMode.StackAll, children=[page("a"), page("b")])
+    assert all_pages.layout().stackingMode() == QStackedLayout.StackingMode.StackAll
+    assert all_pages._stackingMode == QStackedLayout.StackingMode.StackAll
+    assert stacked(children=[page("a")]).layout().stackingMode() == QStackedLayout.StackingMode.StackOne
+
+
+def test_show_child_goes_on_past_a_match(stacked):
+    first, second, other = page("1", "email"), page("2", "email"), page("3", "name")
+    s = stacked(children=[other, first, second])
+    seen = []
+    s.currentChanged.connect(seen.append)
+    matches = [w for w in s.findChildren(QLabel) if getattr(w, "_name", None) == "email"]
+    s.setCurrentWidget(other)
+    seen.clear()
+    s.show_child(QLabel, "email")
+    assert seen == [s.indexOf(w) for w in matches] and len(seen) == 2  # every match in turn
+    assert s.currentWidget() is matches[-1]
+
+
+@pytest.mark.parametrize("cls, name", [(QLabel, "nobody"), (QVBoxLayout, "email")])
+def test_show_child_without_a_match_keeps_the_page(stacked, cls, name):
+    s = stacked(children=[page("a", "x"), page("b", "email")])
+    s.show_child(cls, name)
+    assert s.currentIndex() == 0
+
+
+def test_show_child_matching_only_a_nested_widget_keeps_the_page(stacked):
+    holder = QFrame()
+    field = QLabel("field", holder)
+    field._name = "email"
+    s = stacked(children=[page("a"), holder])
+    s.show_child(QLabel, "email")
+    assert s.currentIndex() == 0
+    s.show_child(QFrame, "email")  # the holder has no _name
+    assert s.currentIndex() == 0
+
+
+@pytest.mark.parametrize("props, message", [
+    ({"id": 3}, "Argument 'id' has incorrect type (expected str, got int)"),
+    ({"children": (1,)}, "Argument 'children' has incorrect type (expected list, got tuple)"),
+    ({"id": 3, "children": ()}, "Argument 'id' has incorrect type (expected str, got int)"),
+    ({"children": type("Pages", (list,), {})()}, "Argument 'children' has incorrect type (expected list, got Pages)"),
+])
+def test_type_checks_in_order(stacked, props, message):
+    with pytest.raises(TypeError) as error:
+        stacked(**props)
+    assert str(error.value) == message
+
+
+def test_any_key_and_a_text_id_are_accepted_and_dropped(stacked):
+    s = stacked(id="pages", key=object())
+    assert not hasattr(s, "_id") and not hasattr(s, "_key")
+
+
+def test_signature():
+    sig = inspect.signature(Stacked.__init__)
+    assert list(sig.parameters)[1:] == ["id", "key", "index", "stackingMode", "children"]
+    assert [p.annotation for p in list(sig.parameters.values())[1:]] == [
+        "str", "object", "Optional[Union[State, int]]", "QStackedLayout", "list[QWidget]"]
+    with pytest.raises(TypeError):
+        Stacked(parent=None)
+
+
+def test_a_non_widget_child_raises(qapp):
+    with pytest.raises(TypeError):
+        Stacked(children=[page("a"), "b"])
+
+
+def test_a_destroyed_container_no_longer_follows(stacked):
+    index = State(0)
+    s = stacked(index=index, children=[page("a"), page("b")])
+    s.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    assert not shiboken6.isValid(s)
+    index.value = 1  # reaches no dead container
+    assert index.receivers("2valueChanged(PyObject)") == 0
+
+
+@pytest.mark.parametrize("children", [[None], ["page", None]])
+def test_a_none_child_raises_instead_of_reaching_qt(qapp, children):
+    with pytest.raises(TypeError, match="children entries must be QWidgets, but got None"):
+        Stacked(children=[page("a") if c == "page" else c for c in children])
