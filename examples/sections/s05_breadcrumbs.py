@@ -1,6 +1,6 @@
 """Breadcrumb trails with text and icon separators."""
 
-from qtpy.QtWidgets import QFrame, QLabel, QPushButton, QVBoxLayout
+from qtpy.QtWidgets import QFrame, QLabel, QVBoxLayout
 
 from velkin.material.breadcrumbs import Breadcrumbs
 
@@ -8,9 +8,7 @@ TITLE = "Breadcrumbs"
 
 
 def link(text):
-    item = QPushButton(text)
-    item.setFlat(True)
-    return item
+    return QLabel(f"<u>{text}</u>")
 
 
 class Section(QFrame):
