@@ -51,7 +51,10 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
         py::dict options;
         options["file_path"] = py::str(file_path_);
         options["param_name"] = py::str(name);
-        options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : union_[accepted];
+        // No accepted types: the setter is not wrapped.
+        if (!accepted.empty()) {
+            options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : union_[accepted];
+        }
         if (p.check.kind == PropCheck::ValidValues) {
             options["valid_values"] = cls.member(p.check.valid_values);
         } else if (p.check.kind == PropCheck::Validator) {
@@ -60,9 +63,13 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
                                                 [test](py::object x) { return py::bool_(test(x)); });
         }
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
+        auto stored = p.stored;
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name](py::object self, py::object value) { py::setattr(self, member_name, value); });
-        cls.decorate(validate(**options));
+                [member_name, stored](py::object self, py::object value) {
+                    py::setattr(self, member_name, stored ? stored(self, value) : value);
+                });
+        if (!accepted.empty()) cls.decorate(validate(**options));
+        if (!p.getter) continue;
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
             py::object value = py::getattr(c[0], member_name);
@@ -109,6 +116,8 @@ void PropTable::disconnect_states(py::handle self, py::handle state_class) const
         }
     }
 }
+
+py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }
 
 py::object prop(py::handle self, const char* name) { return call_method(self, vk::name("_get_", name)); }
 

@@ -165,13 +165,59 @@ void define_snapshot(vk::Module& m) {
     m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
 }
 
+// Props(QObject): a prop table with wrapped and plain setters, a setter that
+// keeps something else than it is given, and a prop without a getter; and a
+// typed read-back check.
+py::object count_of_items(py::object self, py::object value) {
+    if (!value.is_none()) return value;
+    py::object items = vk::prop(self, "items");
+    return py::int_(vk::truthy(items) ? py::len(items) : 0);
+}
+
+const vk::PropTable& probe_props() {
+    static const auto* table = new vk::PropTable(
+        "velkin.probe",
+        {
+            {"items", nullptr, "Optional[Union[State, List]]", {}, {}},
+            {"mode", "a", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_MODES")},
+            {"slots", nullptr, "Optional[Dict]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
+            {"total", nullptr, "Optional[int]", {"State", "int", "None"}, {}, nullptr, count_of_items},
+            {"hidden", 0LL, "int", {"int"}, {}, nullptr, nullptr, false},
+        });
+    return *table;
+}
+
+void define_props(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Props", {G("QObject")}, "", __FILE__);
+    py::list modes;
+    modes.append("a");
+    modes.append("b");
+    cls.attr("VALID_MODES", modes);
+    std::vector<vk::Param> params = probe_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        c.super().attr("__init__")();
+        probe_props().assign(c[0], c, 1);
+    });
+    probe_props().define_accessors(cls);
+    cls.def("read_back", {arg("value"), arg("none_ok", false)}, "Passes a str (or None) back, else raises.",
+            [](py::object, py::object value, py::object none_ok) {
+                vk::require_exact_result(value, py::type::of(py::str()), vk::truthy(none_ok));
+                return value;
+            });
+    cls.finish();
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
+    m.import_names("typing", {"Union", "Dict", "List"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
     G.bind(m);
     define_probe(m);
     define_painter(m);
     define_counter(m);
     define_helpers(m);
     define_snapshot(m);
+    define_props(m);
 }

@@ -8,7 +8,10 @@
 // widgets that follow `State`s, a handler `_on_<prop>_changed()` that re-runs
 // the setter with the stored `State` and then performs the prop's refresh.
 // One `PropTable` describes all of that and defines the members; it holds no
-// Python object, so it can be a plain static of the module.
+// Python object, so it can be a plain static of the module. A prop listed
+// with no accepted types has a plain setter that stores any value; a prop may
+// also store something other than the value given (`stored`: a fresh empty
+// map for a false one, a computed default) or have no getter.
 #pragma once
 
 #include <string>
@@ -44,7 +47,14 @@ struct Prop {
     std::vector<const char*> accepted;  // accepted types, by name: module names, builtins, typing names, "None"
     PropCheck check;
     void (*refresh)(py::object self) = nullptr;  // after the prop's State changed; null: nothing
+    // What the setter keeps for an accepted value; null: the value as given.
+    py::object (*stored)(py::object self, py::object value) = nullptr;
+    bool getter = true;  // false: no `_get_<prop>`
 };
+
+// For `stored`: the value when it is true, else a new empty map, so two
+// widgets built without the prop never share one.
+py::object map_or_new_empty(py::object self, py::object value);
 
 class PropTable {
 public:
