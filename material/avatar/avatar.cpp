@@ -247,6 +247,8 @@ py::object load_scaled(py::handle path, long long width, long long height) {
         text = py::reinterpret_borrow<py::str>(path).cast<std::string>();
     } catch (py::error_already_set&) {
         return py::none();  // not encodable: no file can have this name
+    } catch (py::cast_error&) {
+        return py::none();
     }
     std::error_code error;
     const std::filesystem::path file(text);
