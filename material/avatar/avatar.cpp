@@ -99,6 +99,7 @@ py::list list_of(std::initializer_list<py::object> items) {
 // or a real number what int() makes of it.
 long long whole_size(py::handle self) {
     py::object size = prop(self, "size");
+    if (py::isinstance<py::int_>(size)) return size.cast<long long>();
     if (vk::is_instance(size, G("QSize"))) return size.attr("width"_n)().cast<long long>();
     return py::int_(size).cast<long long>();
 }
@@ -186,7 +187,8 @@ void set_stylesheet(py::object self, py::object component_styled) {
 
     self.attr("setProperty"_n)("variant", shape_of(prop(self, "variant")));
     const long long size = whole_size(self);
-    if (icon_only(self)) {
+    const bool only_icon = icon_only(self);
+    if (only_icon) {
         py::object icon = prop(self, "icon");
         if (is_text(icon)) icon = vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
         self.attr("setIcon"_n)(icon);
@@ -207,7 +209,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     parts.circular = vk::declarations(shapes[py::str("circularVariant")], get_qss_style);
     parts.rounded = vk::declarations(shapes[py::str("roundedVariant")], get_qss_style);
     parts.square = vk::declarations(shapes[py::str("squareVariant")], get_qss_style);
-    if (icon_only(self)) parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+    if (only_icon) parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
     parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
     self.attr("setStyleSheet"_n)(avatar::style_text(parts));
 }
@@ -292,12 +294,32 @@ py::object texture_brush(py::handle pixmap) {
 
 // ---------------------------------------------------------------- painting
 
+// Qt values every paint uses, looked up once; held for the life of the process.
+struct QtValues {
+    py::object antialiasing, no_pen, no_brush, white, white_pen, align_vcenter, button_paint;
+};
+
+const QtValues& qt() {
+    static const auto* values = [] {
+        py::object Qt = G("Qt");
+        py::object white = Qt.attr("GlobalColor"_n).attr("white"_n);
+        return new QtValues{G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n),
+                            Qt.attr("PenStyle"_n).attr("NoPen"_n),
+                            Qt.attr("BrushStyle"_n).attr("NoBrush"_n),
+                            white,
+                            G("QPen")(white, 1),
+                            Qt.attr("AlignmentFlag"_n).attr("AlignVCenter"_n),
+                            G("QPushButton").attr("paintEvent"_n)};
+    }();
+    return *values;
+}
+
 // A QPainter on the widget with antialiasing, ended when it goes out of
 // scope, also when a step in between raised.
 class Painter {
 public:
     explicit Painter(py::handle widget) : painter_(G("QPainter")(widget)) {
-        call_method(painter_, "setRenderHint", G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
+        call_method(painter_, "setRenderHint", qt().antialiasing);
     }
     ~Painter() {
         try {
@@ -318,10 +340,9 @@ private:
     py::object painter_;
 };
 
-py::object rect_of(const avatar::Rect& r) { return G("QRect")(r.x, r.y, r.w, r.h); }
-
-py::object no_pen() { return G("Qt").attr("PenStyle"_n).attr("NoPen"_n); }
-py::object white() { return G("Qt").attr("GlobalColor"_n).attr("white"_n); }
+void draw_badge_shape(Painter& painter, const avatar::Badge& b) {
+    painter("drawRoundedRect", b.rect.x, b.rect.y, b.rect.w, b.rect.h, b.radius, b.radius);
+}
 
 void paint_image_disc(py::handle self, py::handle src, long long s) {
     py::object size = self.attr("size"_n)();
@@ -329,27 +350,27 @@ void paint_image_disc(py::handle self, py::handle src, long long s) {
         load_scaled(src, size.attr("width"_n)().cast<long long>(), size.attr("height"_n)().cast<long long>());
     Painter painter(self);
     py::object border = prop(self, "borderWidth");
-    if (truthy(border)) painter("setPen", G("QPen")(white(), border));
-    else painter("setPen", no_pen());
+    if (truthy(border)) painter("setPen", G("QPen")(qt().white, border));
+    else painter("setPen", qt().no_pen);
     painter("setBrush", texture_brush(pixmap));
     painter("drawRoundedRect", self.attr("rect"_n)(), s, s);
 }
 
 void paint_text_disc(py::handle self, long long s) {
     Painter painter(self);
-    painter("setPen", no_pen());
+    painter("setPen", qt().no_pen);
     painter("setBrush", G("QBrush")(G("QColor")(self.attr("_text_avatar_color"_n))));
     py::object rect = self.attr("rect"_n)();
     painter("drawRoundedRect", rect, s, s);
 
-    py::object align = G("Qt").attr("AlignmentFlag"_n).attr("AlignVCenter"_n);
+    const py::object& align = qt().align_vcenter;
     py::object text = self.attr("text"_n)();
     const long long text_width = painter("boundingRect", rect, align, text).attr("width"_n)().cast<long long>();
     const long long x = avatar::text_left(rect.attr("left"_n)().cast<long long>(),
                                           rect.attr("width"_n)().cast<long long>(), text_width);
     py::object text_rect = G("QRect")(x, 0, text_width, self.attr("height"_n)());
-    painter("setBrush", G("Qt").attr("BrushStyle"_n).attr("NoBrush"_n));
-    painter("setPen", G("QPen")(white(), 1));
+    painter("setBrush", qt().no_brush);
+    painter("setPen", qt().white_pen);
     painter("drawText", text_rect, align, text);
 }
 
@@ -358,7 +379,7 @@ const char* const kBadgeColors[] = {"primary", "secondary", "info", "success", "
 const char* badge_color(py::handle badge) {
     if (!is_text(badge)) return nullptr;
     for (const char* color : kBadgeColors) {
-        if (py::reinterpret_borrow<py::object>(badge).equal(py::str(color))) return color;
+        if (py::reinterpret_borrow<py::object>(badge).equal(vk::name(color))) return color;
     }
     return nullptr;
 }
@@ -370,7 +391,7 @@ void paint_badge(py::handle self, py::handle badge, long long s) {
         py::object main = self.attr("theme"_n).attr("palette"_n).attr(vk::name(color)).attr("main"_n);
         Painter painter(self);
         painter("setBrush", G("QBrush")(G("QColor")(main)));
-        painter("drawRoundedRect", rect_of(dot.rect), dot.radius, dot.radius);
+        draw_badge_shape(painter, dot);
         return;
     }
     const bool medium = truthy(prop(self, "mediumBadge"));
@@ -379,7 +400,7 @@ void paint_badge(py::handle self, py::handle badge, long long s) {
     py::object brush = texture_brush(load_scaled(badge, side, side));
     Painter painter(self);
     painter("setBrush", brush);
-    painter("drawRoundedRect", rect_of(shape.rect), shape.radius, shape.radius);
+    draw_badge_shape(painter, shape);
 }
 
 void paint_event(py::object self, py::object event) {
@@ -388,7 +409,7 @@ void paint_event(py::object self, py::object event) {
     py::object src = prop(self, "src");
     if (truthy(src)) paint_image_disc(self, src, s);
     else if (truthy(prop(self, "text"))) paint_text_disc(self, s);
-    G("QPushButton").attr("paintEvent"_n)(self, event);
+    qt().button_paint(self, event);
     py::object badge = prop(self, "badge");
     if (truthy(badge)) paint_badge(self, badge, s);
 }
