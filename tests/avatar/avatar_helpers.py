@@ -1,6 +1,9 @@
 """Reading avatars and groups back in tests."""
 from qtpy.QtGui import QColor
 
+# The colour text discs get in tests, in place of a random one.
+DISC = "#123456"
+
 
 def pixel(widget, x, y):
     """The colour at (x, y) of the widget as it paints now, as "#rrggbb" (alpha 0 gives "none")."""

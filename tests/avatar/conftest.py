@@ -5,7 +5,7 @@ import velkin.material.avatar.avatar as avatar_module
 from velkin.material.avatar import Avatar
 from velkin.material.tostrel import Tostrel
 
-DISC = "#123456"
+from avatar_helpers import DISC
 
 
 @pytest.fixture(autouse=True)

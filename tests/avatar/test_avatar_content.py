@@ -8,7 +8,7 @@ import velkin.material.avatar.avatar as avatar_module
 from velkin.hooks import State
 from velkin.i18n import i18n
 
-from conftest import DISC
+from avatar_helpers import DISC
 
 
 def test_object_name_is_a_fresh_uuid(avatar):

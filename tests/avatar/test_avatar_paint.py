@@ -9,7 +9,7 @@ from velkin.material.styles import useTheme
 
 from avatar_helpers import close, pixel
 from avatar_reference import ReferenceAvatar
-from conftest import DISC
+from avatar_helpers import DISC
 
 RED, BLUE, GREEN, YELLOW = "#ff0000", "#0000ff", "#00ff00", "#ffff00"
 
