@@ -81,6 +81,7 @@ def test_positional_values_follow_the_parameter_order(avatar):
     ({"icon": 3}, TypeError),
     ({"onClick": 3}, TypeError),
     ({"classes": []}, TypeError),
+    ({"text": lambda: "x"}, TypeError),  # a callable text comes in a State
 ])
 def test_refused_values(props, error):
     with pytest.raises(error, match="velkin.material.avatar"):
