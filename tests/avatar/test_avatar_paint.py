@@ -2,7 +2,9 @@
 import os
 
 import pytest
-from qtpy.QtCore import QSize
+from qtpy.QtCore import QPoint, QSize
+from qtpy.QtGui import QImage, QRegion
+from qtpy.QtWidgets import QWidget
 
 from velkin.hooks import State
 from velkin.material.styles import useTheme
@@ -141,3 +143,15 @@ def test_paint_sets_a_missing_theme(avatar):
     del w.theme
     w.grab()
     assert w.theme is useTheme()
+
+
+@pytest.mark.parametrize("variant, corner_filled", [("circular", False), ("rounded", False), ("square", True)])
+def test_shape_rule_matches_the_variant_from_the_first_paint(avatar, variant, corner_filled):
+    # An icon avatar's background comes from the style sheet alone, shaped by the rule its property selects.
+    w = avatar(icon="plus", color="primary", variant=variant)
+    # Rendered without grab()'s window background, which fills the whole rectangle.
+    image = QImage(w.size(), QImage.Format.Format_ARGB32_Premultiplied)
+    image.fill(0)
+    w.render(image, QPoint(), QRegion(), QWidget.RenderFlag.DrawChildren)
+    assert (image.pixelColor(0, 0).alpha() > 0) == corner_filled
+    assert close(image.pixelColor(20, 3).name(), useTheme().palette.primary.main)

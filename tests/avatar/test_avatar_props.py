@@ -167,3 +167,12 @@ def test_on_click_state_is_taken_once(avatar):
     nothing = avatar(onClick=State(None))
     nothing.click()
     assert nothing.testAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
+
+
+def test_allowed_variants_are_the_class_list_itself(avatar, monkeypatch):
+    monkeypatch.setattr(Avatar, "VALID_VARIANTS", Avatar.VALID_VARIANTS)  # restored after the test
+    Avatar.VALID_VARIANTS.append("oval")
+    try:
+        assert avatar(variant="oval").property("variant") == "square"
+    finally:
+        Avatar.VALID_VARIANTS.remove("oval")
