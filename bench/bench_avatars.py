@@ -295,7 +295,7 @@ def main():
         release(ours())
         release(plain())
         ok &= report(f"construct and paint {COUNT} avatars ({title}) / plain Python",
-                     *side_by_side(ours, plain, rounds=10), target=1.0)
+                     *side_by_side(ours, plain, rounds=14), target=1.0)
     folder.cleanup()
     del app
     return 0 if ok else 1

@@ -232,7 +232,7 @@ std::unordered_map<std::string, CachedImage>& image_cache() {
     return *cache;
 }
 
-constexpr std::size_t kMaxCachedImages = 64;
+constexpr std::size_t kMaxCachedImages = 64;  // also the most brushes kept
 constexpr std::size_t kMaxScaledCopies = 8;
 
 py::object scale_to_cover(py::handle pixmap, long long width, long long height) {
@@ -282,6 +282,25 @@ py::object load_scaled(py::handle path, long long width, long long height) {
     py::object scaled = scale_to_cover(image.pixmap, width, height);
     image.scaled.emplace(key, scaled);
     return scaled;
+}
+
+// A solid brush of `color`; brushes of colour texts are made once and reused
+// (a brush is copied when a painter takes it, so a shared one never changes).
+py::object solid_brush(py::handle color) {
+    if (!is_text(color)) return G("QBrush")(G("QColor")(color));
+    static auto* brushes = new std::unordered_map<std::string, py::object>();
+    std::string key;
+    try {
+        key = py::reinterpret_borrow<py::str>(color).cast<std::string>();
+    } catch (py::cast_error&) {
+        return G("QBrush")(G("QColor")(color));
+    }
+    auto found = brushes->find(key);
+    if (found != brushes->end()) return found->second;
+    if (brushes->size() >= kMaxCachedImages) brushes->clear();
+    py::object brush = G("QBrush")(G("QColor")(color));
+    brushes->emplace(std::move(key), brush);
+    return brush;
 }
 
 // A brush tiled with `pixmap` from the widget's top-left corner; no fill
@@ -359,7 +378,7 @@ void paint_image_disc(py::handle self, py::handle src, long long s) {
 void paint_text_disc(py::handle self, long long s) {
     Painter painter(self);
     painter("setPen", qt().no_pen);
-    painter("setBrush", G("QBrush")(G("QColor")(self.attr("_text_avatar_color"_n))));
+    painter("setBrush", solid_brush(self.attr("_text_avatar_color"_n)));
     py::object rect = self.attr("rect"_n)();
     painter("drawRoundedRect", rect, s, s);
 
@@ -390,7 +409,7 @@ void paint_badge(py::handle self, py::handle badge, long long s) {
         const avatar::Badge dot = avatar::small_badge(s);
         py::object main = self.attr("theme"_n).attr("palette"_n).attr(vk::name(color)).attr("main"_n);
         Painter painter(self);
-        painter("setBrush", G("QBrush")(G("QColor")(main)));
+        painter("setBrush", solid_brush(main));
         draw_badge_shape(painter, dot);
         return;
     }
