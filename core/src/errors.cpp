@@ -69,6 +69,22 @@ void require_exact_type(py::handle value, const char* argument, py::handle expec
     incorrect_type(argument, PyUnicode_AsUTF8(name), value);
 }
 
+void unexpected_type(const char* expected, py::handle value) {
+    PyObject* given = PyType_GetName(Py_TYPE(value.ptr()));
+    if (!given) throw py::error_already_set();
+    PyErr_Format(PyExc_TypeError, "Expected %s, got %.200s", expected, PyUnicode_AsUTF8(given));
+    Py_DECREF(given);
+    throw py::error_already_set();
+}
+
+void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
+    if (none_ok && value.is_none()) return;
+    if (reinterpret_cast<PyObject*>(Py_TYPE(value.ptr())) == expected.ptr()) return;
+    py::object name = py::reinterpret_steal<py::object>(PyObject_GetAttrString(expected.ptr(), "__name__"));
+    if (!name) throw py::error_already_set();
+    unexpected_type(PyUnicode_AsUTF8(name.ptr()), value);
+}
+
 void print_line(const std::string& text) {
     PyObject* out = PySys_GetObject("stdout");  // borrowed
     if (!out || out == Py_None) return;         // no stdout, as under pythonw: nothing to write to

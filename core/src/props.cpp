@@ -45,13 +45,13 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
         if (!p.accepted.empty() && !validate) validate = cls.module().attr("_validate_param");
         const std::string name = p.name;
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
-        auto store = p.store;
+        auto stored = p.stored;
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name, store](py::object self, py::object value) {
-                    if (store) store(self, value, member_name);
-                    else py::setattr(self, member_name, value);
+                [member_name, stored](py::object self, py::object value) {
+                    py::setattr(self, member_name, stored ? stored(self, value) : value);
                 });
         if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));
+        if (!p.getter) continue;
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
             py::object value = py::getattr(c[0], member_name);
@@ -128,6 +128,8 @@ void PropTable::disconnect_states(py::handle self, py::handle state_class) const
         }
     }
 }
+
+py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }
 
 py::object prop(py::handle self, const char* name) { return call_method(self, vk::name("_get_", name)); }
 

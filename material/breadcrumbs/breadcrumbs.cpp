@@ -37,31 +37,26 @@ py::object current_number(py::object value) {
     return vk::is_instance(value, G("State")) ? py::object(value.attr("value"_n)) : value;
 }
 
-void store_non_negative(py::object self, py::object value, py::handle member, const char* message) {
+py::object non_negative(py::object value, const char* message) {
     if (current_number(value) < py::int_(0)) vk::value_error(message);
-    py::setattr(self, member, value);
+    return value;
 }
 
-void store_items_after(py::object self, py::object value, py::handle member) {
-    store_non_negative(self, value, member, "itemsAfterCollapse must be non-negative");
+py::object items_after(py::object, py::object value) {
+    return non_negative(value, "itemsAfterCollapse must be non-negative");
 }
 
-void store_items_before(py::object self, py::object value, py::handle member) {
-    store_non_negative(self, value, member, "itemsBeforeCollapse must be non-negative");
+py::object items_before(py::object, py::object value) {
+    return non_negative(value, "itemsBeforeCollapse must be non-negative");
 }
 
-void store_max_items(py::object self, py::object value, py::handle member) {
+py::object max_items(py::object self, py::object value) {
     py::object before = call_method(self, "_get_itemsBeforeCollapse");
     py::object after = call_method(self, "_get_itemsAfterCollapse");
     if (current_number(value) < before + after) {
         vk::value_error("maxItems must be at least itemsBeforeCollapse + itemsAfterCollapse");
     }
-    py::setattr(self, member, value);
-}
-
-// An empty value becomes a map of the widget's own.
-void store_map_or_empty(py::object self, py::object value, py::handle member) {
-    py::setattr(self, member, truthy(value) ? value : py::dict());
+    return value;
 }
 
 const vk::PropTable& props() {
@@ -72,12 +67,12 @@ const vk::PropTable& props() {
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
             {"component", nullptr, "Optional[Union[State, Any]]", {}, {}},
             {"expandText", "Show path", "Union[State, str]", {"State", "str"}, {}},
-            {"itemsAfterCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, store_items_after},
-            {"itemsBeforeCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, store_items_before},
-            {"maxItems", 8LL, "Union[State, int]", {"State", "int"}, {}, nullptr, store_max_items},
+            {"itemsAfterCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, items_after},
+            {"itemsBeforeCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, items_before},
+            {"maxItems", 8LL, "Union[State, int]", {"State", "int"}, {}, nullptr, max_items},
             {"separator", "/", "Optional[Union[State, str, Any]]", {}, {}},
-            {"slotProps", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, store_map_or_empty},
-            {"slots", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, store_map_or_empty},
+            {"slotProps", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
+            {"slots", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
             {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}},
         });
     return *table;

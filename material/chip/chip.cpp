@@ -50,19 +50,19 @@ py::object current(py::handle self, const char* member) {
 
 // ---------------------------------------------------------------- props
 
-void require_label(py::object self, py::object value, py::handle member) {
+py::object require_label(py::object, py::object value) {
     if (value.is_none()) vk::value_error("label is required");
-    py::setattr(self, member, value);
+    return value;
 }
 
-void warn_about_children(py::object self, py::object value, py::handle member) {
+py::object warn_about_children(py::object, py::object value) {
     if (!value.is_none()) vk::print_line(kChildrenWarning);
-    py::setattr(self, member, value);
+    return value;
 }
 
 // A colour name from the instance's list (case matters) or a well-formed hex
 // colour; a State is judged by the value it holds now.
-void check_color(py::object self, py::object value, py::handle member) {
+py::object check_color(py::object self, py::object value) {
     py::object color = vk::is_instance(value, G("State")) ? value.attr("value"_n) : value;
     py::object names = self.attr("VALID_COLORS"_n);
     const bool known = names.contains(color) ||
@@ -70,7 +70,7 @@ void check_color(py::object self, py::object value, py::handle member) {
     if (!known) {
         vk::value_error("color must be one of " + py::repr(names).cast<std::string>() + " or a hex color string");
     }
-    py::setattr(self, member, value);
+    return value;
 }
 
 const vk::PropTable& props() {

@@ -36,7 +36,7 @@ std::string type_text(py::handle value) { return py::str(py::type::handle_of(val
 
 // The whole value is checked before anything is stored or resized, so a
 // refused value leaves the row as it was.
-void store_children(py::object self, py::object value, py::handle member) {
+py::object checked_children(py::object self, py::object value) {
     py::object children = vk::is_instance(value, G("State")) ? py::object(value.attr("value"_n)) : value;
     py::object widget = G("QWidget");
     py::list accepted;
@@ -56,12 +56,12 @@ void store_children(py::object self, py::object value, py::handle member) {
 
     py::list references = self.attr("_widget_references"_n);
     references.attr("clear"_n)();
-    py::setattr(self, member, value);
     py::object maximum = G("QSizePolicy").attr("Maximum"_n);
     for (auto w : accepted) {
         references.append(w);
         w.attr("setSizePolicy"_n)(maximum, maximum);
     }
+    return value;
 }
 
 void refill(py::object self) {
@@ -75,7 +75,7 @@ const vk::PropTable& props() {
     static const auto* table = new vk::PropTable(
         "velkin.material.dovrin",
         {
-            {"children", nullptr, "Optional[Union[State, QWidget, List[QWidget]]]", {}, {}, refill, store_children},
+            {"children", nullptr, "Optional[Union[State, QWidget, List[QWidget]]]", {}, {}, refill, checked_children},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, restyle},
             {"disableSpacing", false, "Union[State, bool]", {"State", "bool"}, {}, respace},
             {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, restyle},

@@ -188,9 +188,9 @@ void define_snapshot(vk::Module& m) {
 
 // Follower(QObject): a followed prop whose setter body checks and doubles
 // plain numbers.
-void store_doubled(py::object self, py::object value, py::handle member) {
+py::object doubled(py::object, py::object value) {
     if (value.is_none()) vk::value_error("amount is required");
-    py::setattr(self, member, vk::is_instance(value, G("State")) ? value : value * py::int_(2));
+    return vk::is_instance(value, G("State")) ? value : value * py::int_(2);
 }
 
 void count_refresh(py::object self) { self.attr("refreshes").attr("append")(self.attr("_get_amount")()); }
@@ -198,7 +198,7 @@ void count_refresh(py::object self) { self.attr("refreshes").attr("append")(self
 const vk::PropTable& follower_props() {
     static const auto* table = new vk::PropTable(
         "layer_probe", {
-                           {"amount", 1LL, "Union[State, int]", {"State", "int", "None"}, {}, count_refresh, store_doubled},
+                           {"amount", 1LL, "Union[State, int]", {"State", "int", "None"}, {}, count_refresh, doubled},
                        });
     return *table;
 }
@@ -240,13 +240,13 @@ void define_numbers(vk::Module& m) {
 
 // Tagged(QObject): a prop table with an unwrapped setter whose own check
 // refuses None, and a wrapped one whose own step records what reached it.
-void refuse_none(py::object self, py::object value, py::handle member) {
+py::object refuse_none(py::object, py::object value) {
     if (value.is_none()) vk::value_error("label is required");
-    py::setattr(self, member, value);
+    return value;
 }
-void record_value(py::object self, py::object value, py::handle member) {
+py::object record_value(py::object self, py::object value) {
     self.attr("reached").attr("append")(value);
-    py::setattr(self, member, value);
+    return value;
 }
 
 const vk::PropTable& tagged_props() {
@@ -334,10 +334,52 @@ void define_pyops(vk::Module& m) {
     add("alive", {arg("obj")}, vk::make_impl([](py::object obj) { return py::bool_(vk::alive(obj)); }));
 }
 
+// Props(QObject): a prop table with wrapped and plain setters, a setter that
+// keeps something else than it is given, and a prop without a getter; and a
+// typed read-back check.
+py::object count_of_items(py::object self, py::object value) {
+    if (!value.is_none()) return value;
+    py::object items = vk::prop(self, "items");
+    return py::int_(vk::truthy(items) ? py::len(items) : 0);
+}
+
+const vk::PropTable& probe_props() {
+    static const auto* table = new vk::PropTable(
+        "velkin.probe",
+        {
+            {"items", nullptr, "Optional[Union[State, List]]", {}, {}},
+            {"mode", "a", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_MODES")},
+            {"slots", nullptr, "Optional[Dict]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
+            {"total", nullptr, "Optional[int]", {"State", "int", "None"}, {}, nullptr, count_of_items},
+            {"hidden", 0LL, "int", {"int"}, {}, nullptr, nullptr, false},
+        });
+    return *table;
+}
+
+void define_props(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Props", {G("QObject")}, "", __FILE__);
+    py::list modes;
+    modes.append("a");
+    modes.append("b");
+    cls.attr("VALID_MODES", modes);
+    std::vector<vk::Param> params = probe_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        c.super().attr("__init__")();
+        probe_props().assign(c[0], c, 1);
+    });
+    probe_props().define_accessors(cls);
+    cls.def("read_back", {arg("value"), arg("none_ok", false)}, "Passes a str (or None) back, else raises.",
+            [](py::object, py::object value, py::object none_ok) {
+                vk::require_exact_result(value, py::type::of(py::str()), vk::truthy(none_ok));
+                return value;
+            });
+    cls.finish();
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
-    m.import_names("typing", {"Union"});
+    m.import_names("typing", {"Union", "Dict", "List"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
     G.bind(m);
@@ -353,4 +395,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_star_import(m);
     define_number_values(m);
     define_pyops(m);
+    define_props(m);
 }

@@ -41,6 +41,7 @@ def test_unknown_key_raises_key_error(qtbot, make):
 ])
 def test_widget_packages_re_export_lazily(monkeypatch, package, module, name):
     pkg = importlib.import_module(package)
+    cached = vars(pkg).pop(name, None)  # an earlier import through the package keeps the real class
     fake = types.ModuleType(f"{package}.{module}")
     setattr(fake, name, type(name, (), {}))
     monkeypatch.setitem(sys.modules, fake.__name__, fake)
@@ -50,6 +51,8 @@ def test_widget_packages_re_export_lazily(monkeypatch, package, module, name):
             pkg.NoSuchWidget
     finally:
         vars(pkg).pop(name, None)
+        if cached is not None:
+            setattr(pkg, name, cached)
 
 
 def test_random_flat_ui_colour():

@@ -66,7 +66,8 @@ def test_avatar_styles_follow_size():
     styles = theme.components["PyAvatar"]["styles"]["root"]({"size": 40})
     assert set(styles) == {"default", *GROUPS}
     primary = styles["primary"]
-    assert primary["background-color"] == theme.palette.primary.main
+    assert primary["background-color"] == "transparent"  # the avatar paints its own disc
+    assert primary["props"]["hasIcon"]["background-color"] == theme.palette.primary.main
     assert primary["props"]["circularVariant"]["border-radius"] == 20
     assert primary["props"]["squareVariant"]["border-radius"] == 0
     assert set(primary["props"]) == {"circularVariant", "roundedVariant", "squareVariant", "hasIcon"}

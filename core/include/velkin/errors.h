@@ -42,6 +42,14 @@ R guarded(const char* function, const char* file, int line, R fallback, F&& body
 // when `value` is None and `none_ok`; otherwise raises `incorrect_type`.
 void require_exact_type(py::handle value, const char* argument, py::handle expected, bool none_ok);
 
+// "Expected <expected>, got <type of value>": a value read back is not of
+// its declared type.
+[[noreturn]] void unexpected_type(const char* expected, py::handle value);
+
+// Exact type test of a value read back (a typed property's getter result):
+// like `require_exact_type`, raising `unexpected_type`.
+void require_exact_result(py::handle value, py::handle expected, bool none_ok);
+
 // Writes `text` and a line feed to the current `sys.stdout`.
 void print_line(const std::string& text);
 

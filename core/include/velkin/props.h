@@ -11,9 +11,10 @@
 // Python object, so it can be a plain static of the module.
 //
 // A prop with no accepted types is not wrapped (its setter takes any value);
-// a prop with a `store` function has that function as its setter's body in
-// place of the plain store (its own checks, a computed value), still inside
-// the `_validate_param` wrapper when it has one.
+// a prop with a `stored` function keeps what that function returns for the
+// value (its own checks, which raise to refuse the value and leave the old
+// one, a diagnostic, a computed default), still inside the `_validate_param`
+// wrapper when it has one; a prop may also have no getter.
 #pragma once
 
 #include <string>
@@ -50,10 +51,14 @@ struct Prop {
                                         // empty: the setter is not validated and stores anything
     PropCheck check;
     void (*refresh)(py::object self) = nullptr;  // after the prop's State changed; null: nothing
-    // The setter's body, given the instance, the value and the member name;
-    // null: store the value unchanged.
-    void (*store)(py::object self, py::object value, py::handle member) = nullptr;
+    // What the setter keeps for an accepted value; null: the value as given.
+    py::object (*stored)(py::object self, py::object value) = nullptr;
+    bool getter = true;  // false: no `_get_<prop>`
 };
+
+// For `stored`: the value when it is true, else a new empty map, so two
+// widgets built without the prop never share one.
+py::object map_or_new_empty(py::object self, py::object value);
 
 class PropTable {
 public:

@@ -1,1 +1,14 @@
-"""tostrel widgets (compiled extension modules live in this folder)."""
+"""Avatar group widget (compiled extension module lives in this folder)."""
+
+__all__ = ["Tostrel"]
+
+
+def __getattr__(name):
+    # The extension module is imported on first use so the package itself
+    # stays importable before the module has been built.
+    if name == "Tostrel":
+        from .tostrel import Tostrel
+
+        globals()["Tostrel"] = Tostrel
+        return Tostrel
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

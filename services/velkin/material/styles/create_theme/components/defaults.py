@@ -13,19 +13,23 @@ def filled_text_color(palette):
 
 
 def _avatar_root(palette):
-    on_filled = filled_text_color(palette)
     default_bg = palette.grey._400 if palette.mode == "light" else palette.grey._600
 
+    # The avatar paints its own disc under the button, so the button itself
+    # stays transparent; only an icon avatar, which has no disc, gets the
+    # colour as its background.
     def root(params):
         size = int(params["size"])
-        icon = round(size * 0.6)
         colors = {"default": default_bg}
         colors.update((name, getattr(palette, name).main) for name in COLOR_NAMES)
         styles = {}
         for name, background in colors.items():
             styles[name] = {
-                "background-color": background,
-                "color": on_filled,
+                "background-color": "transparent",
+                "border": "none",
+                "padding": 0,
+                # The same white as the text the avatar paints on its disc.
+                "color": "#FFFFFF",
                 "min-width": size, "max-width": size,
                 "min-height": size, "max-height": size,
                 "font-size": round(size * 0.4),
@@ -33,7 +37,7 @@ def _avatar_root(palette):
                     "circularVariant": {"border-radius": size // 2},
                     "roundedVariant": {"border-radius": max(2, round(size * 0.15))},
                     "squareVariant": {"border-radius": 0},
-                    "hasIcon": {"width": icon, "height": icon},
+                    "hasIcon": {"background-color": background},
                 },
             }
         return styles

@@ -1,0 +1,305 @@
+"""Avatar benchmarks: ratios measured side by side in one run.
+
+Constructing and painting 1,000 avatars against the same QPushButtons built
+by a plain Python class (the same props through the same prop checks, the
+same style text and connections) and painted by a plain Python paintEvent
+doing the same drawing (target <= 1.0, since our painting is compiled). One line per kind of
+avatar: text discs with a colour badge, image discs with an image badge,
+icon avatars with a colour badge.
+
+Each pair is timed in alternation (which one goes first alternates as well),
+several rounds, and compared by median. Before timing, one avatar of each kind
+is checked to paint the very pixels of its plain counterpart.
+"""
+
+import gc
+import os
+import statistics
+import sys
+import tempfile
+import time
+import uuid
+from typing import Callable, Dict, Union
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+os.environ.setdefault("QT_API", "pyside6")
+
+from qtpy.QtCore import QCoreApplication, QEvent, QRect, QSize, Qt  # noqa: E402
+from qtpy.QtGui import QBrush, QColor, QImage, QPainter, QPen, QPixmap  # noqa: E402
+from qtpy.QtWidgets import QApplication, QPushButton  # noqa: E402
+
+from velkin.hooks import State  # noqa: E402
+from velkin.i18n.use_translation import i18n, translate  # noqa: E402
+from velkin.material.avatar import Avatar  # noqa: E402
+from velkin.material.py_iconify import PyIconify  # noqa: E402
+from velkin.material.styles import useTheme  # noqa: E402
+from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
+from velkin.material.system.color_manipulator import get_random_flat_ui_color  # noqa: E402
+from velkin.material.utils.validate_params import _validate_param  # noqa: E402
+from velkin.material.widget_base import PyWidgetBase  # noqa: E402
+
+COUNT = 1000
+BADGE_COLORS = ("primary", "secondary", "info", "success", "warning", "error")
+
+
+def _prop_table():
+    """(name, default, accepted types or None for an unchecked setter, allowed values)."""
+    text, flag, mapping = (State, str, None), (State, bool), (State, Dict, None)
+    return [
+        ("alt", None, text, None), ("badge", None, text, None), ("borderWidth", 0, (State, int, None), None),
+        ("color", "default", None, None), ("children", None, None, None), ("classes", None, mapping, None),
+        ("component", None, None, None), ("customText", False, flag, None), ("imgProps", None, mapping, None),
+        ("icon", None, (State, str, PyIconify, None), None), ("key", None, None, None),
+        ("mediumBadge", False, flag, None), ("onClick", None, (State, Callable, None), None),
+        ("size", 40, None, None), ("sizes", None, text, None), ("slotProps", None, mapping, None),
+        ("slots", None, mapping, None), ("src", None, text, None), ("srcSet", None, text, None),
+        ("sx", None, (State, Dict, Callable, str, None), None),
+        ("variant", "circular", (State, str), ["circular", "rounded", "square"]), ("text", None, text, None),
+    ]
+
+
+PROPS = _prop_table()
+
+
+def _with_accessors(cls):
+    """Adds a `_set_<prop>` (validated as the avatar validates it) and `_get_<prop>` per prop."""
+    for name, _default, types, valid in PROPS:
+        member = "_" + name
+
+        def setter(self, value, member=member, empty_map=name in ("slotProps", "slots")):
+            setattr(self, member, (value or {}) if empty_map else value)
+
+        if types:
+            options = {"valid_values": valid} if valid else {}
+            setter = _validate_param(file_path="velkin.material.avatar", param_name=name,
+                                     supported_signatures=Union[types], **options)(setter)
+        setattr(cls, "_set_" + name, setter)
+
+        def getter(self, member=member):
+            value = getattr(self, member)
+            return value.value if isinstance(value, State) else value
+
+        setattr(cls, "_get_" + name, getter)
+    return cls
+
+
+def whole_size(size):
+    return size.width() if isinstance(size, QSize) else int(size)
+
+
+@_with_accessors
+class PlainAvatar(QPushButton, PyWidgetBase):
+    """What Avatar(...) builds and paints, written out by hand in Python: the
+    same steps, reading the props through their getters as the avatar does."""
+
+    def __init__(self, **props):
+        super().__init__()
+        for name, default, _types, _valid in PROPS:
+            getattr(self, "_set_" + name)(props.get(name, default))
+        self._init_ui()
+        self._set_stylesheet()
+        i18n.langChanged.connect(self.retranslateUi)
+        self.retranslateUi()
+        self.theme = useTheme()
+        self.theme.signal.changed.connect(self._set_stylesheet)
+        self.destroyed.connect(self._on_destroyed)
+        on_click = self._get_onClick()
+        if not on_click:
+            self.setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents, True)
+        else:
+            self.clicked.connect(on_click)
+
+    def _init_ui(self):
+        self.setObjectName(str(uuid.uuid4()))
+        color = self._get_color()
+        if color is None or color == "":
+            self._color = color = "default"
+        if isinstance(color, str) and "#" in color:
+            self._text_avatar_color, self._color = color, "default"
+        else:
+            self._text_avatar_color = get_random_flat_ui_color()
+        size = self._get_size()
+        if isinstance(size, int):
+            self.setFixedSize(size, size)
+        elif isinstance(size, QSize):
+            self.setFixedSize(size)
+
+    def retranslateUi(self):
+        text = self._get_text()
+        if self._get_customText():
+            self.setText(translate(text) if callable(text) else text)
+            return
+        if callable(text):
+            text = translate(text)
+        if text:
+            self.setText(text[0].title())
+
+    def _set_stylesheet(self, component_styled=None):
+        self.theme = useTheme()
+        components = component_styled or self.theme.components
+        variant = self._get_variant()
+        self.setProperty("variant", variant if variant in ("circular", "rounded") else "square")
+        size = whole_size(self._get_size())
+        icon_only = not self._get_src() and not self._get_text() and self._get_icon()
+        if icon_only:
+            icon = self._get_icon()
+            self.setIcon(PyIconify(key=icon) if isinstance(icon, str) else icon)
+            self.setIconSize(QSize(int(size / 2), int(size / 2)))
+        style = components["PyAvatar"].get("styles")["root"]({"size": size})[self._get_color()]
+        props = style["props"]
+        name = self.objectName()
+        has_icon = get_qss_style(props["hasIcon"]) if icon_only else ""
+        sx = self._get_sx()
+        if not sx:
+            sx = ""
+        elif isinstance(sx, dict):
+            sx = get_qss_style(sx, class_name="#" + name)
+        elif callable(sx):
+            result = sx()
+            sx = get_qss_style(result, class_name="#" + name) if isinstance(result, dict) else (
+                result if isinstance(result, str) else "")
+        elif not isinstance(sx, str):
+            sx = ""
+        rule = "\n            }}\n            #{n}{sel} {{\n                {body}"
+        self.setStyleSheet(
+            f"\n            #{name} {{\n                {get_qss_style(style)}\n                {has_icon}"
+            + rule.format(n=name, sel="[variant=circular]", body=get_qss_style(props["circularVariant"]))
+            + rule.format(n=name, sel="[variant=rounded]", body=get_qss_style(props["roundedVariant"]))
+            + rule.format(n=name, sel="[variant=square]", body=get_qss_style(props["squareVariant"]))
+            + f"\n            }}\n                \n            {sx}\n            \n        "
+        )
+
+    def paintEvent(self, event):
+        if not hasattr(self, "theme"):
+            self.theme = useTheme()
+        s = whole_size(self._get_size())
+        src = self._get_src()
+        if src:
+            pixmap = QPixmap(src)
+            brush = QBrush()
+            if not pixmap.isNull():
+                brush.setTexture(pixmap.scaled(self.size(), Qt.KeepAspectRatioByExpanding, Qt.SmoothTransformation))
+            painter = QPainter(self)
+            painter.setRenderHint(QPainter.Antialiasing)
+            border = self._get_borderWidth()
+            painter.setPen(QPen(Qt.white, border) if border else Qt.NoPen)
+            painter.setBrush(brush)
+            painter.drawRoundedRect(self.rect(), s, s)
+            painter.end()
+        elif self._get_text():
+            painter = QPainter(self)
+            painter.setRenderHint(QPainter.Antialiasing)
+            painter.setPen(Qt.NoPen)
+            painter.setBrush(QBrush(QColor(self._text_avatar_color)))
+            rect = self.rect()
+            painter.drawRoundedRect(rect, s, s)
+            text = self.text()
+            width = painter.boundingRect(rect, Qt.AlignVCenter, text).width()
+            x = int(rect.left() + (rect.width() - width) / 2)
+            painter.setBrush(Qt.NoBrush)
+            painter.setPen(QPen(Qt.white, 1))
+            painter.drawText(QRect(x, 0, width, self.height()), Qt.AlignVCenter, text)
+            painter.end()
+        QPushButton.paintEvent(self, event)
+        badge = self._get_badge()
+        if not badge:
+            return
+        if isinstance(badge, str) and badge in BADGE_COLORS:
+            painter = QPainter(self)
+            painter.setRenderHint(QPainter.Antialiasing)
+            painter.setBrush(QBrush(QColor(getattr(self.theme.palette, badge).main)))
+            painter.drawRoundedRect(int(s * 3 / 4), int(s * 3 / 4), int(s / 4), int(s / 4), s / 8, s / 8)
+            painter.end()
+            return
+        medium = self._get_mediumBadge()
+        side = int(s / 2) if medium else int(s / 4)
+        pixmap = QPixmap(badge)
+        brush = QBrush()
+        if not pixmap.isNull():
+            brush.setTexture(pixmap.scaled(side, side, Qt.KeepAspectRatioByExpanding, Qt.SmoothTransformation))
+        painter = QPainter(self)
+        painter.setRenderHint(QPainter.Antialiasing)
+        painter.setBrush(brush)
+        if medium:
+            painter.drawRoundedRect(int(s * 2 / 4), int(s * 2 / 4), int(s / 2), int(s / 2), s / 4, s / 4)
+        else:
+            painter.drawRoundedRect(int(s * 3 / 4), int(s * 3 / 4), int(s / 4), int(s / 4), s / 8, s / 8)
+        painter.end()
+
+
+def paints_the_same(props):
+    ours, plain = Avatar(**props), PlainAvatar(**props)
+    plain._text_avatar_color = ours._text_avatar_color  # the random disc colour
+    same = ours.grab().toImage() == plain.grab().toImage()
+    release([ours, plain])
+    return same
+
+
+def build_and_paint(cls, props):
+    def run():
+        widgets = [cls(**props) for _ in range(COUNT)]
+        for w in widgets:
+            w.grab()
+        return widgets
+
+    return run
+
+
+def release(widgets):
+    for w in widgets:
+        w.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+
+
+def side_by_side(a, b, rounds):
+    """Median times of a and b, run in alternation; which goes first alternates too."""
+    ta, tb = [], []
+    for i in range(rounds):
+        pair = ((a, ta), (b, tb))
+        for fn, times in pair if i % 2 == 0 else pair[::-1]:
+            gc.collect()
+            start = time.perf_counter()
+            result = fn()
+            times.append(time.perf_counter() - start)
+            release(result)
+    return statistics.median(ta), statistics.median(tb)
+
+
+def report(title, ours, base, target):
+    ratio = ours / base
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * 1e3:8.1f} ms vs {base * 1e3:8.1f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
+    return ratio <= target
+
+
+def main():
+    app = QApplication.instance() or QApplication(sys.argv[:1])
+    folder = tempfile.TemporaryDirectory()
+    portrait = os.path.join(folder.name, "portrait.png")
+    image = QImage(160, 120, QImage.Format.Format_ARGB32)
+    image.fill(QColor("#4FC3F7"))
+    image.save(portrait)
+    icon = PyIconify("check", color="#FFFFFF")
+    kinds = [
+        ("text disc, colour badge", dict(text="john", badge="success")),
+        ("image disc, image badge", dict(src=portrait, badge=portrait, borderWidth=2)),
+        ("icon, colour badge", dict(icon=icon, color="primary", badge="error")),
+    ]
+    ok = True
+    for title, props in kinds:
+        if not paints_the_same(props):
+            print(f"{title}: the plain avatar does not paint what Avatar paints; no figures")
+            ok = False
+            continue
+        ours, plain = build_and_paint(Avatar, props), build_and_paint(PlainAvatar, props)
+        release(ours())
+        release(plain())
+        ok &= report(f"construct and paint {COUNT} avatars ({title}) / plain Python",
+                     *side_by_side(ours, plain, rounds=14), target=1.0)
+    folder.cleanup()
+    del app
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,480 @@
+// Avatar: a push button that stands for one user or entity. It paints an
+// image or a text (an initial, or a custom text) in a round disc, or shows an
+// icon, and may carry a colour or image badge. Styled from the theme,
+// retranslated on language change; a `State` given for a prop is read for its
+// current value whenever the avatar builds, styles or paints, and not
+// followed otherwise.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "velkin/core.h"
+
+#include "avatar_geometry.h"
+#include "avatar_style.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::prop;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(An avatar: an image, an initial, a custom text or an icon in a disc.
+
+Props (each may also be a State, read for its current value when the avatar
+is built, restyled and painted):
+    alt (str or None): stored only.
+    badge (str or None): "primary", "secondary", "info", "success", "warning"
+        or "error" for a dot in that theme colour; any other text is the path
+        of a badge image.
+    borderWidth (int or None, default 0): white outline of an image avatar.
+    color (str, default "default"): theme colour key; a text holding "#"
+        colours the text disc instead.
+    children, classes, component, imgProps, key, sizes, slotProps, slots,
+        srcSet: stored only.
+    customText (bool, default False): show `text` whole instead of its initial;
+        a callable `text` is translated.
+    icon (str, PyIconify or None): shown when there is neither `src` nor `text`.
+    mediumBadge (bool, default False): an image badge of half the size.
+    onClick (callable or None): connected to `clicked`. Without it the avatar
+        lets mouse input through to the widget beneath.
+    size (int, default 40): side in pixels (a QSize gives its width).
+    src (str or None): path of the image painted in the disc.
+    sx (dict, callable, str or None): style override placed after the avatar's rules.
+    variant ("circular", "rounded" or "square", default "circular"): the
+        button's shape; the painted disc is always round.
+    text (str, callable or None): the text whose initial is shown.
+
+Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).)";
+
+// ---------------------------------------------------------------- props
+
+const vk::PropTable& props() {
+    static const auto* table = new vk::PropTable(
+        "velkin.material.avatar",
+        {
+            {"alt", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+            {"badge", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+            {"borderWidth", 0LL, "Optional[Union[State, int]]", {"State", "int", "None"}, {}},
+            {"color", "default", "Union[State, str]", {}, {}},
+            {"children", nullptr, "Optional[Union[State, Any]]", {}, {}},
+            {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
+            {"component", nullptr, "Optional[Union[State, Any]]", {}, {}},
+            {"customText", false, "Union[State, bool]", {"State", "bool"}, {}},
+            {"imgProps", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
+            {"icon", nullptr, "Optional[Union[State, str]]", {"State", "str", "PyIconify", "None"}, {}},
+            {"key", nullptr, "Optional[Union[State, Any]]", {}, {}},
+            {"mediumBadge", false, "Union[State, bool]", {"State", "bool"}, {}},
+            {"onClick", nullptr, "Optional[Union[State, Callable[[Any], None]]]", {"State", "Callable", "None"}, {}},
+            {"size", 40LL, "Union[State, int]", {}, {}},
+            {"sizes", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+            {"slotProps", nullptr, "Optional[Union[State, Dict[str, Union[Callable, Dict]]]]",
+             {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
+            {"slots", nullptr, "Optional[Union[State, Dict[str, Any]]]", {"State", "Dict", "None"}, {}, nullptr,
+             vk::map_or_new_empty},
+            {"src", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+            {"srcSet", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]",
+             {"State", "Dict", "Callable", "str", "None"}, {}},
+            {"variant", "circular", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_VARIANTS")},
+            {"text", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+        });
+    return *table;
+}
+
+py::list list_of(std::initializer_list<py::object> items) {
+    py::list out;
+    for (const auto& item : items) out.append(item);
+    return out;
+}
+
+// The size as a whole number of pixels: a QSize gives its width, a digit text
+// or a real number what int() makes of it.
+long long whole_size(py::handle self) {
+    py::object size = prop(self, "size");
+    if (py::isinstance<py::int_>(size)) return size.cast<long long>();
+    if (vk::is_instance(size, G("QSize"))) return size.attr("width"_n)().cast<long long>();
+    return py::int_(size).cast<long long>();
+}
+
+bool is_text(py::handle value) { return py::isinstance<py::str>(value); }
+
+// ---------------------------------------------------------------- construction
+
+void construct(vk::Call& c) {
+    py::object self = c[0];
+    c.super().attr("__init__"_n)(**c.varkw());
+    props().assign(self, c, 1);
+    call_method(self, "_init_ui");
+    call_method(self, "_set_stylesheet");
+    G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
+    call_method(self, "retranslateUi");
+    py::setattr(self, "theme"_n, G("useTheme")());
+    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    // Mouse input goes to the widget beneath, unless there is a click to report.
+    py::object on_click = prop(self, "onClick");
+    if (!truthy(on_click)) {
+        self.attr("setAttribute"_n)(G("Qt").attr("WidgetAttribute"_n).attr("WA_TransparentForMouseEvents"_n), true);
+    } else {
+        self.attr("clicked"_n).attr("connect"_n)(on_click);
+    }
+}
+
+// ---------------------------------------------------------------- content and translation
+
+void init_ui(py::object self) {
+    self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
+
+    py::object color = prop(self, "color");
+    if (color.is_none() || color.equal(py::str(""))) {
+        py::setattr(self, "_color"_n, py::str("default"));
+        color = py::str("default");
+    }
+    if (is_text(color) && color.contains("#")) {
+        py::setattr(self, "_text_avatar_color"_n, color);
+        py::setattr(self, "_color"_n, py::str("default"));
+    } else {
+        py::setattr(self, "_text_avatar_color"_n, G("get_random_flat_ui_color")());
+    }
+
+    py::object size = prop(self, "size");
+    if (py::isinstance<py::int_>(size)) {
+        self.attr("setFixedSize"_n)(size, size);
+    } else if (vk::is_instance(size, G("QSize"))) {
+        self.attr("setFixedSize"_n)(size);
+    }
+}
+
+// The text shown: the custom text whole (translated when callable), or the
+// initial of `text` in title case.
+void retranslate_ui(py::object self) {
+    py::object text = prop(self, "text");
+    const bool callable = py::isinstance<py::function>(text);
+    if (truthy(prop(self, "customText"))) {
+        self.attr("setText"_n)(callable ? G("translate")(text) : text);
+        return;
+    }
+    if (callable) text = G("translate")(text);
+    if (!truthy(text)) return;
+    self.attr("setText"_n)(text[py::int_(0)].attr("title"_n)());
+}
+
+// ---------------------------------------------------------------- style
+
+bool icon_only(py::handle self) {
+    return !truthy(prop(self, "src")) && !truthy(prop(self, "text")) && truthy(prop(self, "icon"));
+}
+
+const char* shape_of(py::handle variant) {
+    py::object v = py::reinterpret_borrow<py::object>(variant);
+    if (v.equal(py::str("circular"))) return "circular";
+    if (v.equal(py::str("rounded"))) return "rounded";
+    return "square";
+}
+
+void set_stylesheet(py::object self, py::object component_styled) {
+    py::object theme = G("useTheme")();
+    py::setattr(self, "theme"_n, theme);
+    py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
+
+    self.attr("setProperty"_n)("variant", shape_of(prop(self, "variant")));
+    const long long size = whole_size(self);
+    const bool only_icon = icon_only(self);
+    if (only_icon) {
+        py::object icon = prop(self, "icon");
+        if (is_text(icon)) icon = vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
+        self.attr("setIcon"_n)(icon);
+        const long long side = avatar::icon_side(size);
+        self.attr("setIconSize"_n)(G("QSize")(side, side));
+    }
+
+    py::dict owner;
+    owner["size"] = py::int_(size);
+    py::object root = components[py::str("PyAvatar")].attr("get"_n)("styles")[py::str("root")];
+    py::object style = root(owner)[prop(self, "color")];
+
+    py::object get_qss_style = G("get_qss_style");
+    py::object shapes = style[py::str("props")];
+    avatar::StyleParts parts;
+    parts.name = self.attr("objectName"_n)().cast<std::string>();
+    parts.root = vk::declarations(style, get_qss_style);
+    parts.circular = vk::declarations(shapes[py::str("circularVariant")], get_qss_style);
+    parts.rounded = vk::declarations(shapes[py::str("roundedVariant")], get_qss_style);
+    parts.square = vk::declarations(shapes[py::str("squareVariant")], get_qss_style);
+    if (only_icon) parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+    parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
+    self.attr("setStyleSheet"_n)(avatar::style_text(parts));
+}
+
+// ---------------------------------------------------------------- images
+
+// Decoded images, reused only while their file is unchanged (same path,
+// modification time and size), with their scaled copies. Held for the life of
+// the process and never released, since pixmaps may not outlive the GUI
+// application's teardown order.
+struct CachedImage {
+    long long modified = 0;
+    unsigned long long bytes = 0;
+    py::object pixmap;
+    std::map<std::pair<long long, long long>, py::object> scaled;
+};
+
+std::unordered_map<std::string, CachedImage>& image_cache() {
+    static auto* cache = new std::unordered_map<std::string, CachedImage>();
+    return *cache;
+}
+
+constexpr std::size_t kMaxCachedImages = 64;  // also the most brushes kept
+constexpr std::size_t kMaxScaledCopies = 8;
+
+py::object scale_to_cover(py::handle pixmap, long long width, long long height) {
+    return pixmap.attr("scaled"_n)(width, height, G("Qt").attr("KeepAspectRatioByExpanding"_n),
+                                   G("Qt").attr("SmoothTransformation"_n));
+}
+
+// The image at `path` scaled to cover width by height, or None when the path
+// names nothing that loads as an image.
+py::object load_scaled(py::handle path, long long width, long long height) {
+    if (!is_text(path)) return py::none();
+    std::string text;
+    try {
+        text = py::reinterpret_borrow<py::str>(path).cast<std::string>();
+    } catch (py::error_already_set&) {
+        return py::none();  // not encodable: no file can have this name
+    } catch (py::cast_error&) {
+        return py::none();
+    }
+    std::error_code error;
+    const std::filesystem::path file(text);
+    const auto modified = std::filesystem::last_write_time(file, error);
+    const unsigned long long bytes = error ? 0 : std::filesystem::file_size(file, error);
+    if (error) {
+        // Not a plain file (a Qt resource, say): loaded afresh at every paint.
+        py::object pixmap = G("QPixmap")(path);
+        if (truthy(pixmap.attr("isNull"_n)())) return py::none();
+        return scale_to_cover(pixmap, width, height);
+    }
+    auto& cache = image_cache();
+    auto found = cache.find(text);
+    const long long stamp = static_cast<long long>(modified.time_since_epoch().count());
+    if (found == cache.end() || found->second.modified != stamp || found->second.bytes != bytes) {
+        if (cache.size() >= kMaxCachedImages) cache.clear();
+        CachedImage entry;
+        entry.modified = stamp;
+        entry.bytes = bytes;
+        entry.pixmap = G("QPixmap")(path);
+        found = cache.insert_or_assign(text, std::move(entry)).first;
+    }
+    CachedImage& image = found->second;
+    if (truthy(image.pixmap.attr("isNull"_n)())) return py::none();
+    auto key = std::make_pair(width, height);
+    auto copy = image.scaled.find(key);
+    if (copy != image.scaled.end()) return copy->second;
+    if (image.scaled.size() >= kMaxScaledCopies) image.scaled.clear();
+    py::object scaled = scale_to_cover(image.pixmap, width, height);
+    image.scaled.emplace(key, scaled);
+    return scaled;
+}
+
+// A solid brush of `color`; brushes of colour texts are made once and reused
+// (a brush is copied when a painter takes it, so a shared one never changes).
+py::object solid_brush(py::handle color) {
+    if (!is_text(color)) return G("QBrush")(G("QColor")(color));
+    static auto* brushes = new std::unordered_map<std::string, py::object>();
+    std::string key;
+    try {
+        key = py::reinterpret_borrow<py::str>(color).cast<std::string>();
+    } catch (py::cast_error&) {
+        return G("QBrush")(G("QColor")(color));
+    }
+    auto found = brushes->find(key);
+    if (found != brushes->end()) return found->second;
+    if (brushes->size() >= kMaxCachedImages) brushes->clear();
+    py::object brush = G("QBrush")(G("QColor")(color));
+    brushes->emplace(std::move(key), brush);
+    return brush;
+}
+
+// A brush tiled with `pixmap` from the widget's top-left corner; no fill
+// without a pixmap.
+py::object texture_brush(py::handle pixmap) {
+    py::object brush = G("QBrush")();
+    if (!pixmap.is_none()) brush.attr("setTexture"_n)(pixmap);
+    return brush;
+}
+
+// ---------------------------------------------------------------- painting
+
+// Qt values every paint uses, looked up once; held for the life of the process.
+struct QtValues {
+    py::object antialiasing, no_pen, no_brush, white, white_pen, align_vcenter, button_paint;
+};
+
+const QtValues& qt() {
+    static const auto* values = [] {
+        py::object Qt = G("Qt");
+        py::object white = Qt.attr("GlobalColor"_n).attr("white"_n);
+        return new QtValues{G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n),
+                            Qt.attr("PenStyle"_n).attr("NoPen"_n),
+                            Qt.attr("BrushStyle"_n).attr("NoBrush"_n),
+                            white,
+                            G("QPen")(white, 1),
+                            Qt.attr("AlignmentFlag"_n).attr("AlignVCenter"_n),
+                            G("QPushButton").attr("paintEvent"_n)};
+    }();
+    return *values;
+}
+
+// A QPainter on the widget with antialiasing, ended when it goes out of
+// scope, also when a step in between raised.
+class Painter {
+public:
+    explicit Painter(py::handle widget) : painter_(G("QPainter")(widget)) {
+        call_method(painter_, "setRenderHint", qt().antialiasing);
+    }
+    ~Painter() {
+        try {
+            call_method(painter_, "end");
+        } catch (...) {
+            // Ending can only fail on a painter that never began; nothing is left to release.
+        }
+    }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    template <class... A>
+    py::object operator()(const char* method, A&&... args) {
+        return call_method(painter_, method, std::forward<A>(args)...);
+    }
+
+private:
+    py::object painter_;
+};
+
+void draw_badge_shape(Painter& painter, const avatar::Badge& b) {
+    painter("drawRoundedRect", b.rect.x, b.rect.y, b.rect.w, b.rect.h, b.radius, b.radius);
+}
+
+void paint_image_disc(py::handle self, py::handle src, long long s) {
+    py::object size = self.attr("size"_n)();
+    py::object pixmap =
+        load_scaled(src, size.attr("width"_n)().cast<long long>(), size.attr("height"_n)().cast<long long>());
+    Painter painter(self);
+    py::object border = prop(self, "borderWidth");
+    if (truthy(border)) painter("setPen", G("QPen")(qt().white, border));
+    else painter("setPen", qt().no_pen);
+    painter("setBrush", texture_brush(pixmap));
+    painter("drawRoundedRect", self.attr("rect"_n)(), s, s);
+}
+
+void paint_text_disc(py::handle self, long long s) {
+    Painter painter(self);
+    painter("setPen", qt().no_pen);
+    painter("setBrush", solid_brush(self.attr("_text_avatar_color"_n)));
+    py::object rect = self.attr("rect"_n)();
+    painter("drawRoundedRect", rect, s, s);
+
+    const py::object& align = qt().align_vcenter;
+    py::object text = self.attr("text"_n)();
+    const long long text_width = painter("boundingRect", rect, align, text).attr("width"_n)().cast<long long>();
+    const long long x = avatar::text_left(rect.attr("left"_n)().cast<long long>(),
+                                          rect.attr("width"_n)().cast<long long>(), text_width);
+    py::object text_rect = G("QRect")(x, 0, text_width, self.attr("height"_n)());
+    painter("setBrush", qt().no_brush);
+    painter("setPen", qt().white_pen);
+    painter("drawText", text_rect, align, text);
+}
+
+const char* const kBadgeColors[] = {"primary", "secondary", "info", "success", "warning", "error"};
+
+const char* badge_color(py::handle badge) {
+    if (!is_text(badge)) return nullptr;
+    for (const char* color : kBadgeColors) {
+        if (py::reinterpret_borrow<py::object>(badge).equal(vk::name(color))) return color;
+    }
+    return nullptr;
+}
+
+// The badge keeps the painter's initial pen, which comes from the widget.
+void paint_badge(py::handle self, py::handle badge, long long s) {
+    if (const char* color = badge_color(badge)) {
+        const avatar::Badge dot = avatar::small_badge(s);
+        py::object main = self.attr("theme"_n).attr("palette"_n).attr(vk::name(color)).attr("main"_n);
+        Painter painter(self);
+        painter("setBrush", solid_brush(main));
+        draw_badge_shape(painter, dot);
+        return;
+    }
+    const bool medium = truthy(prop(self, "mediumBadge"));
+    const long long side = avatar::badge_image_side(s, medium);
+    const avatar::Badge shape = medium ? avatar::medium_badge(s) : avatar::small_badge(s);
+    py::object brush = texture_brush(load_scaled(badge, side, side));
+    Painter painter(self);
+    painter("setBrush", brush);
+    draw_badge_shape(painter, shape);
+}
+
+void paint_event(py::object self, py::object event) {
+    if (!py::hasattr(self, "theme"_n)) py::setattr(self, "theme"_n, G("useTheme")());
+    const long long s = whole_size(self);
+    py::object src = prop(self, "src");
+    if (truthy(src)) paint_image_disc(self, src, s);
+    else if (truthy(prop(self, "text"))) paint_text_disc(self, s);
+    qt().button_paint(self, event);
+    py::object badge = prop(self, "badge");
+    if (truthy(badge)) paint_badge(self, badge, s);
+}
+
+// ---------------------------------------------------------------- the class
+
+void define_avatar(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Avatar", {G("QPushButton"), G("PyWidgetBase")}, kClassDoc, __FILE__);
+    cls.attr("VALID_VARIANTS", list_of({py::str("circular"), py::str("rounded"), py::str("square")}));
+    cls.attr("VALID_SIZES", list_of({py::int_(24), py::int_(32), py::int_(40), py::int_(56)}));
+
+    std::vector<vk::Param> params = props().params();
+    params.push_back(vk::varkw());
+    cls.def("__init__", std::move(params), "", construct);
+    props().define_accessors(cls);
+
+    cls.def("_init_ui", {}, "Name the avatar, settle its disc colour and fix its size.", init_ui);
+    cls.def("retranslateUi", {}, "Show the custom text or the initial in the current language.", retranslate_ui);
+    cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
+            set_stylesheet);
+    cls.def("paintEvent", {arg("event")}, "Paint the disc, the button, then the badge.", paint_event);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(avatar, m) {
+    m.import_module("asyncio");
+    m.import_names("functools", {"lru_cache"});
+    m.import_names("typing", {"Optional", "Union", "Callable", "Any", "Dict", "List"});
+    m.import_module("uuid");
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("..py_iconify", {"PyIconify"});
+    m.import_names("velkin.hooks.use_runable", {"useRunnable"});
+    m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout"});
+    m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor"});
+    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer"});
+    m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
+    m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
+    m.import_names("..system.color_manipulator", {"alpha", "get_random_flat_ui_color"});
+    m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
+    m.import_names("...utils.data", {"convert_sx_params_to_str", "convert_sx_params_to_dict"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.i18n.use_translation", {"translate", "i18n"});
+    m.import_names("..widget_base", {"PyWidgetBase"});
+    m.import_names("..utils.validate_params", {"_validate_param"});
+    G.bind(m);
+    define_avatar(m);
+}

@@ -1,0 +1,123 @@
+"""Avatar style sheet: the shape property, the icon-only look and the style text."""
+import pytest
+from qtpy.QtCore import QSize
+
+from velkin.hooks import State
+from velkin.material.py_iconify import PyIconify
+from velkin.material.styles import useTheme
+from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
+
+
+def theme_style(size=40, color="default"):
+    return useTheme().components["PyAvatar"]["styles"]["root"]({"size": size})[color]
+
+
+def expected(w, size=40, color="default", icon=False, sx=""):
+    style = theme_style(size, color)
+    props = style["props"]
+    n = w.objectName()
+    has_icon = get_qss_style(props["hasIcon"]) if icon else ""
+    rule = "\n            }}\n            #{n}{sel} {{\n                {body}"
+    return (
+        f"\n            #{n} {{\n                {get_qss_style(style)}\n                {has_icon}"
+        + rule.format(n=n, sel="[variant=circular]", body=get_qss_style(props["circularVariant"]))
+        + rule.format(n=n, sel="[variant=rounded]", body=get_qss_style(props["roundedVariant"]))
+        + rule.format(n=n, sel="[variant=square]", body=get_qss_style(props["squareVariant"]))
+        + f"\n            }}\n                \n            {sx}\n            \n        "
+    )
+
+
+def test_default_text(avatar):
+    w = avatar(text="a")
+    assert w.property("variant") == "circular" and w.icon().isNull()
+    assert w.styleSheet() == expected(w)
+    # The root rule's second body line holds only its indentation.
+    assert "\n                \n            }\n" in w.styleSheet()
+
+
+@pytest.mark.parametrize("variant, shape", [
+    ("circular", "circular"), ("rounded", "rounded"), ("square", "square"), (State("rounded"), "rounded"),
+])
+def test_variant_property(avatar, variant, shape):
+    assert avatar(variant=variant).property("variant") == shape
+
+
+def test_other_variant_values_select_square(avatar):
+    w = avatar(variant=State("oval"))  # a State's value is not checked against the list
+    assert w.property("variant") == "square"
+
+
+@pytest.mark.parametrize("size, side", [(24, 12), (32, 16), (40, 20), (56, 28), (30, 15), (QSize(48, 32), 24),
+                                        ("56", 28)])
+def test_icon_only_look(avatar, size, side):
+    icon = PyIconify("close")
+    w = avatar(icon=icon, size=size)
+    whole = size.width() if isinstance(size, QSize) else int(size)
+    assert not w.icon().isNull() and w.iconSize() == QSize(side, side)
+    assert w.styleSheet() == expected(w, size=whole, icon=True)
+
+
+def test_icon_text_names_an_icon(avatar):
+    w = avatar(icon="close")
+    assert not w.icon().isNull() and w.iconSize() == QSize(20, 20)
+    with pytest.raises(KeyError):
+        avatar(icon="no-such-icon")
+
+
+@pytest.mark.parametrize("props", [{"text": "a"}, {"src": "missing.png"}])
+def test_icon_with_content_is_not_icon_only(avatar, props):
+    w = avatar(icon=PyIconify("close"), **props)
+    assert w.icon().isNull() and w.styleSheet() == expected(w)
+
+
+def test_colour_key_selects_the_theme_entry(avatar):
+    w = avatar(color="primary", text="a")
+    assert w.styleSheet() == expected(w, color="primary")
+    with pytest.raises(KeyError):
+        avatar(color="no-such-colour")
+
+
+@pytest.mark.parametrize("sx, text", [
+    (None, ""),
+    ({}, ""),
+    ("", ""),
+    ("#x { color: red; }", "#x { color: red; }"),
+    (lambda: "#y { color: blue; }", "#y { color: blue; }"),
+    (lambda: None, ""),
+    (lambda: 5, ""),
+    (lambda: [{"color": "red"}], ""),  # lists are not style maps here
+    ({"color": "red"}, "MAP"),
+    (lambda: {"color": "red"}, "MAP"),
+    (State({"color": "red"}), "MAP"),
+])
+def test_sx_forms(avatar, sx, text):
+    w = avatar(sx=sx, text="a")
+    if text == "MAP":
+        text = get_qss_style({"color": "red"}, class_name="#" + w.objectName())
+    assert w.styleSheet() == expected(w, sx=text)
+
+
+def test_theme_change_restyles_from_the_current_members(avatar):
+    w = avatar(text="a")
+    w._set_variant("square")
+    w._set_sx("#z { margin: 1px; }")
+    useTheme().set_mode("dark")
+    assert w.property("variant") == "square"
+    assert w.styleSheet() == expected(w, sx="#z { margin: 1px; }")
+    assert w.theme is useTheme()
+
+
+def test_component_styled_takes_the_place_of_the_theme(avatar):
+    w = avatar(text="a")
+    root = lambda owner: {"default": {"color": "red", "props": {  # noqa: E731
+        "circularVariant": {}, "roundedVariant": {}, "squareVariant": {}, "hasIcon": {}}}}
+    w._set_stylesheet({"PyAvatar": {"styles": {"root": root}}})
+    assert w.styleSheet().startswith(f"\n            #{w.objectName()} {{\n                color: red;\n")
+
+
+def test_failed_lookup_keeps_the_sheet(avatar):
+    w = avatar(text="a")
+    before = w.styleSheet()
+    with pytest.raises(KeyError):
+        w._set_stylesheet({"Other": {}})
+    assert w.styleSheet() == before

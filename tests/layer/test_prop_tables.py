@@ -1,0 +1,45 @@
+"""Prop tables: wrapped and plain setters, kept values, props without getters."""
+import pytest
+
+from velkin.hooks import State
+
+
+def test_plain_setter_stores_anything_and_wrapped_one_checks(probe, qapp):
+    p = probe.Props(items=5, total=0)
+    assert p._items == 5 and not hasattr(probe.Props._set_items, "__wrapped__")
+    assert hasattr(probe.Props._set_mode, "__wrapped__")
+    with pytest.raises(ValueError):
+        p._set_mode("c")
+    with pytest.raises(TypeError):
+        p._set_mode(3)
+    assert p._mode == "a"
+
+
+def test_setter_keeps_what_stored_gives(probe, qapp):
+    a, b = probe.Props(), probe.Props(slots={})
+    assert a._slots == {} and b._slots == {} and a._slots is not b._slots
+    given = {"x": 1}
+    assert probe.Props(slots=given)._slots is given
+    assert probe.Props(items=[1, 2, 3])._total == 3
+    assert probe.Props(items=State([1]))._total == 1  # counted through the getter
+    assert probe.Props(items=[1, 2], total=0)._total == 0
+    state = State(9)
+    assert probe.Props(total=state)._total is state
+
+
+def test_prop_without_getter(probe, qapp):
+    p = probe.Props(hidden=4)
+    assert p._hidden == 4 and not hasattr(p, "_get_hidden") and hasattr(p, "_get_total")
+
+
+@pytest.mark.parametrize("value, none_ok, error", [
+    ("x", False, None), (None, True, None), (None, False, "Expected str, got NoneType"),
+    (True, False, "Expected str, got bool"),
+])
+def test_typed_read_back(probe, qapp, value, none_ok, error):
+    p = probe.Props()
+    if error is None:
+        assert p.read_back(value, none_ok) is value
+    else:
+        with pytest.raises(TypeError, match=f"^{error}$"):
+            p.read_back(value, none_ok)
