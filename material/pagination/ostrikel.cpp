@@ -193,12 +193,11 @@ void init_ui(py::object self) {
     py::object maximum = G("QSizePolicy").attr("Maximum"_n);
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
-    py::list references = self.attr("_button_references"_n);
-    for (auto item : references) release(layout, item);
+    for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(layout, item);
     if (py::hasattr(self, "page_buttons"_n)) {
-        for (auto item : py::list(self.attr("page_buttons"_n))) release(layout, item);
+        for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
     }
-    references.attr("clear"_n)();
+    self.attr("_button_references"_n).attr("clear"_n)();
 
     if (truthy(prop(self, "showFirstButton"))) {
         py::object first = icon_button(self, "DOUBLE_ARROW_LEFT");
@@ -262,8 +261,8 @@ py::object numbered_item(py::object self, py::object render_item, long long page
 
 void create_page_buttons(py::object self) {
     py::object layout = self.attr("layout"_n)();
-    py::list items = self.attr("page_buttons"_n);
-    for (auto item : items) release(layout, item);
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
+    py::object items = self.attr("page_buttons"_n);
     items.attr("clear"_n)();
 
     const long long count = whole_number(prop(self, "count"));
@@ -287,7 +286,7 @@ void create_page_buttons(py::object self) {
         }
         if (at < 0) layout.attr("addWidget"_n)(item);
         else layout.attr("insertWidget"_n)(at++, item);
-        items.append(item);
+        items.attr("append"_n)(item);
     }
 }
 
@@ -296,7 +295,7 @@ void create_page_buttons(py::object self) {
 void update_buttons(py::object self) {
     py::object button = G("Button");
     py::object current = self.attr("_current_page"_n);
-    for (auto item : py::list(self.attr("page_buttons"_n))) {
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) {
         if (!vk::is_instance(item, button)) continue;
         py::object text = item.attr("text"_n)();
         if (!truthy(text.attr("isdigit"_n)())) continue;
