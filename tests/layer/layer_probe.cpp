@@ -214,6 +214,7 @@ void define_edges(vk::Module& m) {
             const std::string from = module.cast<std::string>(), what = name.cast<std::string>();
             vk::Module(m).import_names(from.c_str(), {what.c_str()});
         }));
+    def("is_layer_function", {arg("value")}, vk::make_impl([](py::object value) { return py::bool_(vk::is_function(value)); }));
     def("check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
             vk::require_exact_type(value, "value", expected, false);
         }));
