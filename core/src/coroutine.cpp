@@ -2,6 +2,8 @@
 
 #include "velkin/errors.h"
 
+#include <memory>
+
 namespace vk {
 namespace {
 
@@ -24,6 +26,14 @@ PyTypeObject* coroutine_type = nullptr;
 
 CoroutineData& data_of(PyObject* self) { return *reinterpret_cast<CoroutineObject*>(self)->data; }
 
+// An ended coroutine never runs its body again, so it lets go of the body
+// and of everything the body holds.
+void finish(CoroutineData& d) {
+    d.state = State::Done;
+    StepFunction released = std::move(d.step);
+    d.step = nullptr;
+}
+
 PySendResult coroutine_am_send(PyObject* self, PyObject* arg, PyObject** result) {
     CoroutineData& d = data_of(self);
     *result = nullptr;
@@ -41,15 +51,16 @@ PySendResult coroutine_am_send(PyObject* self, PyObject* arg, PyObject** result)
     }
     d.state = State::Running;
     Step step{true, py::object()};
-    bool ok = guarded<bool>(PyUnicode_AsUTF8(d.qualname.ptr()), "<coroutine>", 0, false, [&]() {
+    bool ok = guarded<bool>(d.qualname, "<coroutine>", 0, false, [&]() {
         step = d.step(py::reinterpret_borrow<py::object>(arg));
         return true;
     });
     if (!ok) {
-        d.state = State::Done;
+        finish(d);
         return PYGEN_ERROR;
     }
-    d.state = step.done ? State::Done : State::Suspended;
+    if (step.done) finish(d);
+    else d.state = State::Suspended;
     *result = (step.value ? step.value : py::none()).release().ptr();
     return step.done ? PYGEN_RETURN : PYGEN_NEXT;
 }
@@ -97,7 +108,7 @@ PyObject* coroutine_throw(PyObject* self, PyObject* const* args, Py_ssize_t narg
         PyErr_SetString(PyExc_ValueError, "coroutine already executing");
         return nullptr;
     }
-    d.state = State::Done;
+    finish(d);
     PyObject* typ = args[0];
     PyObject* val = nargs > 1 ? args[1] : Py_None;
     if (PyExceptionInstance_Check(typ)) {
@@ -116,7 +127,7 @@ PyObject* coroutine_close(PyObject* self, PyObject*) {
         PyErr_SetString(PyExc_ValueError, "coroutine already executing");
         return nullptr;
     }
-    d.state = State::Done;
+    finish(d);
     Py_RETURN_NONE;
 }
 
@@ -131,9 +142,27 @@ PyObject* get_qualname(PyObject* self, void*) { return Py_NewRef(data_of(self).q
 PyObject* get_running(PyObject* self, void*) { return PyBool_FromLong(data_of(self).state == State::Running); }
 PyObject* get_none(PyObject*, void*) { Py_RETURN_NONE; }
 
+int coroutine_traverse(PyObject* self, visitproc visit, void* arg) {
+    Py_VISIT(Py_TYPE(self));
+    if (auto* d = reinterpret_cast<CoroutineObject*>(self)->data) {
+        Py_VISIT(d->name.ptr());
+        Py_VISIT(d->qualname.ptr());
+    }
+    return 0;
+}
+
+// The body's own references are out of the collector's sight; dropping the
+// body of a coroutine that is not running lets go of them.
+int coroutine_clear(PyObject* self) {
+    auto* d = reinterpret_cast<CoroutineObject*>(self)->data;
+    if (d && d->state != State::Running) finish(*d);
+    return 0;
+}
+
 void coroutine_dealloc(PyObject* self) {
     auto* c = reinterpret_cast<CoroutineObject*>(self);
     PyTypeObject* type = Py_TYPE(self);
+    PyObject_GC_UnTrack(self);
     if (c->weakrefs) PyObject_ClearWeakRefs(self);
     delete c->data;
     type->tp_free(self);
@@ -164,6 +193,8 @@ PyMemberDef coroutine_members[] = {
 
 PyType_Slot coroutine_slots[] = {
     {Py_tp_dealloc, reinterpret_cast<void*>(coroutine_dealloc)},
+    {Py_tp_traverse, reinterpret_cast<void*>(coroutine_traverse)},
+    {Py_tp_clear, reinterpret_cast<void*>(coroutine_clear)},
     {Py_tp_repr, reinterpret_cast<void*>(coroutine_repr)},
     {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
     {Py_tp_iternext, reinterpret_cast<void*>(coroutine_iternext)},
@@ -179,7 +210,7 @@ PyType_Spec coroutine_spec = {
     "velkin.coroutine",
     sizeof(CoroutineObject),
     0,
-    Py_TPFLAGS_DEFAULT,
+    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_DISALLOW_INSTANTIATION,
     coroutine_slots,
 };
 
@@ -197,10 +228,13 @@ PyTypeObject* get_coroutine_type() {
 
 py::object make_coroutine(const std::string& name, const std::string& qualname, StepFunction step) {
     PyTypeObject* type = get_coroutine_type();
-    auto* c = PyObject_New(CoroutineObject, type);
+    auto data = std::make_unique<CoroutineData>(
+        CoroutineData{py::str(name), py::str(qualname.empty() ? name : qualname), std::move(step)});
+    auto* c = PyObject_GC_New(CoroutineObject, type);
     if (!c) throw py::error_already_set();
     c->weakrefs = nullptr;
-    c->data = new CoroutineData{py::str(name), py::str(qualname.empty() ? name : qualname), std::move(step)};
+    c->data = data.release();
+    PyObject_GC_Track(c);
     return py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(c));
 }
 

@@ -11,7 +11,7 @@ namespace {
 // Adds an entry for `function` to the traceback of the pending error.
 void add_traceback(const char* function, const char* file, int line) {
     PyObject* exc = PyErr_GetRaisedException();
-    PyCodeObject* code = PyCode_NewEmpty(file, function, line);
+    PyCodeObject* code = PyCode_NewEmpty(file ? file : "<velkin>", function ? function : "<unknown>", line);
     PyObject* globals = code ? PyDict_New() : nullptr;
     PyFrameObject* frame = globals ? PyFrame_New(PyThreadState_Get(), code, globals, nullptr) : nullptr;
     if (!frame) PyErr_Clear();  // the original error matters more than its traceback
@@ -22,9 +22,8 @@ void add_traceback(const char* function, const char* file, int line) {
     Py_XDECREF(code);
 }
 
-}  // namespace
-
-void set_error_from_current_exception(const char* function, const char* file, int line) {
+// Sets the pending Python error from the exception being handled.
+void restore_current_exception() {
     try {
         throw;
     } catch (py::error_already_set& e) {
@@ -38,7 +37,36 @@ void set_error_from_current_exception(const char* function, const char* file, in
     } catch (...) {
         PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
     }
+}
+
+}  // namespace
+
+std::string printable(py::handle text) {
+    PyObject* pending = PyErr_GetRaisedException();
+    std::string out = "<unprintable>";
+    PyObject* str = !text ? nullptr : PyUnicode_Check(text.ptr()) ? Py_NewRef(text.ptr()) : PyObject_Str(text.ptr());
+    PyObject* bytes = str ? PyUnicode_AsEncodedString(str, "utf-8", "backslashreplace") : nullptr;
+    if (bytes) out.assign(PyBytes_AS_STRING(bytes), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes)));
+    Py_XDECREF(bytes);
+    Py_XDECREF(str);
+    PyErr_Clear();  // a name that cannot be printed must not replace the error being reported
+    PyErr_SetRaisedException(pending);
+    return out;
+}
+
+void set_error_from_current_exception(const char* function, const char* file, int line) {
+    restore_current_exception();
     if (PyErr_Occurred()) add_traceback(function, file, line);
+}
+
+void set_error_from_current_exception(py::handle function, const char* file, int line) {
+    restore_current_exception();
+    if (!PyErr_Occurred()) return;
+    try {
+        add_traceback(printable(function).c_str(), file, line);
+    } catch (...) {
+        add_traceback(nullptr, file, line);  // out of memory for the name: the error still gets its entry
+    }
 }
 
 void type_error(const std::string& message) {
@@ -54,8 +82,8 @@ void value_error(const std::string& message) {
 void incorrect_type(const char* argument, const char* expected, py::handle value) {
     PyObject* given = PyType_GetName(Py_TYPE(value.ptr()));
     if (!given) throw py::error_already_set();
-    PyErr_Format(PyExc_TypeError, "Argument '%.200s' has incorrect type (expected %.200s, got %.200s)", argument,
-                 expected, PyUnicode_AsUTF8(given));
+    PyErr_Format(PyExc_TypeError, "Argument '%.200s' has incorrect type (expected %.200s, got %.200U)",
+                 argument ? argument : "?", expected ? expected : "?", given);
     Py_DECREF(given);
     throw py::error_already_set();
 }
@@ -66,7 +94,7 @@ void require_exact_type(py::handle value, const char* argument, py::handle expec
     PyObject* name = PyObject_GetAttrString(expected.ptr(), "__name__");
     if (!name) throw py::error_already_set();
     py::object owned = py::reinterpret_steal<py::object>(name);
-    incorrect_type(argument, PyUnicode_AsUTF8(name), value);
+    incorrect_type(argument, printable(owned).c_str(), value);
 }
 
 void unexpected_type(const char* expected, py::handle value) {
@@ -86,10 +114,11 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
 }
 
 void print_line(const std::string& text) {
-    PyObject* out = PySys_GetObject("stdout");  // borrowed
-    if (!out || out == Py_None) return;         // no stdout, as under pythonw: nothing to write to
+    // Held, not borrowed: the write runs Python code, which may replace sys.stdout.
+    py::object out = py::reinterpret_borrow<py::object>(PySys_GetObject("stdout"));
+    if (!out || out.is_none()) return;  // no stdout, as under pythonw: nothing to write to
     std::string line = text + "\n";
-    if (PyFile_WriteString(line.c_str(), out) < 0) throw py::error_already_set();
+    if (PyFile_WriteString(line.c_str(), out.ptr()) < 0) throw py::error_already_set();
 }
 
 }  // namespace vk

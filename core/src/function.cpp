@@ -2,6 +2,8 @@
 
 #include "velkin/errors.h"
 
+#include <memory>
+
 namespace vk {
 namespace {
 
@@ -50,7 +52,7 @@ std::string quoted_list(const std::vector<std::string>& names) {
     return out;
 }
 
-std::string qualname_text(const FunctionData& d) { return py::str(d.qualname).cast<std::string>(); }
+std::string qualname_text(const FunctionData& d) { return printable(d.qualname); }
 
 [[noreturn]] void too_many_positional(const FunctionData& d, std::size_t given, std::size_t keyword_only_given) {
     std::size_t with_defaults = d.positional - d.required_positional;
@@ -103,8 +105,11 @@ namespace {
 
 PyObject* function_vectorcall(PyObject* self, PyObject* const* args, std::size_t nargsf, PyObject* kwnames) {
     FunctionData& d = data_of(self);
+    // Held for the call: the body may reassign `__qualname__`, and the name is
+    // needed only if it then fails.
+    const py::object qualname = d.qualname;
     return guarded<PyObject*>(
-        PyUnicode_AsUTF8(d.qualname.ptr()), d.file.c_str(), d.line, nullptr, [&]() -> PyObject* {
+        qualname, d.file.c_str(), d.line, nullptr, [&]() -> PyObject* {
             const std::size_t given = PyVectorcall_NARGS(nargsf);
             const std::size_t nkw = kwnames ? static_cast<std::size_t>(PyTuple_GET_SIZE(kwnames)) : 0;
             const std::size_t named = d.names.size();
@@ -147,27 +152,27 @@ PyObject* function_vectorcall(PyObject* self, PyObject* const* args, std::size_t
                 if (i >= 0) {
                     if (values[i]) {
                         type_error(qualname_text(d) + "() got multiple values for argument '" +
-                                   py::str(key).cast<std::string>() + "'");
+                                   printable(key) + "'");
                     }
                     values[i] = value;
                 } else if (d.has_varkw) {
                     if (PyDict_SetItem(varkw.ptr(), key, value) < 0) throw py::error_already_set();
                 } else {
                     type_error(qualname_text(d) + "() got an unexpected keyword argument '" +
-                               py::str(key).cast<std::string>() + "'");
+                               printable(key) + "'");
                 }
             }
             std::vector<std::string> absent;
             for (std::size_t i = 0; i < d.positional; ++i) {
                 if (values[i]) continue;
                 if (d.defaults[i]) values[i] = d.defaults[i].ptr();
-                else absent.push_back(py::str(d.names[i]).cast<std::string>());
+                else absent.push_back(printable(d.names[i]));
             }
             if (!absent.empty()) missing(d, absent, "positional");
             for (std::size_t i = d.positional; i < named; ++i) {
                 if (values[i]) continue;
                 if (d.defaults[i]) values[i] = d.defaults[i].ptr();
-                else absent.push_back(py::str(d.names[i]).cast<std::string>());
+                else absent.push_back(printable(d.names[i]));
             }
             if (!absent.empty()) missing(d, absent, "keyword-only");
 
@@ -191,23 +196,36 @@ int function_traverse(PyObject* self, visitproc visit, void* arg) {
     Py_VISIT(f->dict);
     if (f->data) {
         FunctionData& d = *f->data;
-        Py_VISIT(d.owner.ptr());
-        Py_VISIT(d.globals.ptr());
-        Py_VISIT(d.annotations.ptr());
+        Py_VISIT(d.name.ptr());
+        Py_VISIT(d.qualname.ptr());
+        Py_VISIT(d.module_name.ptr());
         Py_VISIT(d.doc.ptr());
+        Py_VISIT(d.globals.ptr());
+        Py_VISIT(d.owner.ptr());
+        Py_VISIT(d.code.ptr());
+        Py_VISIT(d.annotations.ptr());
+        for (auto& n : d.names) Py_VISIT(n.ptr());
         for (auto& v : d.defaults) Py_VISIT(v.ptr());
     }
     return 0;
 }
 
+// Lets go of every object that can lead back here. What a getter hands out
+// stays valid: `__module__` and `__doc__` read None, a default reads None.
 int function_clear(PyObject* self) {
     auto* f = reinterpret_cast<FunctionObject*>(self);
     Py_CLEAR(f->dict);
     if (f->data) {
         FunctionData& d = *f->data;
-        d.owner = py::object();
+        d.module_name = py::none();
+        d.doc = py::none();
         d.globals = py::object();
+        d.owner = py::object();
+        d.code = py::object();
         d.annotations = py::object();
+        for (auto& v : d.defaults) {
+            if (v) v = py::none();
+        }
     }
     return 0;
 }
@@ -273,7 +291,8 @@ PyObject* get_code(PyObject* self, void*) {
                     flags |= CO_VARKEYWORDS;
                 }
             }
-            PyCodeObject* empty = PyCode_NewEmpty(d.file.c_str(), PyUnicode_AsUTF8(d.name.ptr()), d.line);
+            // The real names go in below; these C texts only seed the object.
+            PyCodeObject* empty = PyCode_NewEmpty(d.file.c_str(), "<velkin>", d.line);
             if (!empty) throw py::error_already_set();
             py::object base = py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(empty));
             int base_flags = base.attr("co_flags").cast<int>();
@@ -380,7 +399,8 @@ PyType_Spec function_spec = {
     "velkin_function",
     sizeof(FunctionObject),
     0,
-    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_HAVE_VECTORCALL | Py_TPFLAGS_METHOD_DESCRIPTOR,
+    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_HAVE_VECTORCALL | Py_TPFLAGS_METHOD_DESCRIPTOR |
+        Py_TPFLAGS_DISALLOW_INSTANTIATION,
     function_slots,
 };
 
@@ -431,7 +451,7 @@ py::object Call::global(const char* name) const {
 
 py::object make_function(FunctionSpec spec) {
     PyTypeObject* type = get_function_type();
-    auto* data = new FunctionData();
+    auto data = std::make_unique<FunctionData>();  // freed if the parameter list is rejected
     data->name = py::str(spec.name);
     data->qualname = py::str(spec.qualname.empty() ? spec.name : spec.qualname);
     data->doc = spec.doc.empty() ? py::none() : py::object(py::str(spec.doc));
@@ -464,17 +484,16 @@ py::object make_function(FunctionSpec spec) {
         if (p.kind == Param::VarKeywords) data->has_varkw = true;
     }
     for (auto& n : data->names) PyUnicode_InternInPlace(&n.ptr());
+    // The defaults are held once, in `defaults`; the parameter list keeps the rest.
+    for (auto& p : spec.params) p.default_value = py::object();
     data->params = std::move(spec.params);
 
     auto* f = PyObject_GC_New(FunctionObject, type);
-    if (!f) {
-        delete data;
-        throw py::error_already_set();
-    }
+    if (!f) throw py::error_already_set();
     f->vectorcall = function_vectorcall;
     f->dict = nullptr;
     f->weakrefs = nullptr;
-    f->data = data;
+    f->data = data.release();
     PyObject_GC_Track(f);
     return py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(f));
 }

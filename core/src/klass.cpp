@@ -65,7 +65,9 @@ py::object ClassBuilder::finish() {
     py::object meta = py::type::of(bases_[0]);
     for (auto base : bases_) {
         py::object m = py::type::of(base);
-        if (PyObject_IsSubclass(m.ptr(), meta.ptr()) == 1) meta = m;
+        int derived = PyObject_IsSubclass(m.ptr(), meta.ptr());
+        if (derived < 0) throw py::error_already_set();
+        if (derived == 1) meta = m;
     }
     py::object cls = meta(py::str(name_), bases_, namespace_);
     for (auto& fn : functions_) set_owner(fn, cls);

@@ -28,7 +28,8 @@ void Module::import_names(const char* name, std::initializer_list<const char*> n
         if (!value) {
             PyErr_Clear();
             py::object where = py::getattr(source, "__name__", py::str("?"));
-            PyErr_Format(PyExc_ImportError, "cannot import name '%s' from '%U'", n, where.ptr());
+            // `__name__` may be anything a module was given; %S prints a text as it is.
+            PyErr_Format(PyExc_ImportError, "cannot import name '%s' from '%S'", n, where.ptr());
             throw py::error_already_set();
         }
         module_.attr(n) = py::reinterpret_steal<py::object>(value);

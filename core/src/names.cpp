@@ -25,23 +25,28 @@ PyObject* intern(const std::string& text) {
 }  // namespace
 
 py::handle name(const char* prefix, const char* text, const char* suffix) {
-    struct Joined {
+    struct Seen {
         std::string prefix, text, suffix;
-        PyObject* name;
+        PyObject* name;  // owned by `owned` below
     };
-    static std::unordered_map<std::tuple<const char*, const char*, const char*>, Joined, TripleHash> cache;
+    // The last texts seen at each address, for a look-up without building the joined text.
+    static std::unordered_map<std::tuple<const char*, const char*, const char*>, Seen, TripleHash> by_address;
+    // Every name ever handed out, by its text; never dropped, so a borrowed
+    // name stays valid when its address comes back with another text.
+    static std::unordered_map<std::string, PyObject*> owned;
     const auto key = std::make_tuple(prefix, text, suffix);
-    auto it = cache.find(key);
-    if (it != cache.end() && it->second.prefix == prefix && it->second.text == text && it->second.suffix == suffix) {
+    auto it = by_address.find(key);
+    if (it != by_address.end() && it->second.prefix == prefix && it->second.text == text &&
+        it->second.suffix == suffix) {
         return it->second.name;
     }
-    Joined joined{prefix, text, suffix, intern(std::string(prefix) + text + suffix)};
-    if (it != cache.end()) {
-        Py_DECREF(it->second.name);
-        it->second = std::move(joined);
-        return it->second.name;
-    }
-    return cache.emplace(key, std::move(joined)).first->second.name;
+    std::string joined = std::string(prefix) + text + suffix;
+    PyObject*& name = owned[joined];
+    if (!name) name = intern(joined);
+    Seen seen{prefix, text, suffix, name};
+    if (it != by_address.end()) it->second = std::move(seen);
+    else by_address.emplace(key, std::move(seen));
+    return name;
 }
 
 py::handle name(const char* text) {
@@ -67,6 +72,7 @@ py::object call_kw(py::handle fn, std::initializer_list<std::pair<py::handle, py
 
 py::object call_with(py::handle fn, py::handle keywords) {
     static PyObject* no_args = PyTuple_New(0);
+    if (!no_args && !(no_args = PyTuple_New(0))) throw py::error_already_set();
     PyObject* result = PyObject_Call(fn.ptr(), no_args, keywords.ptr());
     if (!result) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(result);

@@ -118,15 +118,27 @@ void PropTable::disconnect_connected(py::handle self, py::handle connected) {
 }
 
 void PropTable::disconnect_states(py::handle self, py::handle state_class) const {
+    Attempts attempts;
     for (const Prop& p : props_) {
-        try {
+        attempts.attempt([&]() {
             py::object value = py::getattr(self, vk::name("_", p.name));
-            if (!is_instance(value, state_class)) continue;
-            value.attr("valueChanged").attr("disconnect")(py::getattr(self, handler_name(p.name)));
-        } catch (py::error_already_set&) {
-            // This one was never connected, or is gone: the others still must be let go.
-        }
+            if (!is_instance(value, state_class)) return;
+            disconnect(value.attr("valueChanged"), py::getattr(self, handler_name(p.name)));
+        });
     }
+    attempts.finish();
+}
+
+bool disconnect(py::handle signal, py::handle slot) {
+    py::object method = signal.attr("disconnect");
+    PyObject* result = PyObject_CallOneArg(method.ptr(), slot.ptr());
+    if (!result) {
+        PyErr_Clear();  // refused, which is all a failed disconnection means here
+        return false;
+    }
+    const bool refused = result == Py_False;
+    Py_DECREF(result);
+    return !refused;
 }
 
 py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }

@@ -82,7 +82,10 @@ void show_page_from_props(py::object self) {
 }
 
 void follow_default_page(py::object self) {
-    if (!truthy(prop(self, "page"))) show_page_from_props(self);
+    if (truthy(prop(self, "page"))) return;
+    py::setattr(self, "_current_page"_n, prop(self, "defaultPage"));
+    call_method(self, "create_page_buttons");
+    call_method(self, "update_buttons");
 }
 
 const vk::PropTable& props() {
@@ -193,12 +196,11 @@ void init_ui(py::object self) {
     py::object maximum = G("QSizePolicy").attr("Maximum"_n);
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
-    py::list references = self.attr("_button_references"_n);
-    for (auto item : references) release(layout, item);
+    for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(layout, item);
     if (py::hasattr(self, "page_buttons"_n)) {
-        for (auto item : py::list(self.attr("page_buttons"_n))) release(layout, item);
+        for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
     }
-    references.attr("clear"_n)();
+    self.attr("_button_references"_n).attr("clear"_n)();
 
     if (truthy(prop(self, "showFirstButton"))) {
         py::object first = icon_button(self, "DOUBLE_ARROW_LEFT");
@@ -226,12 +228,60 @@ void init_ui(py::object self) {
 
 // ---------------------------------------------------------------- the page window
 
-long long whole_number(py::handle value) {
+py::object as_index(py::handle value) {
     py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
     if (!index) throw py::error_already_set();
+    return index;
+}
+
+long long whole_number(py::handle value) {
+    py::object index = as_index(value);
     long long n = PyLong_AsLongLong(index.ptr());
     if (n == -1 && PyErr_Occurred()) throw py::error_already_set();
     return n;
+}
+
+// min() and max() as Python picks them: the first of equals wins.
+py::object smaller(py::object a, py::object b) { return b < a ? b : a; }
+py::object larger(py::object a, py::object b) { return b > a ? b : a; }
+py::object clamp(py::object value, py::object low, py::object high) { return smaller(larger(value, low), high); }
+
+// What the window is computed from, in whole numbers of 64 bits. The
+// boundary and sibling counts and the current page may be of any size: they
+// are clamped against the page count first, to values that give the same
+// window as unbounded arithmetic would.
+struct WindowInputs {
+    long long count, boundary, first, last;  // first, last: the current page minus, plus the sibling count
+};
+
+WindowInputs window_inputs(py::handle count_value, py::handle boundary_value, py::handle sibling_value,
+                           py::handle current_value) {
+    const long long count = whole_number(count_value);  // counts past 64 bits are not taken
+    const py::object n = py::int_(count), one = py::int_(1), two = py::int_(2), three = py::int_(3);
+    py::object boundary = as_index(boundary_value);
+    const py::object sibling = as_index(sibling_value), current = as_index(current_value);
+    py::object first = current - sibling, last = current + sibling;
+    if (!(boundary < one)) {
+        if (!(boundary < n)) {
+            // Every page is listed; what is left is whether a marker trails them.
+            first = first > boundary + two ? n + three : n;
+            last = last < n - boundary - one ? py::object(py::int_(-2)) : n;
+            boundary = n;
+        } else {
+            first = clamp(first, boundary, larger(n, boundary + two) + one);
+            last = clamp(last, py::int_(-2), n - boundary);
+        }
+    }
+    return {count, whole_number(boundary), whole_number(first), whole_number(last)};
+}
+
+std::string decimal(pagination::wide value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value > 0);
+    return digits;
 }
 
 const char* corner_radius(py::handle size) {
@@ -240,17 +290,18 @@ const char* corner_radius(py::handle size) {
     return "24px";
 }
 
-py::object numbered_item(py::object self, py::object render_item, long long page, long long current) {
-    py::dict sx;
-    sx["border-radius"] = corner_radius(prop(self, "size"));
+py::object numbered_item(py::object self, py::object render_item, long long page, py::handle current) {
     py::dict params;
     params["text"] = py::str(std::to_string(page));
-    params["size"] = prop(self, "size");
+    py::object size = prop(self, "size");
+    params["size"] = size;
     params["variant"] = prop(self, "variant");
     params["color"] = prop(self, "color");
+    py::dict sx;
+    sx["border-radius"] = corner_radius(size);
     params["sx"] = sx;
     params["disabled"] = prop(self, "disabled");
-    params["selected"] = py::bool_(page == current);
+    params["selected"] = py::bool_(py::int_(page).equal(current));
     py::object item = truthy(render_item) ? render_item(params) : vk::call_with(G("Button"), params);
     item.attr("setMinimumWidth"_n)(prop(self, "size").equal(py::str("small")) ? 30 : 36);
     item.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [page](py::object bar) {
@@ -262,14 +313,21 @@ py::object numbered_item(py::object self, py::object render_item, long long page
 
 void create_page_buttons(py::object self) {
     py::object layout = self.attr("layout"_n)();
-    py::list items = self.attr("page_buttons"_n);
-    for (auto item : items) release(layout, item);
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
+    py::object items = self.attr("page_buttons"_n);
     items.attr("clear"_n)();
 
-    const long long count = whole_number(prop(self, "count"));
-    const long long boundary = whole_number(prop(self, "boundaryCount"));
-    const long long sibling = whole_number(prop(self, "siblingCount"));
-    const long long current = whole_number(self.attr("_current_page"_n));
+    py::object count = prop(self, "count");
+    py::object boundary = prop(self, "boundaryCount");
+    py::object sibling = prop(self, "siblingCount");
+    py::object current = as_index(self.attr("_current_page"_n));
+    const WindowInputs in = window_inputs(count, boundary, sibling, current);
+    const pagination::wide length = pagination::window_length(in.count, in.boundary, in.first, in.last);
+    if (length > pagination::max_window_items) {
+        vk::value_error("boundaryCount " + vk::printable(boundary) + " and siblingCount " + vk::printable(sibling) +
+                        " give a page window of " + decimal(length) + " items; a bar shows at most " +
+                        std::to_string(pagination::max_window_items));
+    }
     py::object render_item = prop(self, "renderItem");
 
     // Page items go where the row's build left room for them: after the first and previous items.
@@ -277,7 +335,7 @@ void create_page_buttons(py::object self) {
     if (py::hasattr(self, "_page_items_at"_n)) {
         at = std::min(whole_number(self.attr("_page_items_at"_n)), whole_number(layout.attr("count"_n)()));
     }
-    for (const auto& entry : pagination::page_window(count, boundary, sibling, current)) {
+    for (const auto& entry : pagination::page_window_between(in.count, in.boundary, in.first, in.last)) {
         py::object item;
         if (entry.ellipsis) {
             item = G("QLabel")("...");
@@ -287,7 +345,7 @@ void create_page_buttons(py::object self) {
         }
         if (at < 0) layout.attr("addWidget"_n)(item);
         else layout.attr("insertWidget"_n)(at++, item);
-        items.append(item);
+        items.attr("append"_n)(item);
     }
 }
 
@@ -296,18 +354,19 @@ void create_page_buttons(py::object self) {
 void update_buttons(py::object self) {
     py::object button = G("Button");
     py::object current = self.attr("_current_page"_n);
-    for (auto item : py::list(self.attr("page_buttons"_n))) {
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) {
         if (!vk::is_instance(item, button)) continue;
         py::object text = item.attr("text"_n)();
         if (!truthy(text.attr("isdigit"_n)())) continue;
         item.attr("set_selected"_n)(py::int_(text).equal(current));
     }
-    const bool disabled = truthy(prop(self, "disabled"));
     if (py::hasattr(self, "prev_button"_n)) {
-        self.attr("prev_button"_n).attr("setEnabled"_n)(disabled ? false : current > py::int_(1));
+        const bool enabled = !truthy(prop(self, "disabled")) && current > py::int_(1);
+        self.attr("prev_button"_n).attr("setEnabled"_n)(enabled);
     }
     if (py::hasattr(self, "next_button"_n)) {
-        self.attr("next_button"_n).attr("setEnabled"_n)(disabled ? false : current < prop(self, "count"));
+        const bool enabled = !truthy(prop(self, "disabled")) && current < prop(self, "count");
+        self.attr("next_button"_n).attr("setEnabled"_n)(enabled);
     }
 }
 
@@ -340,10 +399,6 @@ void next_page(py::object self) {
     arrive(self, current + py::int_(1));
 }
 
-// min() and max() as Python picks them: the first of equals wins.
-py::object smaller(py::object a, py::object b) { return b < a ? b : a; }
-py::object larger(py::object a, py::object b) { return b > a ? b : a; }
-
 void set_aria_label(py::object self, py::object button, py::object item_type, py::object page) {
     py::object label = prop(self, "getItemAriaLabel");
     if (!truthy(label)) return;
@@ -361,12 +416,16 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
 
 // ---------------------------------------------------------------- style
 
+// The `classes` text is a whole rule for the bar's own selector, so it stands
+// right after the root rule (Qt drops a sheet with a rule nested in a rule);
+// coming later with the same selector, its declarations win over the theme's.
 std::string style_text(const std::string& name, const std::string& root, const std::string& classes,
                        const std::string& variant, const std::string& sx) {
     const std::string in8(8, ' '), in12(12, ' '), in16(16, ' ');
-    return "\n" + in12 + "#" + name + " {\n" + in16 + root + "\n" + in16 + classes + "\n" + in16 + variant + "\n" +
-           in12 + "}\n" + in12 + "#" + name + ":disabled {\n" + in16 + "opacity: 0.5;\n" + in12 + "}\n" + in12 + sx +
-           "\n" + in8;
+    const std::string classes_rule = classes.empty() ? "" : classes + "\n" + in12;
+    return "\n" + in12 + "#" + name + " {\n" + in16 + root + "\n" + in16 + "\n" + in16 + variant + "\n" + in12 +
+           "}\n" + in12 + classes_rule + "#" + name + ":disabled {\n" + in16 + "opacity: 0.5;\n" + in12 + "}\n" +
+           in12 + sx + "\n" + in8;
 }
 
 void set_stylesheet(py::object self, py::object component_styled) {
@@ -388,15 +447,17 @@ void set_stylesheet(py::object self, py::object component_styled) {
 
 // ---------------------------------------------------------------- following and teardown
 
+// Every connection is let go even when one cannot be: a failed disconnection
+// is passed over, and the first other error is raised at the end.
 void on_destroyed(py::object self) {
+    vk::Attempts attempts;
     if (py::hasattr(self, "theme"_n)) {
-        try {
-            self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("disconnect"_n)(self.attr("_set_stylesheet"_n));
-        } catch (py::error_already_set&) {
-            // Already gone with the theme's own teardown; the States still need letting go.
-        }
+        attempts.attempt([&]() {
+            vk::disconnect(self.attr("theme"_n).attr("signal"_n).attr("changed"_n), self.attr("_set_stylesheet"_n));
+        });
     }
-    props().disconnect_states(self, G("State"));
+    attempts.attempt([&]() { props().disconnect_states(self, G("State")); });
+    attempts.finish();
 }
 
 void define_pagination(vk::Module& m) {

@@ -48,6 +48,7 @@ void define_probe(vk::Module& m) {
             "Returns what it was given.", [](vk::Call& c) {
                 return py::make_tuple(c[1], c[2], c.varargs(), c[3], c.varkw());
             });
+    cls.def("call", {arg("fn")}, "Returns fn().", [](py::object, py::object fn) { return fn(); });
     cls.def("hook", {}, "Overridable: what `run_hook` reports.", [](py::object) { return py::str("c++"); });
     cls.def("run_hook", {}, "Calls `self.hook()` through the instance.",
             [](py::object self) { return vk::call_method(self, "hook"); });
@@ -376,6 +377,80 @@ void define_props(vk::Module& m) {
     cls.finish();
 }
 
+// Functions that reach the layer's rarer paths.
+void define_edges(vk::Module& m) {
+    auto def = [&m](const char* name, std::vector<vk::Param> params, vk::Impl impl) {
+        vk::FunctionSpec spec;
+        spec.name = name;
+        spec.module = m.object();
+        spec.params = std::move(params);
+        spec.impl = std::move(impl);
+        m.object().attr(name) = vk::make_function(std::move(spec));
+    };
+    // A fresh function `relay(fn)` that returns fn(), to rename at will.
+    def("new_relay", {}, vk::make_impl([m = m.object()](vk::Call&) {
+            vk::FunctionSpec spec;
+            spec.name = "relay";
+            spec.module = m;
+            spec.params = {arg("fn")};
+            spec.impl = vk::make_impl([](py::object fn) { return fn(); });
+            return vk::make_function(std::move(spec));
+        }));
+    // A fresh function `defaulted(value=<default_value>)` that returns value.
+    def("with_default", {arg("default_value")}, vk::make_impl([m = m.object()](py::object value) {
+            vk::FunctionSpec spec;
+            spec.name = "defaulted";
+            spec.module = m;
+            spec.params = {arg("value", value)};
+            spec.impl = vk::make_impl([](py::object v) { return v; });
+            return vk::make_function(std::move(spec));
+        }));
+    // A function whose parameter list is rejected: a required one after a default.
+    def("reject_parameters", {arg("default_value")}, vk::make_impl([](py::object value) {
+            vk::FunctionSpec spec;
+            spec.name = "rejected";
+            spec.params = {arg("a", value), arg("b")};
+            spec.impl = vk::make_impl([](vk::Call&) {});
+            return vk::make_function(std::move(spec));
+        }));
+    // A class made by ClassBuilder from the given bases, bound in this module as `name`.
+    def("make_class", {arg("name"), arg("bases")}, vk::make_impl([m = m.object()](py::object name, py::object bases) {
+            std::vector<py::object> list;
+            for (auto base : vk::snapshot(bases)) list.push_back(py::reinterpret_borrow<py::object>(base));
+            vk::ClassBuilder cls(py::reinterpret_borrow<py::module_>(m), name.cast<std::string>(), list, "", __FILE__);
+            return cls.finish();
+        }));
+    // `from <module> import <name>` as a module body runs it.
+    def("import_name", {arg("module"), arg("name")}, vk::make_impl([m = m.object()](py::object module, py::object name) {
+            const std::string from = module.cast<std::string>(), what = name.cast<std::string>();
+            vk::Module(m).import_names(from.c_str(), {what.c_str()});
+        }));
+    def("is_layer_function", {arg("value")}, vk::make_impl([](py::object value) { return py::bool_(vk::is_function(value)); }));
+    def("check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
+            vk::require_exact_type(value, "value", expected, false);
+        }));
+    // A name borrowed from a buffer that is then reused with another text.
+    def("name_after_buffer_reuse", {}, vk::make_impl([](vk::Call&) {
+            static int round = 0;
+            ++round;
+            char buffer[48];
+            std::snprintf(buffer, sizeof buffer, "first_name_of_round_%d", round);
+            py::handle first = vk::name(buffer);  // borrowed, as callers hold it
+            std::snprintf(buffer, sizeof buffer, "second_name_of_round_%d", round);
+            vk::name(buffer);
+            return py::reinterpret_borrow<py::object>(first);
+        }));
+    // A coroutine that holds `value` while it runs, yields once and returns None.
+    def("hold", {arg("value")}, vk::make_impl([](py::object value) {
+            auto yielded = std::make_shared<bool>(false);
+            return vk::make_coroutine("hold", "hold", [value, yielded](py::object) {
+                if (*yielded) return vk::finished();
+                *yielded = true;
+                return vk::suspend(py::none());
+            });
+        }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -396,4 +471,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_number_values(m);
     define_pyops(m);
     define_props(m);
+    define_edges(m);
 }

@@ -147,3 +147,26 @@ def test_destroyed_bar_no_longer_follows(bar, qapp):
     count.value = 9  # reaches no dead widget
     useTheme().set_mode("dark")
     assert receivers(count) == 0
+
+
+def test_teardown_tries_everything_then_raises_the_first_real_error(bar):
+    count, size = State(5), State("small")
+    w = bar(count=count, size=size)
+    theme_signal = useTheme().signal
+    theme_before = theme_signal.receivers("2changed()")
+    w._count = State(7)  # never connected: its failed disconnection is passed over
+    del w._color  # unreadable: an error, raised once the rest is let go
+    with pytest.warns(RuntimeWarning, match="Failed to disconnect"):
+        with pytest.raises(AttributeError, match="_color"):
+            w._on_destroyed()
+    assert receivers(size) == 0
+    assert theme_signal.receivers("2changed()") == theme_before - 1
+
+
+def test_teardown_error_on_the_theme_still_lets_the_states_go(bar):
+    count = State(5)
+    w = bar(count=count)
+    w.theme = object()
+    with pytest.raises(AttributeError, match="signal"):
+        w._on_destroyed()
+    assert receivers(count) == 0

@@ -8,9 +8,11 @@ from velkin.material.styles.create_theme.components.get_qss_styles import get_qs
 
 def expected(w, root="", classes="", variant="", sx=""):
     n = w.objectName()
+    classes_rule = f"{classes}\n            " if classes else ""
     return (
-        f"\n            #{n} {{\n                {root}\n                {classes}\n                {variant}"
-        f"\n            }}\n            #{n}:disabled {{\n                opacity: 0.5;\n            }}\n            {sx}\n        "
+        f"\n            #{n} {{\n                {root}\n                \n                {variant}"
+        f"\n            }}\n            {classes_rule}#{n}:disabled {{\n                opacity: 0.5;\n            }}"
+        f"\n            {sx}\n        "
     )
 
 
@@ -102,3 +104,15 @@ def test_failing_sx_keeps_the_old_sheet(bar):
         w._set_sx(broken)
         w._set_stylesheet()
     assert w.styleSheet() == before
+
+
+def test_classes_keep_the_outline_and_set_their_colour(bar, qtbot, capfd):
+    w = bar(count=3, variant="outlined", classes={"background-color": "rgb(200, 0, 0)"})
+    w.show()
+    qtbot.waitExposed(w)
+    image = w.grab().toImage()
+    mid = w.height() // 2
+    edge, inside = image.pixelColor(0, mid), image.pixelColor(2, mid)
+    assert inside.getRgb()[:3] == (200, 0, 0)  # the classes' colour
+    assert 130 < edge.red() < 180 and edge.green() == edge.blue() == 0  # the outline over it
+    assert "Could not parse" not in capfd.readouterr().err

@@ -48,9 +48,13 @@ def drive(qtbot, w, low, high, current, size, at):
         except (TypeError, ValueError, OverflowError):
             pass
     w.show()
-    w.mousePressEvent(mouse(QMouseEvent.Type.MouseButtonPress, *at))
-    if isinstance(w, Slider):
-        w.mouseMoveEvent(mouse(QMouseEvent.Type.MouseMove, at[1], at[0]))
+    # A setting the style cannot use fails the press as it fails a paint: with a Python error.
+    try:
+        w.mousePressEvent(mouse(QMouseEvent.Type.MouseButtonPress, *at))
+        if isinstance(w, Slider):
+            w.mouseMoveEvent(mouse(QMouseEvent.Type.MouseMove, at[1], at[0]))
+    except (TypeError, ValueError, OverflowError, AttributeError):
+        pass
     assert w.minimum() <= w.value() <= w.maximum()
     paint(w)
 

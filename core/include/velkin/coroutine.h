@@ -7,7 +7,9 @@
 // called on each resume with the value sent in; a step either yields a value
 // to the event loop (an awaited future, say) or returns the coroutine's
 // result. A coroutine closed or cancelled before its first step never runs
-// its body.
+// its body. Once it has ended (returned, raised, closed or thrown into) it
+// lets go of the step function and all it captured; what a step captures is
+// out of the garbage collector's sight until then.
 #pragma once
 
 #include <functional>

@@ -19,6 +19,10 @@ namespace py = pybind11;
 // Sets the pending Python error from the exception being handled (call it
 // only inside a `catch`), then adds a traceback entry `function` in `file`.
 void set_error_from_current_exception(const char* function, const char* file, int line);
+// The same, naming the function by a Python text (its `__qualname__`, say),
+// which the caller holds for as long as the call runs. A text that cannot be
+// written as UTF-8 (a lone surrogate) is named with escapes.
+void set_error_from_current_exception(py::handle function, const char* file, int line);
 
 // Runs `body`; returns its result, or `fallback` with a Python error set.
 template <class R, class F>
@@ -30,6 +34,21 @@ R guarded(const char* function, const char* file, int line, R fallback, F&& body
         return fallback;
     }
 }
+
+// Runs `body` under a function name held as a Python text.
+template <class R, class F>
+R guarded(py::handle function, const char* file, int line, R fallback, F&& body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        set_error_from_current_exception(function, file, line);
+        return fallback;
+    }
+}
+
+// `text` as UTF-8, with escapes for what UTF-8 cannot hold; for diagnostics
+// and error texts, where a name must never fail to print.
+std::string printable(py::handle text);
 
 // Throws a Python TypeError / ValueError with `message` exactly.
 [[noreturn]] void type_error(const std::string& message);

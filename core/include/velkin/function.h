@@ -201,7 +201,8 @@ inline bool contains(py::handle container, py::handle item) {
 // The items of a list (or any iterable) as they are now, held in a tuple.
 // Loop over this, never over a live list, whenever the loop body runs
 // Python code: that code may grow, shrink or clear the list and free the
-// storage a live loop would still be reading.
+// storage a live loop would still be reading. `py::list(x)` is no such copy:
+// given a list it hands back the same, live list.
 //     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) ...
 inline py::tuple snapshot(py::handle items) {
     PyObject* copy = PySequence_Tuple(items.ptr());

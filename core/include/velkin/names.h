@@ -5,8 +5,10 @@
 // keeps one interned string per text for the life of the process, so an
 // attribute access through it costs a dictionary look-up and no more. The
 // cache is keyed by the text's address and checked against its contents, so
-// any NUL-terminated text gives the right name; texts that live as long as
-// the process (literals, static tables) also keep the cache small.
+// any NUL-terminated text gives the right name, and a name handed out stays
+// valid for the life of the process even when its buffer is reused; texts
+// that live as long as the process (literals, static tables) keep the
+// cache small.
 // `"text"_n` is the short form.
 #pragma once
 
@@ -21,8 +23,8 @@ namespace py = pybind11;
 // A borrowed reference to the interned string for `text`.
 py::handle name(const char* text);
 // The interned string for `prefix`, `text` and `suffix` joined
-// ("_get_" + "count", "_on_" + "count" + "_changed"). Pass texts that live as
-// long as the process (literals, static tables): the cache is keyed by them.
+// ("_get_" + "count", "_on_" + "count" + "_changed"). Texts that live as long
+// as the process (literals, static tables) keep the cache small.
 py::handle name(const char* prefix, const char* text, const char* suffix = "");
 
 namespace literals {

@@ -17,6 +17,7 @@
 // wrapper when it has one; a prop may also have no getter.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -79,8 +80,10 @@ public:
     void assign(py::handle self, const Call& call, std::size_t first) const;
 
     // Connects / disconnects `valueChanged` of every prop member that holds a
-    // `State` to the prop's handler. Disconnecting goes on past a failure, so
-    // one `State` that was never connected cannot keep the others connected.
+    // `State` to the prop's handler. Disconnecting attempts every prop: a
+    // failed disconnection (a `State` that was never connected) is passed
+    // over, and any other error (a member or a signal that cannot be read) is
+    // raised once every prop has been tried, the first one met.
     // `connect_states` returns what it connected, as (`State`, handler name)
     // pairs; `disconnect_connected` undoes exactly those, whatever the
     // members hold by then.
@@ -93,6 +96,34 @@ private:
 
     std::string file_path_;
     std::vector<Prop> props_;
+};
+
+// `signal.disconnect(slot)`; false when the binding refuses (the slot was
+// never connected, or is gone), whether it says so by its result, a warning
+// or an error.
+bool disconnect(py::handle signal, py::handle slot);
+
+// A clean-up that goes on past errors: `attempt` runs each step, keeping the
+// first Python error met; `finish` raises it, if any.
+class Attempts {
+public:
+    template <class F>
+    void attempt(F&& step) {
+        try {
+            step();
+        } catch (py::error_already_set& e) {
+            if (!first_) first_ = std::make_unique<py::error_already_set>(std::move(e));
+        }
+    }
+    void finish() {
+        if (first_) {
+            auto e = std::move(first_);
+            throw std::move(*e);
+        }
+    }
+
+private:
+    std::unique_ptr<py::error_already_set> first_;
 };
 
 // The current value of a prop: `self._get_<prop>()` through the instance, so
