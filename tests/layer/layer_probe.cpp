@@ -165,6 +165,16 @@ void define_snapshot(vk::Module& m) {
     m.object().attr("for_each_snapshot") = vk::make_function(std::move(spec));
 }
 
+// `is_alive(obj)`: whether a Qt object's C++ side still exists.
+void define_alive(vk::Module& m) {
+    vk::FunctionSpec spec;
+    spec.name = "is_alive";
+    spec.module = m.object();
+    spec.params = {arg("obj")};
+    spec.impl = vk::make_impl([](py::object obj) { return py::bool_(vk::is_alive(obj)); });
+    m.object().attr("is_alive") = vk::make_function(std::move(spec));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -174,4 +184,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_counter(m);
     define_helpers(m);
     define_snapshot(m);
+    define_alive(m);
 }
