@@ -99,19 +99,35 @@ void report_text(py::object self) {
     on_change(self.attr("toPlainText"_n)());
 }
 
+// Qt delivers `destroyed` to no slot of the dying input itself, and the
+// binding keeps a connection to one of its methods for as long as Python
+// holds the input. So the clean-up is a free function holding what it needs:
+// the theme connection, which it undoes, and the input, weakly, whose
+// `_onDestroy` it calls while Python still has it.
+py::object teardown(py::object self, py::object theme_connection) {
+    vk::FunctionSpec spec;
+    spec.name = "_on_input_destroyed";
+    spec.params = {arg("obj", py::none())};
+    py::weakref input(self);
+    spec.impl = [input, theme_connection](vk::Call&) -> py::object {
+        G("QObject").attr("disconnect"_n)(theme_connection);
+        py::object alive = input();
+        if (!alive.is_none()) call_method(alive, "_onDestroy");
+        return py::none();
+    };
+    return vk::make_function(std::move(spec));
+}
+
 void init_ui(py::object self) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
     py::object children = self.attr("_children"_n);
     if (vk::is_instance(children, builtin_type(PyList_Type))) lay_out_row(self, children);
     if (truthy(self.attr("_onChange"_n))) self.attr("textChanged"_n).attr("connect"_n)(vk::weak_slot(self, report_text));
-    theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_onThemeChanged"_n));
+    py::object theme_connection =
+        theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_onThemeChanged"_n));
     call_method(self, "_set_stylesheet");
-    // Qt drops a connection to a slot of the dying input itself, so the
-    // clean-up is a free function that finds the input through a weak reference.
-    self.attr("destroyed"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object input) {
-        call_method(input, "_onDestroy");
-    }));
+    self.attr("destroyed"_n).attr("connect"_n)(teardown(self, theme_connection));
 }
 
 void on_destroy(py::object self, py::object) {
@@ -247,7 +263,7 @@ VELKIN_MODULE(harvinet, m) {
     m.import_module("uuid");
     m.import_names("typing", {"Optional", "Callable", "Any", "Dict", "Union"});
     m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout"});
-    m.import_names("qtpy.QtCore", {"QTimer"});
+    m.import_names("qtpy.QtCore", {"QObject", "QTimer"});
     m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
     m.import_names("velkin.utils.translator", {"getTranslatedText"});
     m.import_names(".py_input_base", {"PyInputBase"});
