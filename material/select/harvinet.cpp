@@ -177,16 +177,31 @@ void set_stylesheet(py::object self, py::object) {
 
 // ---------------------------------------------------------------- deferred restyle
 
+// A theme change reaches every input at once, so its path looks its names
+// up once rather than at each call.
+struct ThemePathNames {
+    py::handle timer = vk::name("QTimer");
+    py::handle is_visible = vk::name("isVisible");
+    py::handle single_shot = vk::name("singleShot");
+    py::handle schedule = vk::name("_scheduleSetStyleSheet");
+    py::handle restyle_on_show = vk::name("_restyleOnShow");
+};
+
+const ThemePathNames& theme_path() {
+    static const ThemePathNames names;
+    return names;
+}
+
 // One zero-delay timer per theme change; tied to the input, so Qt drops it
 // if the input dies first.
 void schedule_restyle(py::object self) {
-    G("QTimer").attr("singleShot"_n)(0, self, self.attr("_scheduleSetStyleSheet"_n));
+    call_method(G(theme_path().timer), theme_path().single_shot, 0, self, self.attr(theme_path().schedule));
 }
 
 // A hidden input is marked stale and restyles when it is next shown.
 void on_theme_changed(py::object self) {
-    if (!truthy(self.attr("isVisible"_n)())) {
-        py::setattr(self, "_restyleOnShow"_n, py::bool_(true));
+    if (!truthy(call_method(self, theme_path().is_visible))) {
+        py::setattr(self, theme_path().restyle_on_show, py::bool_(true));
         return;
     }
     schedule_restyle(self);

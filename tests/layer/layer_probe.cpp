@@ -173,6 +173,13 @@ void define_alive(vk::Module& m) {
     spec.params = {arg("obj")};
     spec.impl = vk::make_impl([](py::object obj) { return py::bool_(vk::is_alive(obj)); });
     m.object().attr("is_alive") = vk::make_function(std::move(spec));
+
+    vk::FunctionSpec global;
+    global.name = "module_global";
+    global.module = m.object();
+    global.params = {arg("name")};
+    global.impl = vk::make_impl([](py::object name) { return G(py::handle(name)); });
+    m.object().attr("module_global") = vk::make_function(std::move(global));
 }
 
 VELKIN_MODULE(layer_probe, m) {

@@ -14,3 +14,4 @@ def test_deleted_by_its_parent_or_explicitly(probe, qapp):
 
 def test_plain_objects_count_as_alive(probe):
     assert probe.is_alive(3) and probe.is_alive(None) and probe.is_alive(object())
+
