@@ -171,7 +171,9 @@ void set_stylesheet(py::object self, py::object) {
     py::object rule = self.attr("_get_stylesheet"_n)(variant, self.attr("_size"_n), mode);
     const std::string name = self.attr("objectName"_n)().cast<std::string>();
     std::string sheet = harvinet::with_object_name(rule.cast<std::string>(), name);
-    sheet += vk::sx_text(self.attr("_sx"_n), "#" + name, G("get_qss_style"), false);
+    // Scoped like the rule, so the override weighs as much and, coming later, wins.
+    const std::string selector = harvinet::input_selector(name, variant.cast<std::string>());
+    sheet += vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
     self.attr("setStyleSheet"_n)(sheet);
 }
 

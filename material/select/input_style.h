@@ -41,11 +41,15 @@ inline std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// The selector of an input's rule: its id and its variant.
+inline std::string input_selector(const std::string& object_name, const std::string& variant) {
+    return "#" + object_name + "[variant=" + quoted(variant) + "]";
+}
+
 // The cached rule: the input's id (still the placeholder), its variant and
 // the theme's declarations.
 inline std::string input_rule(const std::string& variant, const std::string& declarations) {
-    return std::string("#") + kObjectNamePlaceholder + "[variant=" + quoted(variant) + "] {\n    " + declarations +
-           "\n}\n";
+    return input_selector(kObjectNamePlaceholder, variant) + " {\n    " + declarations + "\n}\n";
 }
 
 // `rule` with every placeholder replaced by `object_name`.

@@ -14,14 +14,18 @@ def declarations():
 
 
 def rule(name, variant="outlined"):
-    return f'#{name}[variant="{variant}"] {{\n    {declarations()}\n}}\n'
+    return f'{selector(name, variant)} {{\n    {declarations()}\n}}\n'
+
+
+def selector(name, variant="outlined"):
+    return f'#{name}[variant="{variant}"]'
 
 
 def test_style_sheet_is_the_rule_then_sx(make_input):
     w = make_input()
     assert w.styleSheet() == rule(w.objectName())
     w = make_input(variant="filled", sx={"color": "red"})
-    sel = "#" + w.objectName()
+    sel = selector(w.objectName(), "filled")
     assert w.styleSheet() == rule(w.objectName(), "filled") + get_qss_style({"color": "red"}, class_name=sel)
     assert w.property("variant") == "filled"
 
@@ -45,7 +49,7 @@ def test_style_sheet_is_the_rule_then_sx(make_input):
 def test_sx_forms(make_input, sx, text):
     w = make_input(sx=sx)
     if text == "MAP":
-        text = get_qss_style({"color": "red"}, class_name="#" + w.objectName())
+        text = get_qss_style({"color": "red"}, class_name=selector(w.objectName()))
     assert w.styleSheet() == rule(w.objectName()) + text
 
 
@@ -191,11 +195,21 @@ def pixel(widget, x, y):
 def test_any_variant_styles_only_its_own_input(qapp, fresh_cache, monkeypatch, variant):
     monkeypatch.setitem(useTheme().components, "PyPlainTextEdit",
                         {"styles": {"root": {"background-color": "rgb(255, 0, 0)"}}})
-    own = Harvinet(variant=variant, sx={"border": "5px solid rgb(0, 0, 255)"})
+    # A rule after the input's own: it must still be read as written.
+    own = Harvinet(variant=variant, sx="QPlainTextEdit { border: 5px solid rgb(0, 0, 255); }")
     assert own.property("variant") == variant
     assert (pixel(own, 40, 25), pixel(own, 1, 25)) == ("#ff0000", "#0000ff")
-    # The same sheet on an input with another variant: the rule stays out, sx still applies.
+    # The same sheet on an input with another variant: the rule stays out, the later rule applies.
     other = Harvinet(variant=variant + "x")
     other.setObjectName(own.objectName())
     other.setStyleSheet(own.styleSheet())
     assert (pixel(other, 40, 25), pixel(other, 1, 25)) == ("#ffffff", "#0000ff")
+
+
+def test_sx_map_overrides_the_rule(qapp, fresh_cache, monkeypatch):
+    monkeypatch.setitem(useTheme().components, "PyPlainTextEdit",
+                        {"styles": {"root": {"border": "5px solid rgb(0, 255, 0)", "background-color": "rgb(255, 0, 0)"}}})
+    plain = Harvinet(variant='odd"]')
+    overridden = Harvinet(variant='odd"]', sx={"border": "5px solid rgb(0, 0, 255)"})
+    assert pixel(plain, 1, 25) == "#00ff00"
+    assert (pixel(overridden, 40, 25), pixel(overridden, 1, 25)) == ("#ff0000", "#0000ff")
