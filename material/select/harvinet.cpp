@@ -194,10 +194,25 @@ const ThemePathNames& theme_path() {
     return names;
 }
 
+// `QTimer.singleShot`, fetched again only when the module's `QTimer` is
+// another class (a test may patch it). Kept for the life of the process.
+py::handle single_shot() {
+    struct Cache {
+        py::object timer_class, function;
+    };
+    static auto* cache = new Cache();  // never destroyed: it may outlive the interpreter
+    py::object timer = G(theme_path().timer);
+    if (!timer.is(cache->timer_class)) {
+        cache->function = timer.attr(theme_path().single_shot);
+        cache->timer_class = timer;
+    }
+    return cache->function;
+}
+
 // One zero-delay timer per theme change; tied to the input, so Qt drops it
 // if the input dies first.
 void schedule_restyle(py::object self) {
-    call_method(G(theme_path().timer), theme_path().single_shot, 0, self, self.attr(theme_path().schedule));
+    single_shot()(0, self, self.attr(theme_path().schedule));
 }
 
 // A hidden input is marked stale and restyles when it is next shown.

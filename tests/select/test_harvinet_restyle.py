@@ -219,3 +219,23 @@ def test_failed_deferred_restyle_keeps_the_old_sheet(shown, settle):
     useTheme().set_mode("light")
     settle()
     assert w._setupStyleSheet.exception() is None
+
+
+def test_timer_is_zero_delay_and_tied_to_the_input(shown, monkeypatch):
+    from velkin.material.select import harvinet
+
+    w = shown()
+    calls = []
+
+    class FakeTimer:
+        @staticmethod
+        def singleShot(*args):
+            calls.append(args)
+
+    monkeypatch.setattr(harvinet, "QTimer", FakeTimer)
+    useTheme().set_mode("dark")
+    monkeypatch.undo()
+    useTheme().set_mode("light")
+    assert len(calls) == 1
+    delay, context, callback = calls[0]
+    assert (delay, context, callback) == (0, w, w._scheduleSetStyleSheet)
