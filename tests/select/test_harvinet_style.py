@@ -1,6 +1,5 @@
 """The cached style rule, the sx override and the variant selector."""
 import pytest
-from qtpy.QtWidgets import QWidget
 
 from velkin.material.select.harvinet import Harvinet
 from velkin.material.styles import useTheme
