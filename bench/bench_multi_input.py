@@ -4,8 +4,8 @@
    once (target: exactly 1), and each input still carries its own id.
 2. A theme change over 1,000 visible inputs: the time until `emit` returns,
    against the same slot written in Python (the visibility test and a
-   zero-delay timer per input) over as many inputs built the same way
-   (target <= 1.0);
+   zero-delay timer per input), connected the usual way (the bound method),
+   over as many inputs built the same way (target <= 1.0);
    no input is restyled inside `emit`, and every one is one turn later.
 
 Each pair is timed in alternation, many rounds, and compared by median.
@@ -20,7 +20,7 @@ import time
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QCoreApplication, QEvent, QTimer  # noqa: E402
+from qtpy.QtCore import QCoreApplication, QEvent, QObject, QTimer  # noqa: E402
 from qtpy.QtWidgets import QApplication, QWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
@@ -88,7 +88,7 @@ def theme_change(rounds=15):
     # The Python inputs answer a signal of their own, so each side is timed alone.
     python_signal = ThemeSignal()
     for w in theirs:
-        theme.signal.changed.disconnect(w._onThemeChanged)
+        QObject.disconnect(w._themeConnection)
         python_signal.changed.connect(w._onThemeChanged)
     host_loop.settle()
 

@@ -39,6 +39,23 @@ py::handle str_type() { return builtin_type(PyUnicode_Type); }
 
 // ---------------------------------------------------------------- construction
 
+// A theme change reaches every input at once, so its path looks its names
+// up once rather than at each call.
+struct ThemePathNames {
+    py::handle on_theme_changed = vk::name("_onThemeChanged");
+    py::handle timer = vk::name("QTimer");
+    py::handle is_visible = vk::name("isVisible");
+    py::handle single_shot = vk::name("singleShot");
+    py::handle schedule = vk::name("_scheduleSetStyleSheet");
+    py::handle restyle_on_show = vk::name("_restyleOnShow");
+};
+
+const ThemePathNames& theme_path() {
+    static const ThemePathNames names;
+    return names;
+}
+
+
 // Exact type tests, before anything is built.
 void check_options(const vk::Call& c) {
     vk::require_exact_type(c[4], "children", builtin_type(PyList_Type), true);
@@ -67,6 +84,16 @@ void let_go(py::object self) {
     }
 }
 
+// A failed input never hears of the theme again.
+void undo_theme_connection(py::object self) {
+    try {
+        py::object connection = py::getattr(self, "_themeConnection"_n, py::none());
+        if (!connection.is_none()) G("QObject").attr("disconnect"_n)(connection);
+    } catch (py::error_already_set&) {
+        // The construction error is the one worth reporting.
+    }
+}
+
 void construct(vk::Call& c) {
     check_options(c);
     py::object self = c[0];
@@ -79,6 +106,7 @@ void construct(vk::Call& c) {
         store_options(self, c);
         call_method(self, "_init_ui");
     } catch (...) {
+        undo_theme_connection(self);
         if (!parent.is_none()) let_go(self);
         throw;
     }
@@ -99,11 +127,10 @@ void report_text(py::object self) {
     on_change(self.attr("toPlainText"_n)());
 }
 
-// Qt delivers `destroyed` to no slot of the dying input itself, and the
-// binding keeps a connection to one of its methods for as long as Python
-// holds the input. So the clean-up is a free function holding what it needs:
-// the theme connection, which it undoes, and the input, weakly, whose
-// `_onDestroy` it calls while Python still has it.
+// Qt delivers `destroyed` to no slot of the dying input itself, so the
+// clean-up is a free function holding what it needs: the theme connection,
+// which it undoes, and the input, weakly, whose `_onDestroy` it calls while
+// Python still has it.
 py::object teardown(py::object self, py::object theme_connection) {
     vk::FunctionSpec spec;
     spec.name = "_on_input_destroyed";
@@ -124,8 +151,13 @@ void init_ui(py::object self) {
     py::object children = self.attr("_children"_n);
     if (vk::is_instance(children, builtin_type(PyList_Type))) lay_out_row(self, children);
     if (truthy(self.attr("_onChange"_n))) self.attr("textChanged"_n).attr("connect"_n)(vk::weak_slot(self, report_text));
-    py::object theme_connection =
-        theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_onThemeChanged"_n));
+    // A plain callable rather than the bound method: the binding dispatches a
+    // signal to a method of a Qt object through the object's meta-object,
+    // several times slower, and a theme change reaches every input at once.
+    // The callable holds the input weakly; the teardown below undoes it.
+    py::object theme_connection = theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(
+        vk::weak_slot(self, [](py::object input) { call_method(input, theme_path().on_theme_changed); }));
+    py::setattr(self, "_themeConnection"_n, theme_connection);
     call_method(self, "_set_stylesheet");
     self.attr("destroyed"_n).attr("connect"_n)(teardown(self, theme_connection));
 }
@@ -178,21 +210,6 @@ void set_stylesheet(py::object self, py::object) {
 }
 
 // ---------------------------------------------------------------- deferred restyle
-
-// A theme change reaches every input at once, so its path looks its names
-// up once rather than at each call.
-struct ThemePathNames {
-    py::handle timer = vk::name("QTimer");
-    py::handle is_visible = vk::name("isVisible");
-    py::handle single_shot = vk::name("singleShot");
-    py::handle schedule = vk::name("_scheduleSetStyleSheet");
-    py::handle restyle_on_show = vk::name("_restyleOnShow");
-};
-
-const ThemePathNames& theme_path() {
-    static const ThemePathNames names;
-    return names;
-}
 
 // `QTimer.singleShot`, fetched again only when the module's `QTimer` is
 // another class (a test may patch it). Kept for the life of the process.

@@ -239,3 +239,24 @@ def test_timer_is_zero_delay_and_tied_to_the_input(shown, monkeypatch):
     assert len(calls) == 1
     delay, context, callback = calls[0]
     assert (delay, context, callback) == (0, w, w._scheduleSetStyleSheet)
+
+
+def test_no_theme_connection_outlives_an_input(qapp, settle):
+    from qtpy.QtCore import SIGNAL, QEvent
+
+    def flush():
+        gc.collect()
+        settle()
+        QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+
+    flush()  # inputs of earlier tests still waiting to be deleted
+    signal = useTheme().signal
+    before = signal.receivers(SIGNAL("changed()"))
+    parent = QWidget()
+    inputs = [Harvinet(), Harvinet(parent), Harvinet()]
+    assert signal.receivers(SIGNAL("changed()")) == before + 3
+    shiboken6.delete(parent)
+    inputs[2].deleteLater()
+    del inputs
+    flush()
+    assert signal.receivers(SIGNAL("changed()")) == before
