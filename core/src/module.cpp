@@ -62,6 +62,16 @@ py::object Globals::operator()(const char* name) const {
     return py::reinterpret_borrow<py::object>(value);
 }
 
+py::object Globals::operator()(py::handle name) const {
+    PyObject* value = module_ ? PyDict_GetItemWithError(module_, name.ptr()) : nullptr;
+    if (!value) {
+        if (PyErr_Occurred()) throw py::error_already_set();
+        PyErr_Format(PyExc_NameError, "name '%U' is not defined", name.ptr());
+        throw py::error_already_set();
+    }
+    return py::reinterpret_borrow<py::object>(value);
+}
+
 namespace detail {
 
 int exec_module(PyObject* module, ModuleBody body, const char* name) noexcept {

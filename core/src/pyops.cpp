@@ -39,29 +39,4 @@ Py_ssize_t index_clamped(py::handle value) {
     return n;
 }
 
-namespace {
-
-// The binding's own test when qtpy exposes it (PySide's `isValid`), else
-// qtpy's portable one, which imports that test on every call. Looked up
-// once and kept for the life of the process.
-PyObject* liveness_test() {
-    try {
-        return py::object(py::module_::import("qtpy.shiboken").attr("isValid")).release().ptr();
-    } catch (py::error_already_set&) {
-        return py::object(py::module_::import("qtpy.compat").attr("isalive")).release().ptr();
-    }
-}
-
-}  // namespace
-
-bool alive(py::handle qt_object) {
-    static PyObject* isalive = liveness_test();
-    PyObject* result = PyObject_CallOneArg(isalive, qt_object.ptr());
-    if (!result) throw py::error_already_set();
-    int r = PyObject_IsTrue(result);
-    Py_DECREF(result);
-    if (r < 0) throw py::error_already_set();
-    return r == 1;
-}
-
 }  // namespace vk

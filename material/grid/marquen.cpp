@@ -117,11 +117,11 @@ py::object cell_key(py::handle index) {
 py::set pending_cells(py::object view) { return view.attr("_pending_cells"_n); }
 
 void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
-    if (!vk::alive(view)) return;
+    if (!vk::is_alive(view)) return;
     if (!built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) {
         pending_cells(view).attr("discard"_n)(cell_key(index));
     }
-    if (!vk::alive(widget)) return;
+    if (!vk::is_alive(widget)) return;
     if (truthy(view.attr("indexWidget"_n)(index))) return;  // the widget already there wins
     if (!still_wanted(view, index, built_for)) return;       // dropped; its factory's caller may hold it
     view.attr("setIndexWidget"_n)(index, widget);
@@ -181,11 +181,11 @@ const char* const kStyleSheet =
 void follow_scrolling(py::object self) {
     self.attr("verticalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
         vk::weak_slot(self, [](py::object view) {
-            if (vk::alive(view)) call_method(view, "_thread_setup_table_for_visible_indexes");
+            if (vk::is_alive(view)) call_method(view, "_thread_setup_table_for_visible_indexes");
         }));
     self.attr("horizontalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
         vk::weak_slot(self, [](py::object view) {
-            if (vk::alive(view)) call_method(view, "_setup_table_for_visible_indexes");
+            if (vk::is_alive(view)) call_method(view, "_setup_table_for_visible_indexes");
         }));
 }
 
@@ -221,7 +221,7 @@ void construct(vk::Call& c) {
 // ---------------------------------------------------------------- cutting into rows
 
 void release_later(py::handle qobject) {
-    if (!qobject.is_none() && vk::alive(qobject)) qobject.attr("deleteLater"_n)();
+    if (!qobject.is_none() && vk::is_alive(qobject)) qobject.attr("deleteLater"_n)();
 }
 
 py::list split_data_by_breakpoint(py::object self) {
@@ -434,7 +434,7 @@ void remove_index_widget(py::object self, py::object index) {
 // compared, never asked for their parent or data.
 bool of_current_model(py::object self, py::handle index) {
     py::object model = py::getattr(self, "_marquenModel"_n, py::none());
-    if (model.is_none() || !vk::alive(model)) return false;
+    if (model.is_none() || !vk::is_alive(model)) return false;
     return model.attr("index"_n)(index.attr("row"_n)(), index.attr("column"_n)()).equal(index);
 }
 
@@ -453,7 +453,7 @@ py::object make_cell_widget(py::object description) {
 void schedule_placing(py::object self, py::object index, py::object widget) {
     py::object built_for = py::getattr(self, "_marquenModel"_n, py::none());
     py::object handler = vk::weak_slot(self, [index, widget, built_for](py::object view) {
-        if (!vk::alive(view) || !py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
+        if (!vk::is_alive(view) || !py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
         G("asyncio").attr("ensure_future"_n)(call_method(view.attr("worker"_n), "run", view, index, widget));
     });
     G("QTimer").attr("singleShot"_n)(0, self, handler);

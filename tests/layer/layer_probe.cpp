@@ -318,7 +318,7 @@ void define_number_values(vk::Module& m) {
     m.object().attr("contains") = vk::make_function(std::move(in));
 }
 
-// `fn(**mapping)`, `operator.index` clipped, and the liveness of a Qt object.
+// `fn(**mapping)` and `operator.index` clipped.
 void define_pyops(vk::Module& m) {
     auto add = [&m](const char* name, std::vector<vk::Param> params, vk::Impl impl) {
         vk::FunctionSpec spec;
@@ -332,7 +332,6 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object fn, py::object mapping) { return vk::call_unpacked(fn, mapping); }));
     add("index_clamped", {arg("value")},
         vk::make_impl([](py::object value) { return py::int_(vk::index_clamped(value)); }));
-    add("alive", {arg("obj")}, vk::make_impl([](py::object obj) { return py::bool_(vk::alive(obj)); }));
 }
 
 // Props(QObject): a prop table with wrapped and plain setters, a setter that
@@ -451,6 +450,23 @@ void define_edges(vk::Module& m) {
         }));
 }
 
+// `is_alive(obj)`: whether a Qt object's C++ side still exists.
+void define_alive(vk::Module& m) {
+    vk::FunctionSpec spec;
+    spec.name = "is_alive";
+    spec.module = m.object();
+    spec.params = {arg("obj")};
+    spec.impl = vk::make_impl([](py::object obj) { return py::bool_(vk::is_alive(obj)); });
+    m.object().attr("is_alive") = vk::make_function(std::move(spec));
+
+    vk::FunctionSpec global;
+    global.name = "module_global";
+    global.module = m.object();
+    global.params = {arg("name")};
+    global.impl = vk::make_impl([](py::object name) { return G(py::handle(name)); });
+    m.object().attr("module_global") = vk::make_function(std::move(global));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -472,4 +488,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_pyops(m);
     define_props(m);
     define_edges(m);
+    define_alive(m);
 }

@@ -3,7 +3,6 @@ import sys
 from collections import UserDict
 
 import pytest
-from qtpy.QtCore import QCoreApplication, QEvent
 from qtpy.QtWidgets import QLabel
 
 
@@ -53,11 +52,3 @@ def test_index_clamped(probe, value, expected):
 def test_index_clamped_rejects_what_operator_index_rejects(probe, value):
     with pytest.raises(TypeError):
         probe.index_clamped(value)
-
-
-def test_alive_turns_false_once_the_qt_object_is_deleted(probe, qapp):
-    label = QLabel()
-    assert probe.alive(label)
-    label.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
-    assert not probe.alive(label)

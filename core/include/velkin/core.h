@@ -2,6 +2,7 @@
 // modules, coroutines, props, style rules and errors.
 #pragma once
 
+#include "velkin/alive.h"
 #include "velkin/coroutine.h"
 #include "velkin/errors.h"
 #include "velkin/function.h"

@@ -52,6 +52,9 @@ class Globals {
 public:
     void bind(const Module& module);
     py::object operator()(const char* name) const;
+    // The same with the name already a Python string: for hot paths that
+    // keep their names (`vk::name`) instead of looking them up per call.
+    py::object operator()(py::handle name) const;
 
 private:
     PyObject* module_ = nullptr;

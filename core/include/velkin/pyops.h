@@ -1,5 +1,4 @@
-// Python operations performed as the interpreter performs them, and the
-// liveness test of a Qt object behind its Python wrapper.
+// Python operations performed as the interpreter performs them.
 //
 // `vk::call_unpacked(fn, mapping)` is `fn(**mapping)`: any mapping is merged
 // into a fresh dict first, and a value that is not a mapping raises the
@@ -7,9 +6,6 @@
 // NoneType"), so diagnostics that show `str(exc)` read as they would from
 // Python. `vk::index_clamped` is `operator.index(value)` clipped to the range
 // of `Py_ssize_t` (a count too large for memory is as good as unbounded).
-// `vk::alive` is false once the C++ object behind a Qt wrapper is deleted,
-// which a Python wrapper may outlive; deferred work asks it before touching
-// a widget.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -20,7 +16,5 @@ namespace py = pybind11;
 py::object call_unpacked(py::handle fn, py::handle mapping);
 
 Py_ssize_t index_clamped(py::handle value);
-
-bool alive(py::handle qt_object);
 
 }  // namespace vk

@@ -1,1 +1,14 @@
-"""select widgets (compiled extension modules live in this folder)."""
+"""Select-family inputs (compiled extension modules live in this folder)."""
+
+__all__ = ["Harvinet"]
+
+
+def __getattr__(name):
+    # The extension module is imported on first use so the package itself
+    # stays importable before the module has been built.
+    if name == "Harvinet":
+        from .harvinet import Harvinet
+
+        globals()["Harvinet"] = Harvinet
+        return Harvinet
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

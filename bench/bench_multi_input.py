@@ -1,0 +1,143 @@
+"""Multi-value input benchmarks: counts and ratios measured side by side in one run.
+
+1. Building 1,000 inputs with the same variant and size calls get_qss_style
+   once (target: exactly 1), and each input still carries its own id.
+2. A theme change over 1,000 visible inputs: the time until `emit` returns,
+   against the same slot written in Python (the visibility test and a
+   zero-delay timer per input), connected the usual way (the bound method),
+   over as many inputs built the same way (target <= 1.0);
+   no input is restyled inside `emit`, and every one is one turn later.
+
+Each pair is timed in alternation, many rounds, and compared by median.
+"""
+
+import gc
+import os
+import statistics
+import sys
+import time
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+os.environ.setdefault("QT_API", "pyside6")
+
+from qtpy.QtCore import QCoreApplication, QEvent, QObject, QTimer  # noqa: E402
+from qtpy.QtWidgets import QApplication, QWidget  # noqa: E402
+
+from velkin import host_loop  # noqa: E402
+from velkin.material.select import harvinet  # noqa: E402
+from velkin.material.select.harvinet import Harvinet  # noqa: E402
+from velkin.material.styles import useTheme  # noqa: E402
+from velkin.material.styles.theme import ThemeSignal  # noqa: E402
+
+INPUTS = 1000
+
+
+class PythonSlotInput(Harvinet):
+    """An input whose theme slot is written in Python; otherwise built the same."""
+
+    def _onThemeChanged(self):
+        if not self.isVisible():
+            self._restyleOnShow = True
+            return
+        QTimer.singleShot(0, self, self._scheduleSetStyleSheet)
+
+
+def report(title, ours, base, target):
+    ratio = ours / base
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * 1e3:8.3f} ms vs {base * 1e3:8.3f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
+    return ratio <= target
+
+
+def count_rule_builds():
+    calls = []
+    real = harvinet.get_qss_style
+
+    def counting(*args, **kwargs):
+        calls.append(args)
+        return real(*args, **kwargs)
+
+    Harvinet._get_stylesheet.cache_clear()
+    harvinet.get_qss_style = counting
+    try:
+        inputs = [Harvinet(variant="outlined", size="medium") for _ in range(INPUTS)]
+    finally:
+        harvinet.get_qss_style = real
+    own_ids = all(w.styleSheet().startswith(f"#{w.objectName()}[") for w in inputs)
+    ok = len(calls) == 1 and own_ids
+    print(f"get_qss_style calls while building {INPUTS:,} inputs: {len(calls)}  (target 1)"
+          f"{'' if own_ids else '  (an input lacks its own id)'}  {'ok' if ok else 'OVER TARGET'}")
+    for w in inputs:
+        w.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+    return ok
+
+
+def shown(make):
+    host = QWidget()
+    inputs = [make(host) for _ in range(INPUTS)]
+    host.resize(200, 100)
+    host.show()
+    return host, inputs
+
+
+def theme_change(rounds=15):
+    theme = useTheme()
+    our_host, ours = shown(lambda host: Harvinet(host))
+    their_host, theirs = shown(PythonSlotInput)
+    # The Python inputs answer a signal of their own, so each side is timed alone.
+    python_signal = ThemeSignal()
+    for w in theirs:
+        QObject.disconnect(w._themeConnection)
+        python_signal.changed.connect(w._onThemeChanged)
+    host_loop.settle()
+
+    ok = True
+    # Restyled one turn later, never inside emit: switch the mode and compare.
+    before = [w.styleSheet() for w in ours]
+    theme._build("dark")
+    theme.signal.changed.emit()
+    untouched = all(w.styleSheet() == s for w, s in zip(ours, before))
+    host_loop.settle()
+    restyled = all(w.styleSheet() != s for w, s in zip(ours, before))
+    ok &= untouched and restyled
+    print(f"theme change over {INPUTS:,} visible inputs: none restyled inside emit: {untouched}, "
+          f"all restyled one turn later: {restyled}  {'ok' if untouched and restyled else 'FAILED'}")
+
+    def emit(signal):
+        gc.collect()
+        start = time.perf_counter()
+        signal.emit()
+        elapsed = time.perf_counter() - start
+        host_loop.settle()
+        return elapsed
+
+    for _ in range(3):
+        emit(theme.signal.changed)
+        emit(python_signal.changed)
+    ours_t, theirs_t = [], []
+    for _ in range(rounds):
+        ours_t.append(emit(theme.signal.changed))
+        theirs_t.append(emit(python_signal.changed))
+    ok &= report(f"emit over {INPUTS:,} visible inputs / same slot in Python",
+                 statistics.median(ours_t), statistics.median(theirs_t), target=1.0)
+    for host in (our_host, their_host):
+        host.hide()
+        host.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+    theme._build("light")
+    return ok
+
+
+def main():
+    app = QApplication.instance() or QApplication(sys.argv[:1])
+    # Closing the benchmark's windows must not stop the loop that runs the restyles.
+    app.setQuitOnLastWindowClosed(False)
+    host_loop.install(app)
+    ok = count_rule_builds()
+    ok &= theme_change()
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,325 @@
+// Harvinet: a plain-text input that hosts a row of caller-supplied widgets
+// (chips, avatars) over its own text area, reports its whole text through
+// `onChange(text)` on every change, and styles itself from the theme. The
+// style rule is cached per class, variant, size and theme mode; after a
+// theme change a visible input restyles one event-loop turn later, and a
+// hidden one when it is next shown.
+#include <string>
+
+#include "velkin/core.h"
+
+#include "input_style.h"
+
+namespace py = pybind11;
+using vk::arg;
+using vk::call_method;
+using vk::truthy;
+using namespace vk::literals;
+
+namespace {
+
+vk::Globals G;
+
+const char* const kClassDoc = R"(Plain-text input that hosts a row of widgets (chips, avatars) over its text.
+
+Options:
+    parent (QWidget or None): the input is created in it.
+    label (str, State, callable or None): kept, not shown.
+    onChange (callable or None): called as onChange(text) with the whole text after every change.
+    children (list of QWidget or None): the row of widgets, laid over the text area in list order.
+    sx (dict, callable, str or None): style override placed after the input's rule.
+    variant (str, default "outlined"): matched by the rule through the `variant` property.
+    defautLine (int, default 5): kept, not used.
+    size (str, default "medium"): part of the style cache key.
+
+Any further named option is handed to `_setUpUi`.)";
+
+py::handle builtin_type(PyTypeObject& type) { return py::handle(reinterpret_cast<PyObject*>(&type)); }
+py::handle str_type() { return builtin_type(PyUnicode_Type); }
+
+// ---------------------------------------------------------------- construction
+
+// A theme change reaches every input at once, so its path looks its names
+// up once rather than at each call.
+struct ThemePathNames {
+    py::handle on_theme_changed = vk::name("_onThemeChanged");
+    py::handle timer = vk::name("QTimer");
+    py::handle is_visible = vk::name("isVisible");
+    py::handle single_shot = vk::name("singleShot");
+    py::handle schedule = vk::name("_scheduleSetStyleSheet");
+    py::handle restyle_on_show = vk::name("_restyleOnShow");
+};
+
+const ThemePathNames& theme_path() {
+    static const ThemePathNames names;
+    return names;
+}
+
+
+// Exact type tests, before anything is built.
+void check_options(const vk::Call& c) {
+    vk::require_exact_type(c[4], "children", builtin_type(PyList_Type), true);
+    vk::require_exact_type(c[6], "variant", str_type(), false);
+    vk::require_exact_type(c[7], "defautLine", builtin_type(PyLong_Type), false);
+    vk::require_exact_type(c[8], "size", str_type(), false);
+}
+
+void store_options(py::object self, const vk::Call& c) {
+    py::setattr(self, "_children"_n, c[4]);
+    py::setattr(self, "_defautLine"_n, c[7]);
+    py::setattr(self, "_label"_n, c[2]);
+    py::setattr(self, "_onChange"_n, c[3]);
+    py::setattr(self, "_sx"_n, c[5]);
+    py::setattr(self, "_variant"_n, c[6]);
+    py::setattr(self, "_size"_n, c[8]);
+}
+
+// An input that failed half-way through construction must not stay behind
+// in the caller's parent: handed back to Python, it dies with the failed call.
+void let_go(py::object self) {
+    try {
+        if (vk::is_alive(self)) self.attr("setParent"_n)(py::none());
+    } catch (py::error_already_set&) {
+        // The construction error is the one worth reporting.
+    }
+}
+
+// A failed input never hears of the theme again.
+void undo_theme_connection(py::object self) {
+    try {
+        py::object connection = py::getattr(self, "_themeConnection"_n, py::none());
+        if (!connection.is_none()) G("QObject").attr("disconnect"_n)(connection);
+    } catch (py::error_already_set&) {
+        // The construction error is the one worth reporting.
+    }
+}
+
+void construct(vk::Call& c) {
+    check_options(c);
+    py::object self = c[0];
+    py::object parent = c[1];
+    if (parent.is_none()) c.super().attr("__init__"_n)();
+    else c.super().attr("__init__"_n)(parent);
+    try {
+        self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
+        vk::call_with(self.attr("_setUpUi"_n), c.varkw());
+        store_options(self, c);
+        call_method(self, "_init_ui");
+    } catch (...) {
+        undo_theme_connection(self);
+        if (!parent.is_none()) let_go(self);
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- the row and the text
+
+void lay_out_row(py::object self, py::object children) {
+    self.attr("setLayout"_n)(G("QHBoxLayout")());
+    py::object layout = self.attr("layout"_n)();
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    for (auto element : vk::snapshot(children)) layout.attr("addWidget"_n)(element);
+}
+
+// `_onChange` is read at each change, so a callback replaced later is the one called.
+void report_text(py::object self) {
+    py::object on_change = self.attr("_onChange"_n);
+    on_change(self.attr("toPlainText"_n)());
+}
+
+// Qt delivers `destroyed` to no slot of the dying input itself, so the
+// clean-up is a free function holding what it needs: the theme connection,
+// which it undoes, and the input, weakly, whose `_onDestroy` it calls while
+// Python still has it.
+py::object teardown(py::object self, py::object theme_connection) {
+    vk::FunctionSpec spec;
+    spec.name = "_on_input_destroyed";
+    spec.params = {arg("obj", py::none())};
+    py::weakref input(self);
+    spec.impl = [input, theme_connection](vk::Call&) -> py::object {
+        G("QObject").attr("disconnect"_n)(theme_connection);
+        py::object alive = input();
+        if (!alive.is_none()) call_method(alive, "_onDestroy");
+        return py::none();
+    };
+    return vk::make_function(std::move(spec));
+}
+
+void init_ui(py::object self) {
+    py::object theme = G("useTheme")();
+    py::setattr(self, "theme"_n, theme);
+    py::object children = self.attr("_children"_n);
+    if (vk::is_instance(children, builtin_type(PyList_Type))) lay_out_row(self, children);
+    if (truthy(self.attr("_onChange"_n))) self.attr("textChanged"_n).attr("connect"_n)(vk::weak_slot(self, report_text));
+    // A plain callable rather than the bound method: the binding dispatches a
+    // signal to a method of a Qt object through the object's meta-object,
+    // several times slower, and a theme change reaches every input at once.
+    // The callable holds the input weakly; the teardown below undoes it.
+    py::object theme_connection = theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(
+        vk::weak_slot(self, [](py::object input) { call_method(input, theme_path().on_theme_changed); }));
+    py::setattr(self, "_themeConnection"_n, theme_connection);
+    call_method(self, "_set_stylesheet");
+    self.attr("destroyed"_n).attr("connect"_n)(teardown(self, theme_connection));
+}
+
+void on_destroy(py::object self, py::object) {
+    py::object task = py::getattr(self, "_setupStyleSheet"_n, py::none());
+    if (!truthy(task) || truthy(task.attr("done"_n)())) return;
+    task.attr("cancel"_n)();
+}
+
+// ---------------------------------------------------------------- events
+
+// The shared hook first, then Qt's own handler.
+void hooked(py::object self, py::object event, const char* handler) {
+    G("PyWidgetBase").attr(vk::name(handler))(self, event);
+    G("QPlainTextEdit").attr(vk::name(handler))(self, event);
+}
+
+void focus_in(py::object self, py::object event) {
+    self.attr("setPlaceholderText"_n)(py::str(""));
+    hooked(self, event, "focusInEvent");
+}
+
+void focus_out(py::object self, py::object event) { G("QPlainTextEdit").attr("focusOutEvent"_n)(self, event); }
+
+// ---------------------------------------------------------------- style
+
+py::object get_stylesheet(vk::Call& c) {
+    vk::require_exact_type(c[1], "_variant", str_type(), false);
+    vk::require_exact_type(c[2], "_size", str_type(), false);
+    vk::require_exact_type(c[3], "_theme_mode", str_type(), false);
+    py::object components = G("useTheme")().attr("components"_n);
+    py::object root = components[py::str("PyPlainTextEdit")].attr("get"_n)("styles").attr("get"_n)("root");
+    const std::string declarations = vk::declarations(root, G("get_qss_style"));
+    return py::str(harvinet::input_rule(c[1].cast<std::string>(), declarations));
+}
+
+void set_stylesheet(py::object self, py::object) {
+    py::object mode = G("useTheme")().attr("palette"_n).attr("mode"_n);
+    py::object variant = self.attr("_variant"_n);
+    // The rule's property selector must see the variant when the sheet is parsed.
+    self.attr("setProperty"_n)("variant", variant);
+    py::object rule = self.attr("_get_stylesheet"_n)(variant, self.attr("_size"_n), mode);
+    const std::string name = self.attr("objectName"_n)().cast<std::string>();
+    std::string sheet = harvinet::with_object_name(rule.cast<std::string>(), name);
+    // Scoped like the rule, so the override weighs as much and, coming later, wins.
+    const std::string selector = harvinet::input_selector(name, variant.cast<std::string>());
+    sheet += vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
+    self.attr("setStyleSheet"_n)(sheet);
+}
+
+// ---------------------------------------------------------------- deferred restyle
+
+// `QTimer.singleShot`, fetched again only when the module's `QTimer` is
+// another class (a test may patch it). Kept for the life of the process.
+py::handle single_shot() {
+    struct Cache {
+        py::object timer_class, function;
+    };
+    static auto* cache = new Cache();  // never destroyed: it may outlive the interpreter
+    py::object timer = G(theme_path().timer);
+    if (!timer.is(cache->timer_class)) {
+        cache->function = timer.attr(theme_path().single_shot);
+        cache->timer_class = timer;
+    }
+    return cache->function;
+}
+
+// One zero-delay timer per theme change; tied to the input, so Qt drops it
+// if the input dies first.
+void schedule_restyle(py::object self) {
+    single_shot()(0, self, self.attr(theme_path().schedule));
+}
+
+// A hidden input is marked stale and restyles when it is next shown.
+void on_theme_changed(py::object self) {
+    if (!truthy(call_method(self, theme_path().is_visible))) {
+        py::setattr(self, theme_path().restyle_on_show, py::bool_(true));
+        return;
+    }
+    schedule_restyle(self);
+}
+
+void show_event(py::object self, py::object event) {
+    G("QPlainTextEdit").attr("showEvent"_n)(self, event);
+    if (!truthy(py::getattr(self, "_restyleOnShow"_n, py::bool_(false)))) return;
+    py::setattr(self, "_restyleOnShow"_n, py::bool_(false));
+    schedule_restyle(self);
+}
+
+void schedule_set_style_sheet(py::object self) {
+    py::object task = G("asyncio").attr("ensure_future"_n)(call_method(self, "_lazy_set_stylesheet"));
+    py::setattr(self, "_setupStyleSheet"_n, task);
+}
+
+// The task holds the input weakly and skips it once it is gone: a task that
+// a later theme change displaced is never cancelled.
+py::object lazy_set_stylesheet(py::object self) {
+    py::weakref input(self);
+    return vk::make_coroutine("_lazy_set_stylesheet", "Harvinet._lazy_set_stylesheet", [input](py::object) {
+        py::object target = input();
+        if (!target.is_none() && vk::is_alive(target)) call_method(target, "_set_stylesheet");
+        return vk::finished();
+    });
+}
+
+// ---------------------------------------------------------------- the class
+
+void define_harvinet(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Harvinet", {G("QPlainTextEdit"), G("PyWidgetBase")}, kClassDoc, __FILE__);
+    cls.def("__init__",
+            {arg("parent", py::none()),
+             arg("label", py::none()).annotated("Optional[Union[str, State, Callable]]"),
+             arg("onChange", py::none()).annotated("Optional[Callable]"),
+             arg("children", py::none()).annotated("Optional[list]"),
+             arg("sx", py::none()).annotated("Optional[Union[Dict, Callable, str]]"),
+             arg("variant", "outlined").annotated("str"),
+             arg("defautLine", 5).annotated("int"),
+             arg("size", "medium").annotated("str"),
+             vk::varkw("kwargs")},
+            "", construct);
+    cls.def("_init_ui", {}, "Build the row of hosted widgets, connect the callbacks and style the input.", init_ui);
+    cls.def("_onDestroy", {arg("obj", py::none())}, "Cancel a restyle that has not run yet.", on_destroy);
+
+    cls.def("enterEvent", {arg("event")}, "", [](py::object self, py::object e) { hooked(self, e, "enterEvent"); });
+    cls.def("leaveEvent", {arg("event")}, "", [](py::object self, py::object e) { hooked(self, e, "leaveEvent"); });
+    cls.def("mousePressEvent", {arg("event")}, "",
+            [](py::object self, py::object e) { hooked(self, e, "mousePressEvent"); });
+    cls.def("mouseReleaseEvent", {arg("event")}, "",
+            [](py::object self, py::object e) { hooked(self, e, "mouseReleaseEvent"); });
+    cls.def("focusInEvent", {arg("event")}, "Clear the placeholder for good, then focus.", focus_in);
+    cls.def("focusOutEvent", {arg("event")}, "", focus_out);
+    cls.def("showEvent", {arg("event")}, "Restyle an input that missed a theme change while hidden.", show_event);
+
+    cls.def("_onThemeChanged", {}, "Restyle one event-loop turn later, or on the next show when hidden.",
+            on_theme_changed);
+    cls.def("_scheduleSetStyleSheet", {}, "Start the restyle task.", schedule_set_style_sheet);
+    cls.def("_lazy_set_stylesheet", {}, "Coroutine that restyles the input.", lazy_set_stylesheet);
+    cls.def_cached_classmethod("_get_stylesheet", {arg("_variant"), arg("_size"), arg("_theme_mode")},
+                               "The input's rule for a variant, size and theme mode, with a placeholder for its id.",
+                               get_stylesheet, 128);
+    cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Style the input from the theme and sx.",
+            set_stylesheet);
+    cls.finish();
+}
+
+}  // namespace
+
+VELKIN_MODULE(harvinet, m) {
+    m.import_module("asyncio");
+    m.import_names("functools", {"lru_cache"});
+    m.import_module("uuid");
+    m.import_names("typing", {"Optional", "Callable", "Any", "Dict", "Union"});
+    m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout"});
+    m.import_names("qtpy.QtCore", {"QObject", "QTimer"});
+    m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
+    m.import_names("velkin.utils.translator", {"getTranslatedText"});
+    m.import_names(".py_input_base", {"PyInputBase"});
+    m.import_names("..widget_base", {"PyWidgetBase"});
+    m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.i18n.use_translation", {"i18n"});
+    G.bind(m);
+    define_harvinet(m);
+}

@@ -1,0 +1,146 @@
+"""Options, type checks, the hosted row and the order of construction."""
+import gc
+import uuid
+import weakref
+
+import pytest
+from qtpy.QtWidgets import QHBoxLayout, QLabel, QPlainTextEdit, QWidget
+
+from velkin.material.select.harvinet import Harvinet
+from velkin.material.styles import useTheme
+from velkin.material.widget_base import PyWidgetBase
+
+
+def test_class_shape():
+    assert Harvinet.__bases__ == (QPlainTextEdit, PyWidgetBase)
+    assert Harvinet.__module__ == "velkin.material.select.harvinet"
+
+
+def test_defaults_are_stored(make_input):
+    w = make_input()
+    assert (w._children, w._defautLine, w._label, w._onChange, w._sx, w._variant, w._size) == (
+        None, 5, None, None, None, "outlined", "medium")
+    assert w.theme is useTheme()
+    assert w.layout() is None
+    assert not hasattr(w, "_setupStyleSheet")
+    assert str(uuid.UUID(w.objectName())) == w.objectName()
+    assert w.objectName() != make_input().objectName()
+
+
+def test_options_positionally_and_by_name(make_input):
+    label, on_change, sx = (lambda: "L"), print, {"color": "red"}
+    w = make_input(None, label, on_change, [], sx, "filled", 3, "small")
+    assert (w._label, w._onChange, w._children, w._sx, w._variant, w._defautLine, w._size) == (
+        label, on_change, [], sx, "filled", 3, "small")
+    assert w.property("variant") == "filled"
+
+
+@pytest.mark.parametrize(
+    "options, message",
+    [
+        ({"children": (QWidget,)}, "Argument 'children' has incorrect type (expected list, got tuple)"),
+        ({"variant": None}, "Argument 'variant' has incorrect type (expected str, got NoneType)"),
+        ({"defautLine": True}, "Argument 'defautLine' has incorrect type (expected int, got bool)"),
+        ({"defautLine": 5.0}, "Argument 'defautLine' has incorrect type (expected int, got float)"),
+        ({"size": None}, "Argument 'size' has incorrect type (expected str, got NoneType)"),
+        ({"size": 1, "children": {}}, "Argument 'children' has incorrect type (expected list, got dict)"),
+        ({"size": 1, "defautLine": "5", "variant": b"x"}, "Argument 'variant' has incorrect type (expected str, got bytes)"),
+    ],
+)
+def test_type_checks_run_first_and_in_order(qapp, monkeypatch, options, message):
+    monkeypatch.setattr(QPlainTextEdit, "__init__", lambda *a, **k: pytest.fail("Qt base reached"))
+    with pytest.raises(TypeError) as e:
+        Harvinet(**options)
+    assert str(e.value) == message
+
+
+def test_str_subclass_is_rejected(qapp):
+    class Text(str):
+        pass
+
+    with pytest.raises(TypeError, match=r"expected str, got Text"):
+        Harvinet(variant=Text("outlined"))
+
+
+def test_children_form_a_row_owned_by_the_input(make_input):
+    first, second = QLabel("one"), QLabel("two")
+    kids = [first, second]
+    w = make_input(children=kids)
+    layout = w.layout()
+    assert isinstance(layout, QHBoxLayout)
+    assert layout.contentsMargins().left() == layout.contentsMargins().top() == 0
+    assert layout.contentsMargins().right() == layout.contentsMargins().bottom() == 0
+    assert [layout.itemAt(i).widget() for i in range(layout.count())] == [first, second]
+    assert first.parent() is w and second.parent() is w
+    assert w._children is kids
+    empty = make_input(children=[])
+    assert isinstance(empty.layout(), QHBoxLayout) and empty.layout().count() == 0
+
+
+def test_a_child_that_is_not_a_widget_fails_construction(qapp):
+    with pytest.raises(TypeError):
+        Harvinet(children=[QLabel("ok"), "not a widget"])
+
+
+def test_extra_options_go_to_set_up_ui_only(qapp, monkeypatch):
+    seen = []
+
+    def set_up(self, **kwargs):
+        seen.append((self.objectName() != "", hasattr(self, "_children"), kwargs))
+
+    monkeypatch.setattr(PyWidgetBase, "_setUpUi", set_up)
+    w = Harvinet(minimumWidth=300, anything="x")
+    assert seen == [(True, False, {"minimumWidth": 300, "anything": "x"})]
+    assert w.minimumWidth() != 300
+    Harvinet()
+    assert seen[-1] == (True, False, {})
+
+
+def test_parent_is_honoured(make_input):
+    parent = QWidget()
+    w = Harvinet(parent)
+    assert w.parent() is parent
+    ref = weakref.ref(w)
+    del w
+    gc.collect()
+    assert ref() is not None  # owned by the parent now
+    assert make_input().parent() is None
+
+
+def test_construction_order(qapp, monkeypatch):
+    steps = []
+    real_init_ui, real_style = Harvinet._init_ui, Harvinet._set_stylesheet
+
+    def init_ui(self):
+        steps.append(("_init_ui", self._size))
+        real_init_ui(self)
+        steps.append(("styled", self.styleSheet() != ""))
+
+    def style(self, *a):
+        steps.append(("_set_stylesheet", hasattr(self, "theme")))
+        real_style(self, *a)
+
+    monkeypatch.setattr(Harvinet, "_init_ui", init_ui)
+    monkeypatch.setattr(Harvinet, "_set_stylesheet", style)
+    Harvinet(size="large")
+    assert steps == [("_init_ui", "large"), ("_set_stylesheet", True), ("styled", True)]
+
+
+def test_failed_first_styling_leaves_nothing_behind(qapp, settle, monkeypatch):
+    calls = []
+    monkeypatch.setattr(Harvinet, "_onThemeChanged", lambda self: calls.append(self))
+
+    def broken():
+        raise RuntimeError("sx failed")
+
+    parent = QWidget()
+    parent.show()
+    for where in (None, parent):
+        with pytest.raises(RuntimeError, match="sx failed"):
+            Harvinet(where, sx=broken)
+    gc.collect()
+    settle()
+    assert parent.findChildren(Harvinet) == []
+    useTheme().set_mode("dark")
+    settle()
+    assert calls == []

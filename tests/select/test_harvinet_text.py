@@ -1,0 +1,81 @@
+"""The text callback, the placeholder and the event hooks."""
+import pytest
+from qtpy.QtCore import QEvent, QPointF, Qt
+from qtpy.QtGui import QEnterEvent, QFocusEvent, QMouseEvent
+from qtpy.QtWidgets import QPlainTextEdit
+
+from velkin.material.widget_base import PyWidgetBase
+
+
+def test_on_change_gets_the_whole_text(make_input, qtbot):
+    got = []
+    w = make_input(onChange=got.append)
+    w.setPlainText("ab")
+    w.show()
+    qtbot.waitExposed(w)
+    w.moveCursor(w.textCursor().MoveOperation.End)
+    qtbot.keyClicks(w, "c")
+    w.clear()
+    assert got == ["ab", "abc", ""]
+
+
+def test_replaced_callback_is_the_one_called(make_input):
+    first, second = [], []
+    w = make_input(onChange=first.append)
+    w._onChange = second.append
+    w.setPlainText("x")
+    assert (first, second) == ([], ["x"])
+
+
+def test_without_on_change_nothing_is_ever_called(make_input):
+    got = []
+    w = make_input()
+    w._onChange = got.append
+    w.setPlainText("x")
+    assert got == []
+
+
+def test_callback_result_is_ignored_and_errors_are_not_caught(make_input, qtbot):
+    w = make_input(onChange=lambda text: 1 / 0)
+    with qtbot.captureExceptions() as raised:
+        w.setPlainText("x")
+    assert [type(e[1]) for e in raised] == [ZeroDivisionError]
+    assert w.toPlainText() == "x"
+
+
+def test_placeholder_is_cleared_for_good_at_first_focus(make_input):
+    w = make_input()
+    w.setPlaceholderText("Add a tag")
+    w.focusOutEvent(QFocusEvent(QEvent.Type.FocusOut))
+    assert w.placeholderText() == "Add a tag"
+    w.focusInEvent(QFocusEvent(QEvent.Type.FocusIn))
+    assert w.placeholderText() == ""
+    w.focusOutEvent(QFocusEvent(QEvent.Type.FocusOut))
+    assert w.placeholderText() == ""
+
+
+def mouse(kind):
+    return QMouseEvent(kind, QPointF(3, 3), QPointF(3, 3), Qt.MouseButton.LeftButton, Qt.MouseButton.LeftButton,
+                       Qt.KeyboardModifier.NoModifier)
+
+
+@pytest.mark.parametrize(
+    "handler, event, hooked",
+    [
+        ("enterEvent", lambda: QEnterEvent(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)), True),
+        ("leaveEvent", lambda: QEvent(QEvent.Type.Leave), True),
+        ("mousePressEvent", lambda: mouse(QEvent.Type.MouseButtonPress), True),
+        ("mouseReleaseEvent", lambda: mouse(QEvent.Type.MouseButtonRelease), True),
+        ("focusInEvent", lambda: QFocusEvent(QEvent.Type.FocusIn), True),
+        ("focusOutEvent", lambda: QFocusEvent(QEvent.Type.FocusOut), False),
+    ],
+)
+def test_hook_runs_before_the_qt_handler(make_input, monkeypatch, handler, event, hooked):
+    order = []
+    w = make_input()
+    e = event()
+    if hooked:
+        monkeypatch.setattr(PyWidgetBase, handler, lambda self, ev: order.append(("hook", self, ev)))
+    monkeypatch.setattr(QPlainTextEdit, handler, lambda self, ev: order.append(("qt", self, ev)))
+    assert getattr(w, handler)(e) is None
+    assert order == ([("hook", w, e)] if hooked else []) + [("qt", w, e)]
