@@ -29,6 +29,10 @@ def install(app=None):
 def settle(quiet_turns=3, limit=2000):
     """Run Qt events and asyncio tasks until ``quiet_turns`` turns in a row find no task pending."""
     loop = install()
+    app = QApplication.instance()
+    # A window closed during the run must not quit the application under it.
+    quits = app.quitOnLastWindowClosed()
+    app.setQuitOnLastWindowClosed(False)
 
     async def idle():
         me = asyncio.current_task()
@@ -40,4 +44,7 @@ def settle(quiet_turns=3, limit=2000):
             busy = any(t is not me and not t.done() for t in asyncio.all_tasks())
             quiet = 0 if busy else quiet + 1
 
-    loop.run_until_complete(idle())
+    try:
+        loop.run_until_complete(idle())
+    finally:
+        app.setQuitOnLastWindowClosed(quits)
