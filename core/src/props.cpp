@@ -55,7 +55,7 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
             py::object value = py::getattr(c[0], member_name);
-            return is_instance(value, state_class(c)) ? value.attr("value") : value;
+            return current_value(value, state_class(c));
         });
     }
 }
@@ -139,6 +139,11 @@ bool disconnect(py::handle signal, py::handle slot) {
     const bool refused = result == Py_False;
     Py_DECREF(result);
     return !refused;
+}
+
+py::object current_value(py::handle value, py::handle state_class) {
+    if (is_instance(value, state_class)) return value.attr("value");
+    return py::reinterpret_borrow<py::object>(value);
 }
 
 py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }

@@ -34,7 +34,7 @@ Further named arguments are passed to QWidget.)";
 
 // The number a count prop holds: a State's value, or the value itself.
 py::object current_number(py::object value) {
-    return vk::is_instance(value, G("State")) ? py::object(value.attr("value"_n)) : value;
+    return vk::current_value(value, G("State"));
 }
 
 py::object non_negative(py::object value, const char* message) {
@@ -169,9 +169,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
 
 void define_breadcrumbs(vk::Module& m) {
     vk::ClassBuilder cls(m, "Breadcrumbs", {G("QWidget"), G("PyWidgetBase")}, kClassDoc, __FILE__);
-    py::list separator_types;
-    for (const char* s : {"str", "Typography", "PyToolButton", "custom"}) separator_types.append(py::str(s));
-    cls.attr("VALID_SEPARATOR_TYPES", separator_types);
+    cls.attr("VALID_SEPARATOR_TYPES", vk::list_of({"str", "Typography", "PyToolButton", "custom"}));
 
     std::vector<vk::Param> params = props().params();
     params.push_back(vk::varkw());

@@ -45,7 +45,7 @@ const char* const kChildrenWarning = "Warning: The `children` prop is not suppor
 // A member's value, read through a `State`.
 py::object current(py::handle self, const char* member) {
     py::object value = py::getattr(self, vk::name(member));
-    return vk::is_instance(value, G("State")) ? value.attr("value"_n) : value;
+    return vk::current_value(value, G("State"));
 }
 
 // ---------------------------------------------------------------- props
@@ -63,7 +63,7 @@ py::object warn_about_children(py::object, py::object value) {
 // A colour name from the instance's list (case matters) or a well-formed hex
 // colour; a State is judged by the value it holds now.
 py::object check_color(py::object self, py::object value) {
-    py::object color = vk::is_instance(value, G("State")) ? value.attr("value"_n) : value;
+    py::object color = vk::current_value(value, G("State"));
     py::object names = self.attr("VALID_COLORS"_n);
     const bool known = names.contains(color) ||
                        (py::isinstance<py::str>(color) && chip::is_hex_color(color.cast<std::string>()));
@@ -98,11 +98,6 @@ const vk::PropTable& props() {
     return *table;
 }
 
-py::list str_list(std::initializer_list<const char*> items) {
-    py::list out;
-    for (const char* s : items) out.append(py::str(s));
-    return out;
-}
 
 // ---------------------------------------------------------------- construction
 
@@ -292,9 +287,9 @@ void set_stylesheet(py::object self, py::object component_styled) {
 
 void define_chip(vk::Module& m) {
     vk::ClassBuilder cls(m, "Chip", {G("QFrame"), G("PyWidgetBase")}, kClassDoc, __FILE__);
-    cls.attr("VALID_COLORS", str_list({"default", "primary", "secondary", "error", "info", "success", "warning"}));
-    cls.attr("VALID_SIZES", str_list({"small", "medium"}));
-    cls.attr("VALID_VARIANTS", str_list({"filled", "outlined"}));
+    cls.attr("VALID_COLORS", vk::list_of({"default", "primary", "secondary", "error", "info", "success", "warning"}));
+    cls.attr("VALID_SIZES", vk::list_of({"small", "medium"}));
+    cls.attr("VALID_VARIANTS", vk::list_of({"filled", "outlined"}));
 
     std::vector<vk::Param> params = props().params();
     params.push_back(vk::varkw());

@@ -37,7 +37,7 @@ std::string type_text(py::handle value) { return py::str(py::type::handle_of(val
 // The whole value is checked before anything is stored or resized, so a
 // refused value leaves the row as it was.
 py::object checked_children(py::object self, py::object value) {
-    py::object children = vk::is_instance(value, G("State")) ? py::object(value.attr("value"_n)) : value;
+    py::object children = vk::current_value(value, G("State"));
     py::object widget = G("QWidget");
     py::list accepted;
     if (vk::is_instance(children, widget)) {

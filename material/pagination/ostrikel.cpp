@@ -115,11 +115,6 @@ const vk::PropTable& props() {
     return *table;
 }
 
-py::list str_list(std::initializer_list<const char*> items) {
-    py::list out;
-    for (const char* s : items) out.append(py::str(s));
-    return out;
-}
 
 // ---------------------------------------------------------------- construction
 
@@ -463,10 +458,10 @@ void on_destroyed(py::object self) {
 void define_pagination(vk::Module& m) {
     vk::ClassBuilder cls(m, "Pagination", {G("QFrame"), G("PyWidgetBase")}, kClassDoc, __FILE__);
     cls.attr("pageChanged", G("Signal")(py::module_::import("builtins").attr("int"_n)));
-    cls.attr("VALID_COLORS", str_list({"primary", "secondary", "standard"}));
-    cls.attr("VALID_SHAPES", str_list({"circular", "rounded"}));
-    cls.attr("VALID_SIZES", str_list({"small", "medium", "large"}));
-    cls.attr("VALID_VARIANTS", str_list({"outlined", "text"}));
+    cls.attr("VALID_COLORS", vk::list_of({"primary", "secondary", "standard"}));
+    cls.attr("VALID_SHAPES", vk::list_of({"circular", "rounded"}));
+    cls.attr("VALID_SIZES", vk::list_of({"small", "medium", "large"}));
+    cls.attr("VALID_VARIANTS", vk::list_of({"outlined", "text"}));
 
     std::vector<vk::Param> params = props().params();
     params.push_back(vk::varargs());

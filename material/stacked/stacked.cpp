@@ -63,7 +63,7 @@ void init_ui(py::object self) {
 // The index as given, or a State's current value; None leaves the page.
 void set_default_index(py::object self) {
     py::object index = self.attr("_index"_n);
-    if (vk::is_instance(index, G("State"))) index = index.attr("value"_n);
+    index = vk::current_value(index, G("State"));
     if (!index.is_none()) self.attr("setCurrentIndex"_n)(index);
 }
 

@@ -81,14 +81,8 @@ const vk::PropTable& props() {
     return *table;
 }
 
-py::list items(std::initializer_list<py::object> values) {
-    py::list out;
-    for (const auto& v : values) out.append(v);
-    return out;
-}
-
 // What a member holds, read through a `State`'s value.
-py::object value_of(py::object stored) { return vk::is_instance(stored, G("State")) ? stored.attr("value"_n) : stored; }
+py::object value_of(py::object stored) { return vk::current_value(stored, G("State")); }
 
 // A getter that keeps the resolved value only when `VALID_...` holds it (or,
 // with `any_text`, when it is a text), and gives `fallback` otherwise.
@@ -363,10 +357,10 @@ void retranslate_ui(py::object self) {
 
 void define_tabs(vk::Module& m) {
     vk::ClassBuilder cls(m, "Tabs", {G("QTabWidget"), G("PyWidgetBase")}, kClassDoc, __FILE__);
-    cls.attr("VALID_ORIENTATIONS", items({py::str("horizontal"), py::str("vertical")}));
-    cls.attr("VALID_COLORS", items({py::str("primary"), py::str("secondary"), py::str("inherit")}));
-    cls.attr("VALID_VARIANTS", items({py::str("fullWidth"), py::str("scrollable"), py::str("standard")}));
-    cls.attr("VALID_SCROLL_BUTTONS", items({py::str("auto"), py::bool_(true), py::bool_(false)}));
+    cls.attr("VALID_ORIENTATIONS", vk::list_of({"horizontal", "vertical"}));
+    cls.attr("VALID_COLORS", vk::list_of({"primary", "secondary", "inherit"}));
+    cls.attr("VALID_VARIANTS", vk::list_of({"fullWidth", "scrollable", "standard"}));
+    cls.attr("VALID_SCROLL_BUTTONS", vk::list_of({py::str("auto"), py::bool_(true), py::bool_(false)}));
 
     std::vector<vk::Param> params = props().params();
     params.push_back(vk::varkw());

@@ -467,6 +467,22 @@ void define_alive(vk::Module& m) {
     m.object().attr("module_global") = vk::make_function(std::move(global));
 }
 
+// `texts_list()` and `mixed_list()` from `vk::list_of`; `current(value)`
+// through `vk::current_value`.
+void define_values(vk::Module& m) {
+    auto add = [&m](const char* name, std::vector<vk::Param> params, vk::Impl impl) {
+        vk::FunctionSpec spec;
+        spec.name = name;
+        spec.module = m.object();
+        spec.params = std::move(params);
+        spec.impl = std::move(impl);
+        m.object().attr(name) = vk::make_function(std::move(spec));
+    };
+    add("texts_list", {}, vk::make_impl([](vk::Call&) { return vk::list_of({"small", "medium"}); }));
+    add("mixed_list", {}, vk::make_impl([](vk::Call&) { return vk::list_of({py::str("auto"), py::bool_(true)}); }));
+    add("current", {arg("value")}, vk::make_impl([](py::object value) { return vk::current_value(value, G("State")); }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget"});
@@ -489,4 +505,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_props(m);
     define_edges(m);
     define_alive(m);
+    define_values(m);
 }

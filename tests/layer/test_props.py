@@ -13,3 +13,10 @@ def test_connected_states_are_undone_exactly(probe, qapp):
     holder.let_go()
     amount.set_value(7)
     assert holder.refreshes == [5]
+
+
+def test_lists_and_current_values(probe, qapp):
+    assert probe.texts_list() == ["small", "medium"] and probe.texts_list() is not probe.texts_list()
+    assert probe.mixed_list() == ["auto", True]
+    state, plain = State([1]), object()
+    assert probe.current(state) == [1] and probe.current(plain) is plain

@@ -210,6 +210,19 @@ inline py::tuple snapshot(py::handle items) {
     return py::reinterpret_steal<py::tuple>(copy);
 }
 
+// A new list of the given items: `vk::list_of({"small", "medium"})` for a
+// class's `VALID_...` list.
+inline py::list list_of(std::initializer_list<py::object> items) {
+    py::list out;
+    for (const auto& item : items) out.append(item);
+    return out;
+}
+inline py::list list_of(std::initializer_list<const char*> items) {
+    py::list out;
+    for (const char* item : items) out.append(py::str(item));
+    return out;
+}
+
 // Makes the Python function object.
 py::object make_function(FunctionSpec spec);
 

@@ -57,6 +57,10 @@ struct Prop {
     bool getter = true;  // false: no `_get_<prop>`
 };
 
+// The value a prop holds now: a `State`'s current `value` (told apart by a
+// type test against `state_class`), anything else as it is.
+py::object current_value(py::handle value, py::handle state_class);
+
 // For `stored`: the value when it is true, else a new empty map, so two
 // widgets built without the prop never share one.
 py::object map_or_new_empty(py::object self, py::object value);
