@@ -3,43 +3,24 @@
 from qtpy.QtCore import Qt
 from qtpy.QtWidgets import QFrame, QGridLayout, QLabel, QWidget
 
+from velkin.material.avatar import Avatar
+from velkin.material.chip import Chip
 from velkin.material.select import Harvinet
 from velkin.material.spacer import HSpacer
 from velkin.material.styles import useTheme
 
 TITLE = "Multi-value input"
 
-AVATAR_COLOURS = ("#E91E63", "#3F51B5", "#009688", "#FF9800")
+AVATAR_COLOURS = ("primary", "secondary", "success", "warning")
 
 
-class Pill(QLabel):
-    """A small round label standing in for a chip."""
-
-    def __init__(self, text):
-        super().__init__(text)
-        self.setAlignment(Qt.AlignmentFlag.AlignCenter)
-        self.setFixedHeight(24)
-        useTheme().signal.changed.connect(self.restyle)
-        self.restyle()
-
-    def restyle(self):
-        palette = useTheme().palette
-        self.setStyleSheet(
-            f"QLabel {{ background-color: {palette.primary.main}; color: {palette.background.paper};"
-            f" border-radius: 12px; padding: 0px 10px; font-size: 12px; }}"
-        )
+def chips(*labels):
+    return [Chip(label=label, color="primary", size="small") for label in labels]
 
 
-class Disc(QLabel):
-    """A round initial standing in for an avatar."""
-
-    def __init__(self, initial, colour):
-        super().__init__(initial)
-        self.setAlignment(Qt.AlignmentFlag.AlignCenter)
-        self.setFixedSize(28, 28)
-        self.setStyleSheet(
-            f"QLabel {{ background-color: {colour}; color: #FFFFFF; border-radius: 14px; font-weight: bold; }}"
-        )
+def avatars(initials):
+    return [Avatar(text=initial, size=28, color=AVATAR_COLOURS[i % len(AVATAR_COLOURS)])
+            for i, initial in enumerate(initials)]
 
 
 def gap():
@@ -62,11 +43,11 @@ class Section(QFrame):
         grid.setHorizontalSpacing(16)
         self.echo = QLabel()
         rows = [
-            ("chips", Harvinet(children=framed([Pill("Qt"), Pill("C++"), Pill("Python")]),
+            ("chips", Harvinet(children=framed(chips("Qt", "C++", "Python")),
                                onChange=self.show_text)),
-            ("avatars", Harvinet(children=framed([Disc(c, AVATAR_COLOURS[i]) for i, c in enumerate("AMKT")]),
+            ("avatars", Harvinet(children=framed(avatars("AMKT")),
                                  size="small")),
-            ("sx from the theme", Harvinet(children=framed([Pill("primary")]),
+            ("sx from the theme", Harvinet(children=framed(chips("primary")),
                                            sx=lambda: {"border": f"2px solid {useTheme().palette.primary.main}"})),
             ("text only", Harvinet(onChange=self.show_text)),
         ]
