@@ -12,19 +12,16 @@ several rounds, and compared by median. Before timing, one avatar of each kind
 is checked to paint the very pixels of its plain counterpart.
 """
 
-import gc
 import os
-import statistics
 import sys
 import tempfile
-import time
 import uuid
 from typing import Callable, Dict, Union
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QCoreApplication, QEvent, QRect, QSize, Qt  # noqa: E402
+from qtpy.QtCore import QRect, QSize, Qt  # noqa: E402
 from qtpy.QtGui import QBrush, QColor, QImage, QPainter, QPen, QPixmap  # noqa: E402
 from qtpy.QtWidgets import QApplication, QPushButton  # noqa: E402
 
@@ -37,6 +34,8 @@ from velkin.material.styles.create_theme.components.get_qss_styles import get_qs
 from velkin.material.system.color_manipulator import get_random_flat_ui_color  # noqa: E402
 from velkin.material.utils.validate_params import _validate_param  # noqa: E402
 from velkin.material.widget_base import PyWidgetBase  # noqa: E402
+
+from harness import release, report, side_by_side  # noqa: E402
 
 COUNT = 1000
 BADGE_COLORS = ("primary", "secondary", "info", "success", "warning", "error")
@@ -245,33 +244,6 @@ def build_and_paint(cls, props):
     return run
 
 
-def release(widgets):
-    for w in widgets:
-        w.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
-
-
-def side_by_side(a, b, rounds):
-    """Median times of a and b, run in alternation; which goes first alternates too."""
-    ta, tb = [], []
-    for i in range(rounds):
-        pair = ((a, ta), (b, tb))
-        for fn, times in pair if i % 2 == 0 else pair[::-1]:
-            gc.collect()
-            start = time.perf_counter()
-            result = fn()
-            times.append(time.perf_counter() - start)
-            release(result)
-    return statistics.median(ta), statistics.median(tb)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e3:8.1f} ms vs {base * 1e3:8.1f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     folder = tempfile.TemporaryDirectory()
@@ -295,7 +267,7 @@ def main():
         release(ours())
         release(plain())
         ok &= report(f"construct and paint {COUNT} avatars ({title}) / plain Python",
-                     *side_by_side(ours, plain, rounds=14), target=1.0)
+                     *side_by_side(ours, plain, rounds=14, after=release, alternate=True), target=1.0)
     folder.cleanup()
     del app
     return 0 if ok else 1

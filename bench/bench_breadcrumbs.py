@@ -2,17 +2,14 @@
 same row, separators, spacer and style sheet directly from Python
 (target <= 1.2). Timed in alternation, compared by median."""
 
-import gc
 import os
-import statistics
 import sys
-import time
 import uuid
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QCoreApplication, QEvent, Qt  # noqa: E402
+from qtpy.QtCore import Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QHBoxLayout, QLabel, QSizePolicy, QWidget  # noqa: E402
 
 from typing import Callable, Dict, Union  # noqa: E402
@@ -24,6 +21,8 @@ from velkin.material.spacer import HSpacer  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
+
+from harness import release, report, side_by_side  # noqa: E402
 
 
 # The same checks the trail makes on its props, as a Python widget would make them.
@@ -71,35 +70,16 @@ def python_trail():
     return row
 
 
-def release(widget):
-    widget.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
-
-
-def side_by_side(a, b, rounds):
-    ta, tb = [], []
-    for _ in range(rounds):
-        for fn, times in ((a, ta), (b, tb)):
-            gc.collect()
-            start = time.perf_counter()
-            result = fn()
-            times.append(time.perf_counter() - start)
-            release(result)
-    return statistics.median(ta), statistics.median(tb)
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     ours = lambda: Breadcrumbs(children=items())  # noqa: E731
     for _ in range(20):
         release(ours())
         release(python_trail())
-    a, b = side_by_side(ours, python_trail, rounds=300)
-    ratio = a / b
-    print(f"construct Breadcrumbs (3 items) / Python build: {a * 1e6:9.1f} us vs {b * 1e6:9.1f} us  "
-          f"ratio {ratio:5.2f}  (target <= 1.2)  {'ok' if ratio <= 1.2 else 'OVER TARGET'}")
+    ok = report("construct Breadcrumbs (3 items) / Python build",
+                *side_by_side(ours, python_trail, rounds=300, after=release), target=1.2, unit="us")
     del app
-    return 0 if ratio <= 1.2 else 1
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":

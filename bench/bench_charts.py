@@ -14,23 +14,22 @@
 Each pair is timed in alternation, many rounds, and compared by median.
 """
 
-import gc
 import os
 import random
-import statistics
 import sys
-import time
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCharts import QBarCategoryAxis, QBarSeries, QBarSet, QChart, QChartView, QValueAxis  # noqa: E402
-from qtpy.QtCore import QCoreApplication, QEvent, Qt  # noqa: E402
+from qtpy.QtCore import Qt  # noqa: E402
 from qtpy.QtGui import QBrush, QColor, QPainter, QPen  # noqa: E402
 from qtpy.QtWidgets import QApplication, QSizePolicy, QVBoxLayout, QWidget  # noqa: E402
 
 from velkin.material.chart import Fenlow  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
+
+from harness import release, report, side_by_side  # noqa: E402
 
 
 def make_series(count, length, seed=7):
@@ -100,35 +99,6 @@ def python_chart(series, categories, colours=None):
     return widget
 
 
-def settle(widget):
-    widget.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
-
-
-def timed(fn):
-    start = time.perf_counter()
-    result = fn()
-    return time.perf_counter() - start, result
-
-
-def side_by_side(a, b, rounds):
-    ta, tb = [], []
-    for _ in range(rounds):
-        for fn, times in ((a, ta), (b, tb)):
-            gc.collect()
-            t, result = timed(fn)
-            times.append(t)
-            settle(result)
-    return statistics.median(ta), statistics.median(tb)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e3:8.2f} ms vs {base * 1e3:8.2f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     series = make_series(40, 1000)
@@ -146,18 +116,20 @@ def main():
         return python_chart(series, categories, colours)
 
     for _ in range(3):
-        settle(ours())
-        settle(theirs())
-    ok = report("Fenlow 40 series x 1,000 values / Python build", *side_by_side(ours, theirs, rounds=60), target=1.1)
-    ours_time, ahead = side_by_side(ours, theirs_with_colours_ahead, rounds=60)
+        release(ours())
+        release(theirs())
+    ok = report("Fenlow 40 series x 1,000 values / Python build",
+                *side_by_side(ours, theirs, rounds=60, after=release), target=1.1)
+    ours_time, ahead = side_by_side(ours, theirs_with_colours_ahead, rounds=60, after=release)
     print(f"  for reference, against a Python build with colours chosen ahead: ratio {ours_time / ahead:5.2f}")
 
     forty, thirty = make_series(40, 10), make_series(30, 10)
     for _ in range(5):
-        settle(Fenlow(series=forty))
-        settle(Fenlow(series=thirty))
+        release(Fenlow(series=forty))
+        release(Fenlow(series=thirty))
     ok &= report("Fenlow 40 series / 30 series (colours past the palette)",
-                 *side_by_side(lambda: Fenlow(series=forty), lambda: Fenlow(series=thirty), rounds=60), target=1.5)
+                 *side_by_side(lambda: Fenlow(series=forty), lambda: Fenlow(series=thirty), rounds=60, after=release),
+                 target=1.5)
     del app
     return 0 if ok else 1
 

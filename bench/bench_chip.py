@@ -7,17 +7,14 @@ directly from Python (target <= 1.2).
 The two are timed in alternation, many rounds, and compared by median.
 """
 
-import gc
 import os
-import statistics
 import sys
-import time
 import uuid
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QCoreApplication, QEvent, QSize, Qt  # noqa: E402
+from qtpy.QtCore import QSize, Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QToolButton  # noqa: E402
 
 from velkin.material.chip import Chip  # noqa: E402
@@ -25,6 +22,8 @@ from velkin.material.py_iconify import PyIconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.velkin_assets import VELKIN_ASSETS  # noqa: E402
+
+from harness import release, report, side_by_side  # noqa: E402
 
 CHIPS = 1000
 COLORS = ["default", "primary", "secondary", "error", "info", "success", "warning"]
@@ -103,43 +102,13 @@ def build_many(make):
     return run
 
 
-def settle(widgets):
-    for w in widgets:
-        w.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
-
-
-def timed(fn):
-    start = time.perf_counter()
-    result = fn()
-    return time.perf_counter() - start, result
-
-
-def side_by_side(a, b, rounds, after=settle):
-    ta, tb = [], []
-    for _ in range(rounds):
-        for fn, times in ((a, ta), (b, tb)):
-            gc.collect()
-            t, result = timed(fn)
-            times.append(t)
-            after(result)
-    return statistics.median(ta), statistics.median(tb)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e3:9.1f} ms vs {base * 1e3:9.1f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     # warm both paths (icons, imports)
-    settle(build_many(Chip)())
-    settle(build_many(PythonChip)())
+    release(build_many(Chip)())
+    release(build_many(PythonChip)())
     ok = report(f"construct {CHIPS} Chips / Python build",
-                *side_by_side(build_many(Chip), build_many(PythonChip), rounds=7), target=1.2)
+                *side_by_side(build_many(Chip), build_many(PythonChip), rounds=7, after=release), target=1.2)
     del app
     return 0 if ok else 1
 

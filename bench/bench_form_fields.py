@@ -10,17 +10,14 @@
 Each pair is timed in alternation, many rounds, and compared by median.
 """
 
-import gc
 import os
-import statistics
 import sys
-import time
 import uuid
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import Property, QCoreApplication, QEvent, QObject, Qt, Signal, Slot  # noqa: E402
+from qtpy.QtCore import Property, QObject, Qt, Signal, Slot  # noqa: E402
 from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QVBoxLayout, QWidget  # noqa: E402
 
 from velkin.hooks import useState  # noqa: E402
@@ -34,6 +31,8 @@ from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.textfield import TextField  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
 from velkin.material.upload import Upload, UploadAvatar, UploadBox  # noqa: E402
+
+from harness import drain, release, report, side_by_side  # noqa: E402
 
 OPTIONS = [{"label": "Qt", "value": "qt"}, {"label": "C++", "value": "cpp"}, {"label": "Python", "value": "py"}]
 
@@ -256,35 +255,6 @@ def our_fields():
 
 # ---------------------------------------------------------------- timing
 
-def drain(_=None):
-    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
-
-
-def release(widgets):
-    for widget in widgets:
-        widget.deleteLater()
-    drain()
-
-
-def side_by_side(a, b, rounds, after=drain):
-    ta, tb = [], []
-    for _ in range(rounds):
-        for fn, times in ((a, ta), (b, tb)):
-            gc.collect()
-            start = time.perf_counter()
-            result = fn()
-            times.append(time.perf_counter() - start)
-            after(result)
-    return statistics.median(ta), statistics.median(tb)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e6:9.1f} us vs {base * 1e6:9.1f} us  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
-
-
 class Form(QObject):
     stateSignal = Signal(object)
 
@@ -295,7 +265,7 @@ def main():
         release(our_fields())
         release(python_fields())
     ok = report("construct the six fields / Python build",
-                *side_by_side(our_fields, python_fields, rounds=200, after=release), target=1.2)
+                *side_by_side(our_fields, python_fields, rounds=200, after=release), target=1.2, unit="us")
 
     def twelve(make):
         form = Form()
@@ -316,7 +286,8 @@ def main():
         return run
 
     ok &= report("form state to 12 fields / Python fields",
-                 *side_by_side(deliver(ours_form), deliver(py_form), rounds=2000), target=1.2)
+                 *side_by_side(deliver(ours_form), deliver(py_form), rounds=2000, after=drain), target=1.2,
+                 unit="us")
 
     typed_ours, typed_py = Sorvik("age", type="int"), PySorvik("age", type="int")
 
@@ -328,7 +299,8 @@ def main():
         return run
 
     ok &= report("typed values through the text field / Python field",
-                 *side_by_side(typing(typed_ours), typing(typed_py), rounds=3000), target=1.2)
+                 *side_by_side(typing(typed_ours), typing(typed_py), rounds=3000, after=drain), target=1.2,
+                 unit="us")
     del ours, theirs, app
     return 0 if ok else 1
 

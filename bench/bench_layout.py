@@ -14,9 +14,7 @@
 import asyncio
 import gc
 import os
-import statistics
 import sys
-import time
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
@@ -27,6 +25,8 @@ from qtpy.QtWidgets import QApplication, QHeaderView, QLabel, QStyledItemDelegat
 from velkin import host_loop  # noqa: E402
 from velkin.hooks import State  # noqa: E402
 from velkin.material.grid import Marquen  # noqa: E402
+
+from harness import report, side_by_side  # noqa: E402
 
 SIZE = (1000, 600)
 
@@ -209,13 +209,6 @@ class PyGrid(QTableView):
 # ---------------------------------------------------------------- measuring
 
 
-def report(title, ours, base, target, unit="ms", scale=1e3):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * scale:9.1f} {unit} vs {base * scale:9.1f} {unit}  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
-
-
 def figure(title, value, target, unit=""):
     verdict = "ok" if value <= target else "OVER TARGET"
     print(f"{title}: {value:9.2f}{unit}  (target <= {target}{unit})  {verdict}")
@@ -229,28 +222,20 @@ def dispose(view):
 
 
 def show_grid(cls, descriptions):
-    start = time.perf_counter()
     view = cls(State(descriptions))
     view.resize(*SIZE)
     view.show()
     host_loop.settle()
-    elapsed = time.perf_counter() - start
-    return elapsed, view
+    return view
 
 
 def bench_show(rounds=12):
     descriptions = [{"component": QLabel, "renderProps": {"text": f"card {i}"}} for i in range(100_000)]
     for cls in (Marquen, PyGrid):  # warm both paths
-        dispose(show_grid(cls, descriptions)[1])
-    ours, base = [], []
-    for _ in range(rounds):
-        for cls, times in ((Marquen, ours), (PyGrid, base)):
-            gc.collect()
-            t, view = show_grid(cls, descriptions)
-            times.append(t)
-            dispose(view)
+        dispose(show_grid(cls, descriptions))
     return report("show a grid of 100,000 cells / same steps in Python",
-                  statistics.median(ours), statistics.median(base), target=1.0)
+                  *side_by_side(lambda: show_grid(Marquen, descriptions), lambda: show_grid(PyGrid, descriptions),
+                                rounds, after=dispose), target=1.0)
 
 
 def counting(n):

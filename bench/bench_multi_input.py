@@ -11,16 +11,13 @@
 Each pair is timed in alternation, many rounds, and compared by median.
 """
 
-import gc
 import os
-import statistics
 import sys
-import time
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QCoreApplication, QEvent, QObject, QTimer  # noqa: E402
+from qtpy.QtCore import QObject, QTimer  # noqa: E402
 from qtpy.QtWidgets import QApplication, QWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
@@ -28,6 +25,8 @@ from velkin.material.select import harvinet  # noqa: E402
 from velkin.material.select.harvinet import Harvinet  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.theme import ThemeSignal  # noqa: E402
+
+from harness import release, report, side_by_side  # noqa: E402
 
 INPUTS = 1000
 
@@ -40,13 +39,6 @@ class PythonSlotInput(Harvinet):
             self._restyleOnShow = True
             return
         QTimer.singleShot(0, self, self._scheduleSetStyleSheet)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e3:8.3f} ms vs {base * 1e3:8.3f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
 
 
 def count_rule_builds():
@@ -67,9 +59,7 @@ def count_rule_builds():
     ok = len(calls) == 1 and own_ids
     print(f"get_qss_style calls while building {INPUTS:,} inputs: {len(calls)}  (target 1)"
           f"{'' if own_ids else '  (an input lacks its own id)'}  {'ok' if ok else 'OVER TARGET'}")
-    for w in inputs:
-        w.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+    release(inputs)
     return ok
 
 
@@ -104,27 +94,17 @@ def theme_change(rounds=15):
     print(f"theme change over {INPUTS:,} visible inputs: none restyled inside emit: {untouched}, "
           f"all restyled one turn later: {restyled}  {'ok' if untouched and restyled else 'FAILED'}")
 
-    def emit(signal):
-        gc.collect()
-        start = time.perf_counter()
-        signal.emit()
-        elapsed = time.perf_counter() - start
+    # Only emit is timed; the restyles it queued run afterwards, untimed.
+    def restyle(_):
         host_loop.settle()
-        return elapsed
 
-    for _ in range(3):
-        emit(theme.signal.changed)
-        emit(python_signal.changed)
-    ours_t, theirs_t = [], []
-    for _ in range(rounds):
-        ours_t.append(emit(theme.signal.changed))
-        theirs_t.append(emit(python_signal.changed))
+    ours_emit, python_emit = theme.signal.changed.emit, python_signal.changed.emit
+    side_by_side(ours_emit, python_emit, 3, after=restyle)  # warm both paths
     ok &= report(f"emit over {INPUTS:,} visible inputs / same slot in Python",
-                 statistics.median(ours_t), statistics.median(theirs_t), target=1.0)
+                 *side_by_side(ours_emit, python_emit, rounds, after=restyle), target=1.0)
     for host in (our_host, their_host):
         host.hide()
-        host.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+    release((our_host, their_host))
     theme._build("light")
     return ok
 

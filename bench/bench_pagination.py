@@ -8,17 +8,14 @@
 Each pair is timed in alternation, many rounds, and compared by median.
 """
 
-import gc
 import os
-import statistics
 import sys
-import time
 import uuid
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QCoreApplication, QEvent, Qt  # noqa: E402
+from qtpy.QtCore import Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QSizePolicy  # noqa: E402
 
 from velkin._____assets import ASSETS  # noqa: E402
@@ -27,6 +24,8 @@ from velkin.material.pagination import Pagination  # noqa: E402
 from velkin.material.py_iconify import Iconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
+
+from harness import drain, release, report, side_by_side  # noqa: E402
 
 
 def python_bar(count=100):
@@ -67,43 +66,15 @@ def python_bar(count=100):
     return frame
 
 
-def settle(widget):
-    widget.deleteLater()
-    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
-
-
-def timed(fn):
-    start = time.perf_counter()
-    result = fn()
-    return time.perf_counter() - start, result
-
-
-def side_by_side(a, b, rounds, after=settle):
-    ta, tb = [], []
-    for _ in range(rounds):
-        for fn, times in ((a, ta), (b, tb)):
-            gc.collect()
-            t, result = timed(fn)
-            times.append(t)
-            after(result)
-    return statistics.median(ta), statistics.median(tb)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e6:9.1f} us vs {base * 1e6:9.1f} us  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     # warm both paths (icons, style caches, imports)
     for _ in range(20):
-        settle(Pagination(count=100))
-        settle(python_bar())
+        release(Pagination(count=100))
+        release(python_bar())
     ok = report("construct Pagination(count=100) / Python build",
-                *side_by_side(lambda: Pagination(count=100), python_bar, rounds=300), target=1.2)
+                *side_by_side(lambda: Pagination(count=100), python_bar, rounds=300, after=release), target=1.2,
+                unit="us")
 
     small, huge = Pagination(count=10), Pagination(count=10**9)
 
@@ -114,15 +85,13 @@ def main():
 
         return run
 
-    def drain(_):
-        QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
-
     for _ in range(20):
         rebuild(huge)()
         rebuild(small)()
-        drain(None)
+        drain()
     ok &= report("page items, count=10**9 / count=10",
-                 *side_by_side(rebuild(huge), rebuild(small), rounds=400, after=drain), target=1.1)
+                 *side_by_side(rebuild(huge), rebuild(small), rounds=400, after=drain), target=1.1,
+                 unit="us")
     del app
     return 0 if ok else 1
 

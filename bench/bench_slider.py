@@ -7,9 +7,7 @@ the value, the range and the width and moves its handle (target <= 1.0).
 The two are timed in alternation, many rounds, and compared by median.
 """
 
-import gc
 import os
-import statistics
 import sys
 import time
 
@@ -21,6 +19,8 @@ from qtpy.QtGui import QPainter  # noqa: E402
 from qtpy.QtWidgets import QApplication, QSlider, QWidget  # noqa: E402
 
 from velkin.material.widgets.slider import Slider  # noqa: E402
+
+from harness import report, side_by_side  # noqa: E402
 
 STEPS = 10_000
 
@@ -83,30 +83,14 @@ def sweep(slider):
     return run
 
 
-def side_by_side(a, b, rounds):
-    ta, tb = [], []
-    for _ in range(rounds):
-        for fn, times in ((a, ta), (b, tb)):
-            gc.collect()
-            times.append(fn())
-    return statistics.median(ta), statistics.median(tb)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e3:8.2f} ms vs {base * 1e3:8.2f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     ours, python = shown(Slider), shown(PythonSlider)
     for _ in range(3):
         sweep(ours)()
         sweep(python)()
-    ok = report("10,000 setValue on a shown Slider / Python slider", *side_by_side(sweep(ours), sweep(python), 15),
-                target=1.0)
+    ok = report("10,000 setValue on a shown Slider / Python slider",
+                *side_by_side(sweep(ours), sweep(python), 15, self_timed=True), target=1.0)
     del app
     return 0 if ok else 1
 

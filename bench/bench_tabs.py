@@ -9,11 +9,8 @@
 Each pair is timed in alternation, many rounds, and compared by median.
 """
 
-import gc
 import os
-import statistics
 import sys
-import time
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
@@ -25,6 +22,8 @@ from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.material.tabs import Tab, Tabs  # noqa: E402
 from velkin.material.tabs import tabs as tabs_module  # noqa: E402
+
+from harness import report, side_by_side  # noqa: E402
 
 COUNT = 200
 RULES = 10  # declarations made per build of the theme part
@@ -62,28 +61,6 @@ def counted_builds():
         builds.append((len(calls) - before) // RULES)
     tabs_module.get_qss_style = get_qss_style
     return made, builds
-
-
-def timed(fn):
-    start = time.perf_counter()
-    fn()
-    return time.perf_counter() - start
-
-
-def side_by_side(a, b, rounds):
-    ta, tb = [], []
-    for _ in range(rounds):
-        for fn, times in ((a, ta), (b, tb)):
-            gc.collect()
-            times.append(timed(fn))
-    return statistics.median(ta), statistics.median(tb)
-
-
-def report(title, ours, base, target):
-    ratio = ours / base
-    verdict = "ok" if ratio <= target else "OVER TARGET"
-    print(f"{title}: {ours * 1e3:9.2f} ms vs {base * 1e3:9.2f} ms  ratio {ratio:5.2f}  (target <= {target})  {verdict}")
-    return ratio <= target
 
 
 def main():

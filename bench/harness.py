@@ -1,0 +1,67 @@
+"""Timing plumbing shared by the bench_*.py scripts.
+
+Two callables are timed in alternation over many rounds, with a garbage
+collection before each call and an untimed clean-up after it, and compared
+by their medians; `report` prints the pair against its target. Import it
+after the script has set QT_QPA_PLATFORM and QT_API, since it loads qtpy.
+"""
+
+import gc
+import statistics
+import time
+
+from qtpy.QtCore import QCoreApplication, QEvent, QObject
+
+_SCALES = {"s": 1.0, "ms": 1e3, "us": 1e6}
+
+
+def drain(_=None):
+    """Delivers the pending deferred deletes (usable as an `after` clean-up)."""
+    QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+
+
+def release(widgets):
+    """Deletes a QObject, or each QObject in an iterable, and delivers the deletes now."""
+    for widget in (widgets,) if isinstance(widgets, QObject) else widgets:
+        widget.deleteLater()
+    drain()
+
+
+def timed(fn):
+    """(seconds fn took, what it returned)."""
+    start = time.perf_counter()
+    result = fn()
+    return time.perf_counter() - start, result
+
+
+def side_by_side(a, b, rounds, after=None, alternate=False, self_timed=False):
+    """Median seconds of `a` and `b`, called in alternation for `rounds` rounds.
+
+    after: called untimed with each call's result, e.g. `release`.
+    alternate: which of the two goes first alternates from round to round.
+    self_timed: each callable returns the seconds it measured itself, for a
+    side whose set-up or clean-up must stay outside the timing.
+    """
+    ta, tb = [], []
+    for i in range(rounds):
+        pair = ((a, ta), (b, tb))
+        for fn, times in pair[::-1] if alternate and i % 2 else pair:
+            gc.collect()
+            if self_timed:
+                t, result = fn(), None
+            else:
+                t, result = timed(fn)
+            times.append(t)
+            if after is not None:
+                after(result)
+    return statistics.median(ta), statistics.median(tb)
+
+
+def report(title, ours, base, target, unit="ms"):
+    """Prints both times, their ratio and the verdict; True when the ratio meets the target."""
+    ratio = ours / base
+    scale = _SCALES[unit]
+    verdict = "ok" if ratio <= target else "OVER TARGET"
+    print(f"{title}: {ours * scale:9.2f} {unit} vs {base * scale:9.2f} {unit}  ratio {ratio:5.2f}  "
+          f"(target <= {target})  {verdict}")
+    return ratio <= target
