@@ -41,9 +41,19 @@ def items():
     return [QLabel("Home"), QLabel("Catalog"), QLabel("Belts")]
 
 
+class PythonTrail(QWidget):
+    """The widget class a Python version would define: its restyle and clean-up are methods."""
+
+    def _set_stylesheet(self):
+        self.update()
+
+    def _on_destroyed(self):
+        pass
+
+
 def python_trail():
     theme = useTheme()
-    row = QWidget()
+    row = PythonTrail()
     for check, value in zip(_CHECKS, _DEFAULTS):
         check(row, value)
     name = str(uuid.uuid4())
@@ -65,8 +75,8 @@ def python_trail():
     layout.addWidget(HSpacer())
     root = get_qss_style(theme.components["PyBreadcrumbs"]["styles"]["root"])
     row.setStyleSheet(f"\n{' ' * 16}#{name} {{\n{' ' * 20}{root}\n{' ' * 16}}}\n\n{' ' * 16}\n\n{' ' * 12}")
-    theme.signal.changed.connect(row.update)
-    row.destroyed.connect(row.update)
+    theme.signal.changed.connect(row._set_stylesheet)
+    row.destroyed.connect(row._on_destroyed)
     return row
 
 

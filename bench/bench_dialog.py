@@ -36,9 +36,19 @@ def buttons():
     return [QPushButton("Cancel"), QPushButton("OK")]
 
 
+class PythonRow(QWidget):
+    """The widget class a Python version would define: its restyle and clean-up are methods."""
+
+    def _set_stylesheet(self):
+        self.update()
+
+    def _on_destroyed(self):
+        pass
+
+
 def python_row():
     theme = useTheme()
-    row = QWidget()
+    row = PythonRow()
     for check, value in zip(_CHECKS, (None, False, None, None)):
         check(row, value)
     name = str(uuid.uuid4())
@@ -55,8 +65,8 @@ def python_row():
     root = get_qss_style(theme.components["Dovrin"]["styles"]["root"])
     row.setStyleSheet(f"\n{' ' * 12}#{name} {{\n{' ' * 16}padding: 8px;\n{' ' * 16}{root}\n{' ' * 12}}}\n"
                       f"{' ' * 12}\n{' ' * 12}\n{' ' * 8}")
-    theme.signal.changed.connect(row.update)
-    row.destroyed.connect(row.update)
+    theme.signal.changed.connect(row._set_stylesheet)
+    row.destroyed.connect(row._on_destroyed)
     return row
 
 
