@@ -1,4 +1,5 @@
 #include "velkin/errors.h"
+#include "velkin/names.h"
 
 #include <frameobject.h>
 
@@ -95,6 +96,11 @@ void require_exact_type(py::handle value, const char* argument, py::handle expec
     if (!name) throw py::error_already_set();
     py::object owned = py::reinterpret_steal<py::object>(name);
     incorrect_type(argument, printable(owned).c_str(), value);
+}
+
+void require_exact_type(py::handle value, const char* argument, const char* builtin, bool none_ok) {
+    static py::handle builtins = py::module_::import("builtins").release();
+    require_exact_type(value, argument, builtins.attr(name(builtin)), none_ok);
 }
 
 void unexpected_type(const char* expected, py::handle value) {

@@ -40,8 +40,6 @@ Further positional and named arguments are passed to QWidget (`parent=`, Qt
 properties by name). Entries of `series` that cannot be drawn are reported on
 standard output and skipped.)";
 
-py::handle builtin(PyTypeObject& type) { return py::handle(reinterpret_cast<PyObject*>(&type)); }
-
 py::object enum_value(const char* owner, const char* type, const char* value) {
     return G(owner).attr(vk::name(type)).attr(vk::name(value));
 }
@@ -49,11 +47,11 @@ py::object enum_value(const char* owner, const char* type, const char* value) {
 // ---------------------------------------------------------------- construction
 
 void check_arguments(const vk::Call& c) {
-    vk::require_exact_type(c[1], "dir", builtin(PyUnicode_Type), false);
-    vk::require_exact_type(c[2], "type", builtin(PyUnicode_Type), false);
-    vk::require_exact_type(c[3], "series", builtin(PyList_Type), true);
-    vk::require_exact_type(c[6], "options", builtin(PyDict_Type), true);
-    vk::require_exact_type(c[7], "key", builtin(PyUnicode_Type), true);
+    vk::require_exact_type(c[1], "dir", "str", false);
+    vk::require_exact_type(c[2], "type", "str", false);
+    vk::require_exact_type(c[3], "series", "list", true);
+    vk::require_exact_type(c[6], "options", "dict", true);
+    vk::require_exact_type(c[7], "key", "str", true);
 }
 
 void construct(vk::Call& c) {

@@ -37,8 +37,6 @@ Arguments:
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
 properties by name).)";
 
-py::handle builtin(PyTypeObject& type) { return py::handle(reinterpret_cast<PyObject*>(&type)); }
-
 py::object enum_value(const char* owner, const char* type, const char* value) {
     return G(owner).attr(vk::name(type)).attr(vk::name(value));
 }
@@ -46,10 +44,10 @@ py::object enum_value(const char* owner, const char* type, const char* value) {
 // ---------------------------------------------------------------- construction
 
 void check_arguments(const vk::Call& c) {
-    vk::require_exact_type(c[1], "dir", builtin(PyUnicode_Type), false);
-    vk::require_exact_type(c[2], "series", builtin(PyList_Type), false);
-    vk::require_exact_type(c[5], "options", builtin(PyDict_Type), true);
-    vk::require_exact_type(c[6], "key", builtin(PyUnicode_Type), true);
+    vk::require_exact_type(c[1], "dir", "str", false);
+    vk::require_exact_type(c[2], "series", "list", false);
+    vk::require_exact_type(c[5], "options", "dict", true);
+    vk::require_exact_type(c[6], "key", "str", true);
 }
 
 void construct(vk::Call& c) {

@@ -42,7 +42,7 @@ py::object gap() {
 }
 
 void construct(py::object self, py::object parent, py::object title, py::object align) {
-    vk::require_exact_type(align, "align", py::str().get_type(), false);
+    vk::require_exact_type(align, "align", "str", false);
     G("QFrame").attr("__init__"_n)(self, parent);
     self.attr("setLayout"_n)(G("QHBoxLayout")());
     if (align.equal(py::str("left"))) {

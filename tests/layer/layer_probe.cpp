@@ -172,6 +172,16 @@ void define_helpers(vk::Module& m) {
     m.object().attr("reused_buffer_names") = vk::make_function(std::move(names));
 }
 
+// A module-level function `name` of the probe.
+void add_function(vk::Module& m, const char* name, std::vector<vk::Param> params, vk::Impl impl) {
+    vk::FunctionSpec spec;
+    spec.name = name;
+    spec.module = m.object();
+    spec.params = std::move(params);
+    spec.impl = std::move(impl);
+    m.object().attr(name) = vk::make_function(std::move(spec));
+}
+
 // Calls `body(item)` for each item of `items`, over a snapshot, so `body`
 // may change the list as it goes.
 void define_snapshot(vk::Module& m) {
@@ -320,17 +330,9 @@ void define_number_values(vk::Module& m) {
 
 // `fn(**mapping)` and `operator.index` clipped.
 void define_pyops(vk::Module& m) {
-    auto add = [&m](const char* name, std::vector<vk::Param> params, vk::Impl impl) {
-        vk::FunctionSpec spec;
-        spec.name = name;
-        spec.module = m.object();
-        spec.params = std::move(params);
-        spec.impl = std::move(impl);
-        m.object().attr(name) = vk::make_function(std::move(spec));
-    };
-    add("call_unpacked", {arg("fn"), arg("mapping")},
+    add_function(m, "call_unpacked", {arg("fn"), arg("mapping")},
         vk::make_impl([](py::object fn, py::object mapping) { return vk::call_unpacked(fn, mapping); }));
-    add("index_clamped", {arg("value")},
+    add_function(m, "index_clamped", {arg("value")},
         vk::make_impl([](py::object value) { return py::int_(vk::index_clamped(value)); }));
 }
 
@@ -378,16 +380,8 @@ void define_props(vk::Module& m) {
 
 // Functions that reach the layer's rarer paths.
 void define_edges(vk::Module& m) {
-    auto def = [&m](const char* name, std::vector<vk::Param> params, vk::Impl impl) {
-        vk::FunctionSpec spec;
-        spec.name = name;
-        spec.module = m.object();
-        spec.params = std::move(params);
-        spec.impl = std::move(impl);
-        m.object().attr(name) = vk::make_function(std::move(spec));
-    };
     // A fresh function `relay(fn)` that returns fn(), to rename at will.
-    def("new_relay", {}, vk::make_impl([m = m.object()](vk::Call&) {
+    add_function(m, "new_relay", {}, vk::make_impl([m = m.object()](vk::Call&) {
             vk::FunctionSpec spec;
             spec.name = "relay";
             spec.module = m;
@@ -396,7 +390,7 @@ void define_edges(vk::Module& m) {
             return vk::make_function(std::move(spec));
         }));
     // A fresh function `defaulted(value=<default_value>)` that returns value.
-    def("with_default", {arg("default_value")}, vk::make_impl([m = m.object()](py::object value) {
+    add_function(m, "with_default", {arg("default_value")}, vk::make_impl([m = m.object()](py::object value) {
             vk::FunctionSpec spec;
             spec.name = "defaulted";
             spec.module = m;
@@ -405,7 +399,7 @@ void define_edges(vk::Module& m) {
             return vk::make_function(std::move(spec));
         }));
     // A function whose parameter list is rejected: a required one after a default.
-    def("reject_parameters", {arg("default_value")}, vk::make_impl([](py::object value) {
+    add_function(m, "reject_parameters", {arg("default_value")}, vk::make_impl([](py::object value) {
             vk::FunctionSpec spec;
             spec.name = "rejected";
             spec.params = {arg("a", value), arg("b")};
@@ -413,23 +407,23 @@ void define_edges(vk::Module& m) {
             return vk::make_function(std::move(spec));
         }));
     // A class made by ClassBuilder from the given bases, bound in this module as `name`.
-    def("make_class", {arg("name"), arg("bases")}, vk::make_impl([m = m.object()](py::object name, py::object bases) {
+    add_function(m, "make_class", {arg("name"), arg("bases")}, vk::make_impl([m = m.object()](py::object name, py::object bases) {
             std::vector<py::object> list;
             for (auto base : vk::snapshot(bases)) list.push_back(py::reinterpret_borrow<py::object>(base));
             vk::ClassBuilder cls(py::reinterpret_borrow<py::module_>(m), name.cast<std::string>(), list, "", __FILE__);
             return cls.finish();
         }));
     // `from <module> import <name>` as a module body runs it.
-    def("import_name", {arg("module"), arg("name")}, vk::make_impl([m = m.object()](py::object module, py::object name) {
+    add_function(m, "import_name", {arg("module"), arg("name")}, vk::make_impl([m = m.object()](py::object module, py::object name) {
             const std::string from = module.cast<std::string>(), what = name.cast<std::string>();
             vk::Module(m).import_names(from.c_str(), {what.c_str()});
         }));
-    def("is_layer_function", {arg("value")}, vk::make_impl([](py::object value) { return py::bool_(vk::is_function(value)); }));
-    def("check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
+    add_function(m, "is_layer_function", {arg("value")}, vk::make_impl([](py::object value) { return py::bool_(vk::is_function(value)); }));
+    add_function(m, "check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
             vk::require_exact_type(value, "value", expected, false);
         }));
     // A name borrowed from a buffer that is then reused with another text.
-    def("name_after_buffer_reuse", {}, vk::make_impl([](vk::Call&) {
+    add_function(m, "name_after_buffer_reuse", {}, vk::make_impl([](vk::Call&) {
             static int round = 0;
             ++round;
             char buffer[48];
@@ -440,7 +434,7 @@ void define_edges(vk::Module& m) {
             return py::reinterpret_borrow<py::object>(first);
         }));
     // A coroutine that holds `value` while it runs, yields once and returns None.
-    def("hold", {arg("value")}, vk::make_impl([](py::object value) {
+    add_function(m, "hold", {arg("value")}, vk::make_impl([](py::object value) {
             auto yielded = std::make_shared<bool>(false);
             return vk::make_coroutine("hold", "hold", [value, yielded](py::object) {
                 if (*yielded) return vk::finished();
@@ -470,17 +464,12 @@ void define_alive(vk::Module& m) {
 // `texts_list()` and `mixed_list()` from `vk::list_of`; `current(value)`
 // through `vk::current_value`.
 void define_values(vk::Module& m) {
-    auto add = [&m](const char* name, std::vector<vk::Param> params, vk::Impl impl) {
-        vk::FunctionSpec spec;
-        spec.name = name;
-        spec.module = m.object();
-        spec.params = std::move(params);
-        spec.impl = std::move(impl);
-        m.object().attr(name) = vk::make_function(std::move(spec));
-    };
-    add("texts_list", {}, vk::make_impl([](vk::Call&) { return vk::list_of({"small", "medium"}); }));
-    add("mixed_list", {}, vk::make_impl([](vk::Call&) { return vk::list_of({py::str("auto"), py::bool_(true)}); }));
-    add("current", {arg("value")}, vk::make_impl([](py::object value) { return vk::current_value(value, G("State")); }));
+    add_function(m, "texts_list", {}, vk::make_impl([](vk::Call&) { return vk::list_of({"small", "medium"}); }));
+    add_function(m, "mixed_list", {}, vk::make_impl([](vk::Call&) { return vk::list_of({py::str("auto"), py::bool_(true)}); }));
+    add_function(m, "current", {arg("value")}, vk::make_impl([](py::object value) { return vk::current_value(value, G("State")); }));
+    add_function(m, "check_builtin", {arg("value"), arg("builtin")}, vk::make_impl([](py::object value, py::object builtin) {
+            vk::require_exact_type(value, "value", builtin.cast<std::string>().c_str(), true);
+        }));
 }
 
 VELKIN_MODULE(layer_probe, m) {

@@ -1,4 +1,6 @@
-"""The prop table: the States a widget followed are let go exactly."""
+"""The prop table and its helpers: followed States let go exactly, current values, lists, exact builtin types."""
+
+import pytest
 
 from velkin.hooks import State
 
@@ -20,3 +22,11 @@ def test_lists_and_current_values(probe, qapp):
     assert probe.mixed_list() == ["auto", True]
     state, plain = State([1]), object()
     assert probe.current(state) == [1] and probe.current(plain) is plain
+
+
+def test_exact_builtin_type_by_name(probe):
+    probe.check_builtin("x", "str")
+    probe.check_builtin(None, "list")
+    with pytest.raises(TypeError) as info:
+        probe.check_builtin(True, "int")
+    assert str(info.value) == "Argument 'value' has incorrect type (expected int, got bool)"
