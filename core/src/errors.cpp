@@ -98,9 +98,16 @@ void require_exact_type(py::handle value, const char* argument, py::handle expec
     incorrect_type(argument, printable(owned).c_str(), value);
 }
 
-void require_exact_type(py::handle value, const char* argument, const char* builtin, bool none_ok) {
+py::handle builtin(const char* builtin_name) {
     static py::handle builtins = py::module_::import("builtins").release();
-    require_exact_type(value, argument, builtins.attr(name(builtin)), none_ok);
+    PyObject* found = PyObject_GetAttr(builtins.ptr(), name(builtin_name).ptr());
+    if (!found) throw py::error_already_set();
+    Py_DECREF(found);  // builtins keeps its objects for the life of the process
+    return found;
+}
+
+void require_exact_type(py::handle value, const char* argument, const char* builtin_name, bool none_ok) {
+    require_exact_type(value, argument, builtin(builtin_name), none_ok);
 }
 
 void unexpected_type(const char* expected, py::handle value) {

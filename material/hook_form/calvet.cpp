@@ -148,7 +148,7 @@ void construct_file_field(vk::Call& c) {
 
 // Any whole number but 0 (by Python's int()) counts as a value.
 void on_upload_change(py::object self, py::object value) {
-    py::object number = py::handle(reinterpret_cast<PyObject*>(&PyLong_Type))(value);
+    py::object number = vk::builtin("int")(value);
     py::setattr(self, "_value"_n, py::bool_(!number.equal(py::int_(0))));
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
 }

@@ -43,8 +43,6 @@ struct InnerDisplay {
     void (*valid)(py::object field) = nullptr;
 };
 
-inline py::handle object_type() { return py::handle(reinterpret_cast<PyObject*>(&PyBaseObject_Type)); }
-inline py::handle bool_type() { return py::handle(reinterpret_cast<PyObject*>(&PyBool_Type)); }
 
 // Item 0 of the form's messages as text; a message list with no items shows
 // an empty text, so an error without words still shows as an error.
@@ -101,16 +99,16 @@ inline void assign_state_signal(py::object field, py::object signal) {
 // static does).
 inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, InnerDisplay inner = {}) {
     using vk::arg;
-    cls.attr("valueChanged", G("Signal")(object_type()));
+    cls.attr("valueChanged", G("Signal")(vk::builtin("object")));
     py::object getter = cls.function("stateSignal", {arg("self")}, "The form's state signal.",
                                      [](py::object self) { return py::getattr(self, "_stateSignal"); });
     py::object setter = cls.function("stateSignal", {arg("self"), arg("value")},
                                      "Connect the form's state signal to `state`.", assign_state_signal);
-    cls.attr("stateSignal", G("Property")(bool_type(), getter, setter));
+    cls.attr("stateSignal", G("Property")(vk::builtin("bool"), getter, setter));
     const vk::Globals* globals = &G;
     cls.def("state", {arg("state")}, "Show or hide the form's error message for this field.",
             [globals, inner](py::object self, py::object state) { receive_state(*globals, self, state, inner); });
-    cls.decorate(G("Slot")(object_type()));
+    cls.decorate(G("Slot")(vk::builtin("object")));
 }
 
 // `self._state, self._setState = useState(None)`.
@@ -132,7 +130,7 @@ inline void require_text(py::handle value, const char* argument, bool none_ok) {
 }
 
 inline void require_whole_number(py::handle value, const char* argument, bool none_ok) {
-    vk::require_exact_type(value, argument, py::handle(reinterpret_cast<PyObject*>(&PyLong_Type)), none_ok);
+    vk::require_exact_type(value, argument, "int", none_ok);
 }
 
 }  // namespace hook_form

@@ -20,8 +20,6 @@ namespace {
 
 vk::Globals G;
 
-py::handle list_type() { return py::handle(reinterpret_cast<PyObject*>(&PyList_Type)); }
-py::handle dict_type() { return py::handle(reinterpret_cast<PyObject*>(&PyDict_Type)); }
 
 // ================================================================ Pemrick
 
@@ -90,10 +88,10 @@ Args:
 
 void construct_group(vk::Call& c) {
     require_text(c[1], "name", false);
-    vk::require_exact_type(c[3], "options", list_type(), true);
+    vk::require_exact_type(c[3], "options", "list", true);
     require_whole_number(c[5], "spacing", false);
     require_text(c[6], "helperText", true);
-    vk::require_exact_type(c[7], "sx", dict_type(), true);
+    vk::require_exact_type(c[7], "sx", "dict", true);
     py::object self = c[0];
     py::object name = c[1], options = c[3], sx = c[7];
     c.super().attr("__init__"_n)();
@@ -164,7 +162,7 @@ void on_checkbox_change(py::object self, py::object data) {
 
 // A non-empty list becomes the group's list itself; an empty one a new list.
 void set_group_value(py::object self, py::object value) {
-    vk::require_exact_type(value, "value", list_type(), false);
+    vk::require_exact_type(value, "value", "list", false);
     py::setattr(self, "_value"_n, truthy(value) ? value : py::list());
     py::object values = self.attr("_value"_n);
     for (auto checkbox : vk::snapshot(self.attr("findChildren"_n)(G("Checkbox")))) {

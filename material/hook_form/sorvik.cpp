@@ -123,8 +123,7 @@ py::object converted(py::object self, py::object value) {
     const bool whole = type.equal(py::str("int"));
     if (!whole && !type.equal(py::str("float"))) return value;
     if (is_empty(value)) return py::none();
-    PyTypeObject* target = whole ? &PyLong_Type : &PyFloat_Type;
-    return py::handle(reinterpret_cast<PyObject*>(target))(value);
+    return vk::builtin(whole ? "int" : "float")(value);
 }
 
 void take_value(py::object self, py::object value) {

@@ -229,12 +229,6 @@ py::object as_index(py::handle value) {
     return index;
 }
 
-long long whole_number(py::handle value) {
-    py::object index = as_index(value);
-    long long n = PyLong_AsLongLong(index.ptr());
-    if (n == -1 && PyErr_Occurred()) throw py::error_already_set();
-    return n;
-}
 
 // min() and max() as Python picks them: the first of equals wins.
 py::object smaller(py::object a, py::object b) { return b < a ? b : a; }
@@ -251,7 +245,7 @@ struct WindowInputs {
 
 WindowInputs window_inputs(py::handle count_value, py::handle boundary_value, py::handle sibling_value,
                            py::handle current_value) {
-    const long long count = whole_number(count_value);  // counts past 64 bits are not taken
+    const long long count = vk::whole_number(count_value);  // counts past 64 bits are not taken
     const py::object n = py::int_(count), one = py::int_(1), two = py::int_(2), three = py::int_(3);
     py::object boundary = as_index(boundary_value);
     const py::object sibling = as_index(sibling_value), current = as_index(current_value);
@@ -267,7 +261,7 @@ WindowInputs window_inputs(py::handle count_value, py::handle boundary_value, py
             last = clamp(last, py::int_(-2), n - boundary);
         }
     }
-    return {count, whole_number(boundary), whole_number(first), whole_number(last)};
+    return {count, vk::whole_number(boundary), vk::whole_number(first), vk::whole_number(last)};
 }
 
 std::string decimal(pagination::wide value) {
@@ -328,7 +322,7 @@ void create_page_buttons(py::object self) {
     // Page items go where the row's build left room for them: after the first and previous items.
     long long at = -1;
     if (py::hasattr(self, "_page_items_at"_n)) {
-        at = std::min(whole_number(self.attr("_page_items_at"_n)), whole_number(layout.attr("count"_n)()));
+        at = std::min(vk::whole_number(self.attr("_page_items_at"_n)), vk::whole_number(layout.attr("count"_n)()));
     }
     for (const auto& entry : pagination::page_window_between(in.count, in.boundary, in.first, in.last)) {
         py::object item;

@@ -34,9 +34,6 @@ Options:
 
 Any further named option is handed to `_setUpUi`.)";
 
-py::handle builtin_type(PyTypeObject& type) { return py::handle(reinterpret_cast<PyObject*>(&type)); }
-py::handle str_type() { return builtin_type(PyUnicode_Type); }
-
 // ---------------------------------------------------------------- construction
 
 // A theme change reaches every input at once, so its path looks its names
@@ -58,10 +55,10 @@ const ThemePathNames& theme_path() {
 
 // Exact type tests, before anything is built.
 void check_options(const vk::Call& c) {
-    vk::require_exact_type(c[4], "children", builtin_type(PyList_Type), true);
-    vk::require_exact_type(c[6], "variant", str_type(), false);
-    vk::require_exact_type(c[7], "defautLine", builtin_type(PyLong_Type), false);
-    vk::require_exact_type(c[8], "size", str_type(), false);
+    vk::require_exact_type(c[4], "children", "list", true);
+    vk::require_exact_type(c[6], "variant", "str", false);
+    vk::require_exact_type(c[7], "defautLine", "int", false);
+    vk::require_exact_type(c[8], "size", "str", false);
 }
 
 void store_options(py::object self, const vk::Call& c) {
@@ -149,7 +146,7 @@ void init_ui(py::object self) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
     py::object children = self.attr("_children"_n);
-    if (vk::is_instance(children, builtin_type(PyList_Type))) lay_out_row(self, children);
+    if (vk::is_instance(children, vk::builtin("list"))) lay_out_row(self, children);
     if (truthy(self.attr("_onChange"_n))) self.attr("textChanged"_n).attr("connect"_n)(vk::weak_slot(self, report_text));
     // A plain callable rather than the bound method: the binding dispatches a
     // signal to a method of a Qt object through the object's meta-object,
@@ -186,9 +183,9 @@ void focus_out(py::object self, py::object event) { G("QPlainTextEdit").attr("fo
 // ---------------------------------------------------------------- style
 
 py::object get_stylesheet(vk::Call& c) {
-    vk::require_exact_type(c[1], "_variant", str_type(), false);
-    vk::require_exact_type(c[2], "_size", str_type(), false);
-    vk::require_exact_type(c[3], "_theme_mode", str_type(), false);
+    vk::require_exact_type(c[1], "_variant", "str", false);
+    vk::require_exact_type(c[2], "_size", "str", false);
+    vk::require_exact_type(c[3], "_theme_mode", "str", false);
     py::object components = G("useTheme")().attr("components"_n);
     py::object root = components[py::str("PyPlainTextEdit")].attr("get"_n)("styles").attr("get"_n)("root");
     const std::string declarations = vk::declarations(root, G("get_qss_style"));

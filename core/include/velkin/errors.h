@@ -60,6 +60,9 @@ std::string printable(py::handle text);
 // Exact type test of an argument: passes when `type(value) is expected`, or
 // when `value` is None and `none_ok`; otherwise raises `incorrect_type`.
 void require_exact_type(py::handle value, const char* argument, py::handle expected, bool none_ok);
+// A builtin object by its name: `vk::builtin("int")` is the type `int`.
+py::handle builtin(const char* name);
+
 // The same against a builtin type named by its text ("str", "list", "dict").
 void require_exact_type(py::handle value, const char* argument, const char* builtin, bool none_ok);
 
