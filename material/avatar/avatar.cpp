@@ -120,11 +120,10 @@ void construct(vk::Call& c) {
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     // Mouse input goes to the widget beneath, unless there is a click to report.
-    py::object on_click = prop(self, "onClick");
-    if (!truthy(on_click)) {
+    if (!truthy(prop(self, "onClick"))) {
         self.attr("setAttribute"_n)(G("Qt").attr("WidgetAttribute"_n).attr("WA_TransparentForMouseEvents"_n), true);
     } else {
-        self.attr("clicked"_n).attr("connect"_n)(on_click);
+        self.attr("clicked"_n).attr("connect"_n)(prop(self, "onClick"));
     }
 }
 
@@ -156,9 +155,10 @@ void init_ui(py::object self) {
 // The text shown: the custom text whole (translated when callable), or the
 // initial of `text` in title case.
 void retranslate_ui(py::object self) {
+    const bool custom = truthy(prop(self, "customText"));
     py::object text = prop(self, "text");
     const bool callable = py::isinstance<py::function>(text);
-    if (truthy(prop(self, "customText"))) {
+    if (custom) {
         self.attr("setText"_n)(callable ? G("translate")(text) : text);
         return;
     }
