@@ -216,8 +216,8 @@ void set_stylesheet(py::object self, py::object component_styled) {
 
 // ---------------------------------------------------------------- images
 
-// Decoded images, reused only while their file is unchanged (same path,
-// modification time and size), with their scaled copies. Held for the life of
+// Decoded images, reused only while their file is unchanged (same absolute
+// path, modification time and size), with their scaled copies. Held for the life of
 // the process and never released, since pixmaps may not outlive the GUI
 // application's teardown order.
 struct CachedImage {
@@ -256,6 +256,9 @@ py::object load_scaled(py::handle path, long long width, long long height) {
     const std::filesystem::path file(text);
     const auto modified = std::filesystem::last_write_time(file, error);
     const unsigned long long bytes = error ? 0 : std::filesystem::file_size(file, error);
+    // Kept under the file the path names now: a relative path follows the
+    // current directory.
+    if (!error) text = std::filesystem::absolute(file, error).string();
     if (error) {
         // Not a plain file (a Qt resource, say): loaded afresh at every paint.
         py::object pixmap = G("QPixmap")(path);
