@@ -120,11 +120,10 @@ void construct(vk::Call& c) {
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     // Mouse input goes to the widget beneath, unless there is a click to report.
-    py::object on_click = prop(self, "onClick");
-    if (!truthy(on_click)) {
+    if (!truthy(prop(self, "onClick"))) {
         self.attr("setAttribute"_n)(G("Qt").attr("WidgetAttribute"_n).attr("WA_TransparentForMouseEvents"_n), true);
     } else {
-        self.attr("clicked"_n).attr("connect"_n)(on_click);
+        self.attr("clicked"_n).attr("connect"_n)(prop(self, "onClick"));
     }
 }
 
@@ -156,9 +155,10 @@ void init_ui(py::object self) {
 // The text shown: the custom text whole (translated when callable), or the
 // initial of `text` in title case.
 void retranslate_ui(py::object self) {
+    const bool custom = truthy(prop(self, "customText"));
     py::object text = prop(self, "text");
     const bool callable = py::isinstance<py::function>(text);
-    if (truthy(prop(self, "customText"))) {
+    if (custom) {
         self.attr("setText"_n)(callable ? G("translate")(text) : text);
         return;
     }
@@ -216,8 +216,8 @@ void set_stylesheet(py::object self, py::object component_styled) {
 
 // ---------------------------------------------------------------- images
 
-// Decoded images, reused only while their file is unchanged (same path,
-// modification time and size), with their scaled copies. Held for the life of
+// Decoded images, reused only while their file is unchanged (same absolute
+// path, modification time and size), with their scaled copies. Held for the life of
 // the process and never released, since pixmaps may not outlive the GUI
 // application's teardown order.
 struct CachedImage {
@@ -256,6 +256,9 @@ py::object load_scaled(py::handle path, long long width, long long height) {
     const std::filesystem::path file(text);
     const auto modified = std::filesystem::last_write_time(file, error);
     const unsigned long long bytes = error ? 0 : std::filesystem::file_size(file, error);
+    // Kept under the file the path names now: a relative path follows the
+    // current directory.
+    if (!error) text = std::filesystem::absolute(file, error).string();
     if (error) {
         // Not a plain file (a Qt resource, say): loaded afresh at every paint.
         py::object pixmap = G("QPixmap")(path);

@@ -155,3 +155,19 @@ def test_shape_rule_matches_the_variant_from_the_first_paint(avatar, variant, co
     w.render(image, QPoint(), QRegion(), QWidget.RenderFlag.DrawChildren)
     assert (image.pixelColor(0, 0).alpha() > 0) == corner_filled
     assert close(image.pixelColor(20, 3).name(), useTheme().palette.primary.main)
+
+
+def test_a_relative_path_names_the_file_of_the_current_directory(avatar, image_file, tmp_path, monkeypatch):
+    # Two files alike in name, size and modification time, in two directories.
+    first = image_file(10, 10, RED, RED, name="one.png")
+    second = image_file(10, 10, BLUE, BLUE, name="two.png")
+    for folder, path in (("a", first), ("b", second)):
+        (tmp_path / folder).mkdir()
+        os.replace(path, tmp_path / folder / "same.png")
+    stat = os.stat(tmp_path / "a" / "same.png")
+    os.utime(tmp_path / "b" / "same.png", ns=(stat.st_atime_ns, stat.st_mtime_ns))
+    monkeypatch.chdir(tmp_path / "a")
+    w = avatar(src="same.png")
+    assert close(pixel(w, 20, 20), RED)
+    monkeypatch.chdir(tmp_path / "b")
+    assert close(pixel(w, 20, 20), BLUE)

@@ -176,3 +176,57 @@ def test_allowed_variants_are_the_class_list_itself(avatar, monkeypatch):
         assert avatar(variant="oval").property("variant") == "square"
     finally:
         Avatar.VALID_VARIANTS.remove("oval")
+
+
+class Recording(Avatar):
+    """An avatar that records its setters, steps and the getters its steps read."""
+
+    log = []
+
+
+def _recorder(name):
+    def record(self, *args, **kwargs):
+        Recording.log.append(name)
+        return getattr(Avatar, name)(self, *args, **kwargs)
+    return record
+
+
+for _name in [n for n in vars(Avatar) if n.startswith(("_set_", "_get_"))] + ["_init_ui", "retranslateUi"]:
+    setattr(Recording, _name, _recorder(_name))
+
+
+class _Signal:
+    def __init__(self, name):
+        self.name = name
+
+    def connect(self, slot):
+        Recording.log.append(f"connect {self.name}")
+
+
+def test_construction_steps_in_order(qtbot, monkeypatch):
+    import velkin.material.avatar.avatar as module
+
+    class Translator:
+        langChanged = _Signal("langChanged")
+
+    monkeypatch.setattr(module, "i18n", Translator())
+    Recording.log = []
+    w = Recording(text="john", onClick=lambda *a: None)
+    qtbot.addWidget(w)
+    log = [step for step in Recording.log if not step.startswith("_get_") or step == "_get_onClick"]
+    setters = [f"_set_{p}" for p in PROPS]
+    assert log == [*setters, "_init_ui", "_set_stylesheet", "connect langChanged", "retranslateUi",
+                   "_get_onClick", "_get_onClick"]
+
+    Recording.log = []
+    w = Recording(text="john")
+    qtbot.addWidget(w)
+    assert [step for step in Recording.log if step == "_get_onClick"] == ["_get_onClick"]
+
+
+def test_the_shown_text_reads_the_custom_text_flag_first(qtbot):
+    w = Recording(text="john", customText=True)
+    qtbot.addWidget(w)
+    Recording.log = []
+    w.retranslateUi()
+    assert [s for s in Recording.log if s.startswith("_get_")] == ["_get_customText", "_get_text"]
