@@ -1,12 +1,13 @@
 #include "velkin/style.h"
 
 #include "velkin/function.h"
+#include "velkin/text.h"
 
 namespace vk {
 namespace {
 
 std::string scoped(py::handle style, const std::string& selector, py::handle get_qss_style) {
-    return py::str(get_qss_style(style, py::arg("class_name") = selector)).cast<std::string>();
+    return utf8(py::str(get_qss_style(style, py::arg("class_name") = text(selector))));
 }
 
 bool is_style_map(py::handle value, bool lists_too) {
@@ -21,10 +22,10 @@ std::string sx_text(py::handle value, const std::string& selector, py::handle ge
     if (PyCallable_Check(value.ptr())) {
         py::object result = py::reinterpret_borrow<py::object>(value)();
         if (is_style_map(result, lists_too)) return scoped(result, selector, get_qss_style);
-        if (PyUnicode_Check(result.ptr())) return result.cast<std::string>();
+        if (PyUnicode_Check(result.ptr())) return utf8(result);
         return {};
     }
-    if (PyUnicode_Check(value.ptr())) return py::reinterpret_borrow<py::str>(value).cast<std::string>();
+    if (PyUnicode_Check(value.ptr())) return utf8(value);
     return {};
 }
 
@@ -34,7 +35,7 @@ std::string classes_text(py::handle value, const std::string& selector, py::hand
 }
 
 std::string declarations(py::handle style, py::handle get_qss_style) {
-    return py::str(get_qss_style(style)).cast<std::string>();
+    return utf8(py::str(get_qss_style(style)));
 }
 
 }  // namespace vk

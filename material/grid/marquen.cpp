@@ -481,7 +481,7 @@ void set_index_widget(py::object self, py::object indexes) {
             for (long long recorded : rows) self.attr("setRowHeight"_n)(recorded, height);
         } catch (py::error_already_set& e) {
             if (!e.matches(PyExc_Exception)) throw;
-            report(py::str(e.value()).cast<std::string>());
+            report(vk::printable(e.value()));  // never fails: a text Python cannot print is escaped
         } catch (std::exception& e) {
             report(e.what());
         }

@@ -189,7 +189,7 @@ py::object get_stylesheet(vk::Call& c) {
     py::object components = G("useTheme")().attr("components"_n);
     py::object root = components[py::str("PyPlainTextEdit")].attr("get"_n)("styles").attr("get"_n)("root");
     const std::string declarations = vk::declarations(root, G("get_qss_style"));
-    return py::str(harvinet::input_rule(c[1].cast<std::string>(), declarations));
+    return vk::text(harvinet::input_rule(vk::utf8(c[1]), declarations));
 }
 
 void set_stylesheet(py::object self, py::object) {
@@ -198,12 +198,12 @@ void set_stylesheet(py::object self, py::object) {
     // The rule's property selector must see the variant when the sheet is parsed.
     self.attr("setProperty"_n)("variant", variant);
     py::object rule = self.attr("_get_stylesheet"_n)(variant, self.attr("_size"_n), mode);
-    const std::string name = self.attr("objectName"_n)().cast<std::string>();
-    std::string sheet = harvinet::with_object_name(rule.cast<std::string>(), name);
+    const std::string name = vk::utf8(self.attr("objectName"_n)());
+    std::string sheet = harvinet::with_object_name(vk::utf8(rule), name);
     // Scoped like the rule, so the override weighs as much and, coming later, wins.
-    const std::string selector = harvinet::input_selector(name, variant.cast<std::string>());
+    const std::string selector = harvinet::input_selector(name, vk::utf8(variant));
     sheet += vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
-    self.attr("setStyleSheet"_n)(sheet);
+    self.attr("setStyleSheet"_n)(vk::text(sheet));
 }
 
 // ---------------------------------------------------------------- deferred restyle

@@ -77,6 +77,26 @@ def test_a_failing_factory_prints_one_line_and_the_others_are_placed(grid, cells
     assert capsys.readouterr().out == LINE + "no card today\n"
 
 
+class Unprintable(Exception):
+    def __str__(self):
+        raise RuntimeError("no text either")
+
+
+@pytest.mark.parametrize("error, text", [(ValueError("lone \ud800"), "lone \\ud800"),
+                                         (Unprintable(), "<unprintable>")])
+def test_an_error_without_a_plain_text_still_gets_its_line_and_the_others_are_built(grid, cells, settle, capsys,
+                                                                                   error, text):
+    def broken():
+        raise error
+
+    descriptions = cells.list(2)
+    descriptions.insert(1, broken)
+    view = grid(descriptions, size=(500, 300))
+    settle()
+    assert set(capsys.readouterr().out.splitlines()) == {LINE + text}
+    assert shown(view) == {(0, 0): "cell 0", (2, 0): "cell 1"}
+
+
 @pytest.mark.parametrize("description", ["text", 42, None, lambda: None, lambda: 0])
 def test_other_descriptions_and_falsy_results_leave_the_cell_empty_silently(grid, settle, capsys, description):
     view = grid([description, lambda: QLabel("x")], size=(500, 300))

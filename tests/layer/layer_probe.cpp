@@ -334,6 +334,10 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object fn, py::object mapping) { return vk::call_unpacked(fn, mapping); }));
     add_function(m, "index_clamped", {arg("value")},
         vk::make_impl([](py::object value) { return py::int_(vk::index_clamped(value)); }));
+    add_function(m, "text_round_trip", {arg("value")},
+        vk::make_impl([](py::object value) { return vk::text(vk::utf8(value)); }));
+    add_function(m, "utf8_length", {arg("value")},
+        vk::make_impl([](py::object value) { return py::int_(vk::utf8(value).size()); }));
 }
 
 // Props(QObject): a prop table with wrapped and plain setters, a setter that

@@ -62,6 +62,15 @@ def test_str_subclass_is_rejected(qapp):
         Harvinet(variant=Text("outlined"))
 
 
+def test_any_text_is_a_variant_even_one_qt_cannot_hold(make_input):
+    # A lone surrogate passes the str test; Qt drops it, as it would for any input.
+    for variant in ["\ud800", "a\udfffb"]:
+        for sx in [None, {"color": "red"}, "QFrame { color: red; }", lambda: "\ud800"]:
+            widget = make_input(variant=variant, sx=sx)
+            assert widget._variant == variant
+            assert widget.styleSheet().startswith("#" + widget.objectName() + "[variant=")
+
+
 def test_children_form_a_row_owned_by_the_input(make_input):
     first, second = QLabel("one"), QLabel("two")
     kids = [first, second]
