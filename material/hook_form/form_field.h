@@ -47,13 +47,14 @@ struct InnerDisplay {
 // Item 0 of the form's messages as text; a message list with no items shows
 // an empty text, so an error without words still shows as an error.
 inline py::str first_message(py::object messages) {
+    py::object first;
     try {
-        py::object first = messages[py::int_(0)];
-        return py::str(first);
+        first = messages[py::int_(0)];
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_IndexError)) throw;
         return py::str("");
     }
+    return py::str(first);
 }
 
 inline void show_error(py::object theme, py::object field, py::object messages, const InnerDisplay& inner) {

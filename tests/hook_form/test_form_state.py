@@ -149,3 +149,17 @@ def test_a_deleted_field_is_dropped_from_the_signal(cls, form, qapp):
     gc.collect()
     assert form.receivers("2stateSignal(PyObject)") == 0
     form.stateSignal.emit({"field": "f", "error": True, "error_message": ["gone"]})
+
+
+@fields
+def test_a_message_that_fails_to_become_text_is_not_shown_as_empty(cls, make):
+    class Unprintable:
+        def __str__(self):
+            raise IndexError("no text")
+
+    field = make(cls, "f")
+    field.state({"field": "f", "error": True, "error_message": ["kept"]})
+    before = label_state(field)
+    with pytest.raises(IndexError, match="no text"):
+        field.state({"field": "f", "error": True, "error_message": [Unprintable()]})
+    assert label_state(field) == before
