@@ -115,11 +115,7 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
 // `self._state, self._setState = useState(None)`.
 inline void take_form_setter(const vk::Globals& G, py::object self) {
     using namespace vk::literals;
-    py::tuple pair = vk::snapshot(G("useState")(py::none()));
-    if (pair.size() < 2) {
-        vk::value_error("not enough values to unpack (expected 2, got " + std::to_string(pair.size()) + ")");
-    }
-    if (pair.size() > 2) vk::value_error("too many values to unpack (expected 2)");
+    py::tuple pair = vk::unpack(G("useState")(py::none()), 2);
     py::setattr(self, "_state"_n, pair[0]);
     py::setattr(self, "_setState"_n, pair[1]);
 }

@@ -334,6 +334,8 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object fn, py::object mapping) { return vk::call_unpacked(fn, mapping); }));
     add_function(m, "index_clamped", {arg("value")},
         vk::make_impl([](py::object value) { return py::int_(vk::index_clamped(value)); }));
+    add_function(m, "unpack", {arg("iterable"), arg("n")},
+        vk::make_impl([](py::object iterable, py::object n) { return vk::unpack(iterable, vk::index_clamped(n)); }));
 }
 
 // Props(QObject): a prop table with wrapped and plain setters, a setter that
