@@ -158,9 +158,10 @@ void construct_file_field(vk::Call& c) {
     place_upload(c[0], c[1], layout, upload);
 }
 
-// Any whole number but 0 (by Python's int()) counts as a value.
+// Any whole number but 0 counts as a value: an int as it is, anything else
+// through Python's int().
 void on_upload_change(py::object self, py::object value) {
-    py::object number = vk::builtin("int")(value);
+    py::object number = py::isinstance<py::int_>(value) ? value : vk::builtin("int")(value);
     py::setattr(self, "_value"_n, py::bool_(!number.equal(py::int_(0))));
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
 }

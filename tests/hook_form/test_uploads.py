@@ -197,3 +197,15 @@ def test_construction_order(qapp, monkeypatch, cls, upload):
         members = ["_name", "_value", "_stateSignal"]
         upload_steps = [upload]
     assert steps == layout + members + ["QLabel", "lbl_helper_text"] + upload_steps + ["Controller"]
+
+
+@pytest.mark.parametrize("cls", [CalvetBox, Calvet])
+def test_on_change_takes_an_int_as_it_is(make, calls, cls):
+    class Count(int):
+        def __int__(self):
+            return 0
+
+    field = make(cls, "f")
+    field.valueChanged.connect(calls.recorder("emit"))
+    field._on_change(Count(2))
+    assert field._value is True and calls == [("emit", (True,))]
