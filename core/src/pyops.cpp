@@ -39,4 +39,34 @@ Py_ssize_t index_clamped(py::handle value) {
     return n;
 }
 
+py::tuple unpack(py::handle iterable, Py_ssize_t n) {
+    PyObject* it = PyObject_GetIter(iterable.ptr());
+    if (!it) {
+        PyTypeObject* type = Py_TYPE(iterable.ptr());
+        if (PyErr_ExceptionMatches(PyExc_TypeError) && !type->tp_iter && !PySequence_Check(iterable.ptr())) {
+            PyErr_Clear();
+            PyErr_Format(PyExc_TypeError, "cannot unpack non-iterable %.200s object", type->tp_name);
+        }
+        throw py::error_already_set();
+    }
+    py::object iterator = py::reinterpret_steal<py::object>(it);
+    py::list items;
+    for (Py_ssize_t i = 0; i <= n; ++i) {
+        PyObject* item = PyIter_Next(iterator.ptr());
+        if (!item) {
+            if (PyErr_Occurred()) throw py::error_already_set();
+            if (i == n) return py::tuple(items);
+            PyErr_Format(PyExc_ValueError, "not enough values to unpack (expected %zd, got %zd)", n, i);
+            throw py::error_already_set();
+        }
+        if (i == n) {
+            Py_DECREF(item);
+            PyErr_Format(PyExc_ValueError, "too many values to unpack (expected %zd)", n);
+            throw py::error_already_set();
+        }
+        items.append(py::reinterpret_steal<py::object>(item));
+    }
+    return py::tuple(items);
+}
+
 }  // namespace vk

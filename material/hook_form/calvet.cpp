@@ -31,12 +31,21 @@ py::object controller(py::object name, py::object render) {
     return vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, render}});
 }
 
-// The members every upload field starts with; the helper label is made here
-// and placed by the caller, under the upload widget.
-void start_field(py::object self, py::object name, py::object value) {
+// The members every upload field starts with; the avatar field also keeps
+// the caller's `onChange` (null: a field without one).
+void start_field(py::object self, py::object name, py::object value, py::handle on_change = {}) {
     py::setattr(self, "_name"_n, name);
     py::setattr(self, "_value"_n, value);
+    if (on_change) py::setattr(self, "_onChange"_n, on_change);
     py::setattr(self, "_stateSignal"_n, py::none());
+}
+
+// The helper label, made before the upload widget; the caller places it
+// under that widget.
+py::object make_helper_label(py::object self) {
+    py::object helper = G("QLabel")(self);
+    py::setattr(self, "lbl_helper_text"_n, helper);
+    return helper;
 }
 
 // ================================================================ CalvetAvatar
@@ -54,11 +63,9 @@ void construct_avatar_field(vk::Call& c) {
     self.attr("setLayout"_n)(column);
     py::object row = G("QHBoxLayout")();
     column.attr("addLayout"_n)(row);
-    start_field(self, name, value);
-    py::setattr(self, "_onChange"_n, c[6]);
+    start_field(self, name, value, c[6]);
     hook_form::take_form_setter(G, self);
-    py::object helper = G("QLabel")(self);
-    py::setattr(self, "lbl_helper_text"_n, helper);
+    py::object helper = make_helper_label(self);
 
     py::object upload = vk::call_kw(G("UploadAvatar"), {{"value"_n, value},
                                                         {"onChange"_n, self.attr("handle_avatar_changed"_n)},
@@ -109,33 +116,38 @@ void define_avatar_field(vk::Module& m) {
 
 // ================================================================ CalvetBox and Calvet
 
-// The field's column: the controller showing `upload`, then the helper label.
-void place_upload(py::object self, py::object name, py::object upload) {
+// The field's column, its members and its helper label, before the upload
+// widget is built.
+py::object start_upload_field(vk::Call& c) {
+    py::object self = c[0];
     py::object layout = G("QVBoxLayout")();
     self.attr("setLayout"_n)(layout);
-    py::object helper = G("QLabel")(self);
-    py::setattr(self, "lbl_helper_text"_n, helper);
+    start_field(self, c[1], c[2]);
+    make_helper_label(self);
+    return layout;
+}
+
+// The controller showing `upload`, then the helper label under it.
+void place_upload(py::object self, py::object name, py::object layout, py::object upload) {
     layout.attr("addWidget"_n)(controller(name, upload));
-    layout.attr("addWidget"_n)(helper);
+    layout.attr("addWidget"_n)(self.attr("lbl_helper_text"_n));
 }
 
 void construct_box_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_text(c[4], "helperText", true);
-    py::object self = c[0];
     c.super().attr("__init__"_n)();
-    start_field(self, c[1], c[2]);
+    py::object layout = start_upload_field(c);
     py::object upload = vk::call_kw(G("UploadBox"), {{"files"_n, py::list()}, {"error"_n, py::bool_(true)}});
-    place_upload(self, c[1], upload);
+    place_upload(c[0], c[1], layout, upload);
 }
 
 void construct_file_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_whole_number(c[5], "maxSize", true);
     require_text(c[11], "helperText", true);
-    py::object self = c[0];
     c.super().attr("__init__"_n)();
-    start_field(self, c[1], c[2]);
+    py::object layout = start_upload_field(c);
     py::dict accept;
     accept["image/*"] = py::list();
     py::object upload = vk::call_kw(G("Upload"), {{"multiple"_n, py::bool_(true)},
@@ -143,12 +155,13 @@ void construct_file_field(vk::Call& c) {
                                                   {"files"_n, py::list()},
                                                   {"error"_n, py::bool_(true)},
                                                   {"helperText"_n, c[11]}});
-    place_upload(self, c[1], upload);
+    place_upload(c[0], c[1], layout, upload);
 }
 
-// Any whole number but 0 (by Python's int()) counts as a value.
+// Any whole number but 0 counts as a value: an int as it is, anything else
+// through Python's int().
 void on_upload_change(py::object self, py::object value) {
-    py::object number = vk::builtin("int")(value);
+    py::object number = py::isinstance<py::int_>(value) ? value : vk::builtin("int")(value);
     py::setattr(self, "_value"_n, py::bool_(!number.equal(py::int_(0))));
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
 }

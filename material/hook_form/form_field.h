@@ -47,13 +47,14 @@ struct InnerDisplay {
 // Item 0 of the form's messages as text; a message list with no items shows
 // an empty text, so an error without words still shows as an error.
 inline py::str first_message(py::object messages) {
+    py::object first;
     try {
-        py::object first = messages[py::int_(0)];
-        return py::str(first);
+        first = messages[py::int_(0)];
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_IndexError)) throw;
         return py::str("");
     }
+    return py::str(first);
 }
 
 inline void show_error(py::object theme, py::object field, py::object messages, const InnerDisplay& inner) {
@@ -114,11 +115,7 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
 // `self._state, self._setState = useState(None)`.
 inline void take_form_setter(const vk::Globals& G, py::object self) {
     using namespace vk::literals;
-    py::tuple pair = vk::snapshot(G("useState")(py::none()));
-    if (pair.size() < 2) {
-        vk::value_error("not enough values to unpack (expected 2, got " + std::to_string(pair.size()) + ")");
-    }
-    if (pair.size() > 2) vk::value_error("too many values to unpack (expected 2)");
+    py::tuple pair = vk::unpack(G("useState")(py::none()), 2);
     py::setattr(self, "_state"_n, pair[0]);
     py::setattr(self, "_setState"_n, pair[1]);
 }

@@ -142,9 +142,9 @@ void init_ui(py::object self) {
 
     py::object helper_text = self.attr("_helperText"_n);
     py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""));
+    py::setattr(self, "lbl_helper_text"_n, helper);
     helper.attr("setObjectName"_n)(object_name + py::str("_helper"));
     group.attr("addWidget"_n)(helper);
-    py::setattr(self, "lbl_helper_text"_n, helper);
 }
 
 // The list keeps the checked values in the order they were checked, each once.

@@ -177,3 +177,23 @@ def test_helper_text_gives_way_to_the_form(make):
     assert g.lbl_helper_text.text() == "Pick one at least"
     g.state({"field": "n", "error": False})
     assert g.lbl_helper_text.isHidden()
+
+
+def test_helper_label_is_kept_before_it_is_named_and_placed(qapp, monkeypatch):
+    steps = []
+
+    class Label(QLabel):
+        def setObjectName(self, name):
+            steps.append("setObjectName")
+            super().setObjectName(name)
+
+    monkeypatch.setattr(pemrick, "QLabel", Label)
+
+    class Traced(RHFMultiCheckbox):
+        def __setattr__(self, name, value):
+            steps.append(name)
+            super().__setattr__(name, value)
+
+    group = Traced("f", helperText="h")
+    assert steps[-2:] == ["lbl_helper_text", "setObjectName"]
+    assert group.layout().itemAt(group.layout().count() - 1).widget() is group.lbl_helper_text

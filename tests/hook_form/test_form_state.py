@@ -1,5 +1,6 @@
 """The form-state binding all six fields share: stateSignal, state and the helper label."""
 import gc
+import itertools
 
 import pytest
 import shiboken6
@@ -149,3 +150,45 @@ def test_a_deleted_field_is_dropped_from_the_signal(cls, form, qapp):
     gc.collect()
     assert form.receivers("2stateSignal(PyObject)") == 0
     form.stateSignal.emit({"field": "f", "error": True, "error_message": ["gone"]})
+
+
+@fields
+def test_a_message_that_fails_to_become_text_is_not_shown_as_empty(cls, make):
+    class Unprintable:
+        def __str__(self):
+            raise IndexError("no text")
+
+    field = make(cls, "f")
+    field.state({"field": "f", "error": True, "error_message": ["kept"]})
+    before = label_state(field)
+    with pytest.raises(IndexError, match="no text"):
+        field.state({"field": "f", "error": True, "error_message": [Unprintable()]})
+    assert label_state(field) == before
+
+
+@pytest.mark.parametrize("cls", [FIELD_CLASSES[0], FIELD_CLASSES[1], FIELD_CLASSES[3]], ids=lambda c: c.__name__)
+@pytest.mark.parametrize(
+    "result, error, message",
+    [
+        (lambda: 5, TypeError, "cannot unpack non-iterable int object"),
+        (lambda: ("only",), ValueError, "not enough values to unpack (expected 2, got 1)"),
+        (lambda: itertools.count(), ValueError, "too many values to unpack (expected 2)"),
+    ],
+    ids=["not-iterable", "one", "endless"],
+)
+def test_use_state_is_unpacked_like_a_pair(cls, qapp, monkeypatch, result, error, message):
+    import importlib
+
+    monkeypatch.setattr(importlib.import_module(cls.__module__), "useState", lambda initial: result())
+    with pytest.raises(error) as info:
+        cls("f")
+    assert str(info.value) == message
+
+
+@pytest.mark.parametrize("cls", [FIELD_CLASSES[0], FIELD_CLASSES[1], FIELD_CLASSES[3]], ids=lambda c: c.__name__)
+def test_use_state_may_hand_any_iterable_pair(cls, make, monkeypatch):
+    import importlib
+
+    monkeypatch.setattr(importlib.import_module(cls.__module__), "useState", lambda initial: iter(["s", print]))
+    field = make(cls, "f")
+    assert (field._state, field._setState) == ("s", print)

@@ -221,3 +221,21 @@ def test_form_state_switches_the_real_text_field(make):
     assert field.textField._in_error
     field.state({"field": "f", "error": False})
     assert not field.textField._in_error
+
+
+def test_construction_order(qapp, monkeypatch):
+    steps = []
+    for name in ("useState", "QVBoxLayout", "TextField", "Controller", "QLabel", "useTheme"):
+        real = getattr(sorvik, name)
+        monkeypatch.setattr(sorvik, name, lambda *a, _real=real, _name=name, **k: steps.append(_name) or _real(*a, **k))
+
+    class Traced(Sorvik):
+        def __setattr__(self, name, value):
+            if not name.startswith("__"):
+                steps.append(name)
+            super().__setattr__(name, value)
+
+    Traced("f")
+    assert steps == ["_name", "_key", "_value", "_InputProps", "_placeholder", "useState", "_state", "_setState",
+                     "_label", "_defaultValue", "_stateSignal", "_field", "_type", "QVBoxLayout", "TextField",
+                     "textField", "Controller", "QLabel", "lbl_helper_text", "useTheme"]

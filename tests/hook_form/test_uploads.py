@@ -165,3 +165,47 @@ def test_unused_props_change_nothing(make):
     loaded = make(Calvet, "c", None, True, False, 0, print, print, print, print, print, None)
     assert plain.layout().count() == loaded.layout().count()
     assert make(CalvetBox, "b", multiple=True, helperText="unused").lbl_helper_text.text() == ""
+
+
+@pytest.mark.parametrize(
+    "cls, upload",
+    [(CalvetAvatar, "UploadAvatar"), (CalvetBox, "UploadBox"), (Calvet, "Upload")],
+    ids=lambda v: getattr(v, "__name__", v),
+)
+def test_construction_order(qapp, monkeypatch, cls, upload):
+    steps = []
+    for name in ("QVBoxLayout", "QHBoxLayout", "QLabel", "useState", upload, "Controller"):
+        real = getattr(calvet, name)
+        monkeypatch.setattr(calvet, name, lambda *a, _real=real, _name=name, **k: steps.append(_name) or _real(*a, **k))
+
+    class Traced(cls):
+        def __setattr__(self, name, value):
+            steps.append(name)
+            super().__setattr__(name, value)
+
+        def setLayout(self, layout):
+            steps.append("setLayout")
+            super().setLayout(layout)
+
+    Traced("f")
+    if cls is CalvetAvatar:
+        layout = ["QVBoxLayout", "setLayout", "QHBoxLayout"]
+        members = ["_name", "_value", "_onChange", "_stateSignal", "useState", "_state", "_setState"]
+        upload_steps = [upload, "_upload_avatar"]
+    else:
+        layout = ["QVBoxLayout", "setLayout"]
+        members = ["_name", "_value", "_stateSignal"]
+        upload_steps = [upload]
+    assert steps == layout + members + ["QLabel", "lbl_helper_text"] + upload_steps + ["Controller"]
+
+
+@pytest.mark.parametrize("cls", [CalvetBox, Calvet])
+def test_on_change_takes_an_int_as_it_is(make, calls, cls):
+    class Count(int):
+        def __int__(self):
+            return 0
+
+    field = make(cls, "f")
+    field.valueChanged.connect(calls.recorder("emit"))
+    field._on_change(Count(2))
+    assert field._value is True and calls == [("emit", (True,))]

@@ -338,6 +338,8 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object value) { return vk::text(vk::utf8(value)); }));
     add_function(m, "utf8_length", {arg("value")},
         vk::make_impl([](py::object value) { return py::int_(vk::utf8(value).size()); }));
+    add_function(m, "unpack", {arg("iterable"), arg("n")},
+        vk::make_impl([](py::object iterable, py::object n) { return vk::unpack(iterable, vk::index_clamped(n)); }));
 }
 
 // Props(QObject): a prop table with wrapped and plain setters, a setter that

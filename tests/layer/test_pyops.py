@@ -1,4 +1,5 @@
 """Keyword unpacking, clamped indexes and Qt liveness, as the layer performs them."""
+import itertools
 import sys
 from collections import UserDict
 
@@ -52,3 +53,35 @@ def test_index_clamped(probe, value, expected):
 def test_index_clamped_rejects_what_operator_index_rejects(probe, value):
     with pytest.raises(TypeError):
         probe.index_clamped(value)
+
+
+def python_unpack(value, n):
+    try:
+        if n == 2:
+            a, b = value
+            return (a, b)
+        (a,) = value
+        return (a,)
+    except Exception as e:  # noqa: BLE001 - the very exception Python raises is the reference
+        return type(e), str(e)
+
+
+@pytest.mark.parametrize("n", [1, 2])
+@pytest.mark.parametrize("make", [lambda: 5, lambda: None, lambda: (1,), lambda: (1, 2), lambda: [1, 2, 3], lambda: "ab",
+                                  lambda: iter([1, 2]), lambda: {"k": 1, "l": 2}, lambda: itertools.count()],
+                         ids=["int", "none", "one", "two", "three", "text", "iterator", "dict", "endless"])
+def test_unpack_behaves_as_python_does(probe, make, n):
+    try:
+        got = probe.unpack(make(), n)
+    except Exception as e:  # noqa: BLE001
+        got = (type(e), str(e))
+    assert got == python_unpack(make(), n)
+
+
+def test_unpack_passes_on_an_iterator_s_own_error(probe):
+    def broken():
+        yield 1
+        raise KeyError("inside")
+
+    with pytest.raises(KeyError, match="inside"):
+        probe.unpack(broken(), 2)

@@ -17,4 +17,6 @@ py::object call_unpacked(py::handle fn, py::handle mapping);
 
 Py_ssize_t index_clamped(py::handle value);
 
+py::tuple unpack(py::handle iterable, Py_ssize_t n);
+
 }  // namespace vk
