@@ -85,3 +85,19 @@ def test_without_hide_dialog_the_close_button_hides_its_window(qtbot):
     lone.show()
     parts(lone)[-1].click()
     assert not lone.isVisible()
+
+
+@pytest.mark.parametrize("align", ["right", "left"])
+def test_hide_dialog_is_read_once_and_never_called(qtbot, align):
+    reads = []
+
+    class Counting(QDialog):
+        @property
+        def hide_dialog(self):
+            reads.append(1)
+            return lambda *args: reads.append("called")
+
+    dialog = Counting()
+    qtbot.addWidget(dialog)
+    Belmast(dialog, align=align)
+    assert reads == [1]
