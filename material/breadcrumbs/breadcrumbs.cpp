@@ -143,9 +143,11 @@ py::list insert_between_elements(py::object self, py::object items) {
         result.append(separator_widget(self.attr("_separator"_n), theme));
     }
     if (n == 0) return result;
-    // The separator after the last item has no gap to fill: release it now
-    // rather than leave it behind as a parentless window.
-    result.attr("pop"_n)().attr("deleteLater"_n)();
+    // The separator after the last item has no gap to fill. It has no parent
+    // and this list holds the only reference, so dropping it deletes it right
+    // away (`deleteLater` would hand it to Qt and leave it a top-level window
+    // until the event loop runs again).
+    result.attr("pop"_n)();
     return result;
 }
 

@@ -110,6 +110,14 @@ def test_the_spare_separator_is_released(crumbs):
     assert leaked == []
 
 
+@pytest.mark.parametrize("separator", ["/", ">"])
+def test_the_spare_separator_is_gone_before_the_event_loop_runs(crumbs, separator):
+    before = set(map(id, QApplication.topLevelWidgets()))
+    w = crumbs(children=[QLabel("a"), QLabel("b")], separator=separator)
+    strays = [t for t in QApplication.topLevelWidgets() if id(t) not in before and t is not w]
+    assert strays == []
+
+
 @pytest.mark.parametrize("separator", [lambda: ">", lambda: State("/"), lambda: None])
 def test_other_separators_are_tool_buttons(crumbs, separator):
     w = crumbs(children=[QLabel("a"), QLabel("b")], separator=separator())
