@@ -13,3 +13,4 @@
 #include "velkin/props.h"
 #include "velkin/pyops.h"
 #include "velkin/style.h"
+#include "velkin/tree.h"
