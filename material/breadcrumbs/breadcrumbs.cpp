@@ -112,6 +112,11 @@ void init_ui(py::object self) {
         py::tuple entries = vk::snapshot(children);
         const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
         py::object hand = G("Qt").attr("PointingHandCursor"_n);
+        // Reparenting a widget that holds the row into the row would make Qt
+        // loop for ever.
+        for (auto entry : entries) {
+            if (vk::is_ancestor(entry, self)) vk::value_error("children must not include a widget that holds the row");
+        }
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i == last) continue;
             entries[i].attr("setParent"_n)(self);
