@@ -112,6 +112,11 @@ void init_ui(py::object self) {
         py::tuple entries = vk::snapshot(children);
         const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
         py::object hand = G("Qt").attr("PointingHandCursor"_n);
+        // Reparenting a widget that holds the row into the row would make Qt
+        // loop for ever.
+        for (auto entry : entries) {
+            if (vk::is_ancestor(entry, self)) vk::value_error("children must not include a widget that holds the row");
+        }
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i == last) continue;
             entries[i].attr("setParent"_n)(self);
@@ -143,9 +148,11 @@ py::list insert_between_elements(py::object self, py::object items) {
         result.append(separator_widget(self.attr("_separator"_n), theme));
     }
     if (n == 0) return result;
-    // The separator after the last item has no gap to fill: release it now
-    // rather than leave it behind as a parentless window.
-    result.attr("pop"_n)().attr("deleteLater"_n)();
+    // The separator after the last item has no gap to fill. It has no parent
+    // and this list holds the only reference, so dropping it deletes it right
+    // away (`deleteLater` would hand it to Qt and leave it a top-level window
+    // until the event loop runs again).
+    result.attr("pop"_n)();
     return result;
 }
 

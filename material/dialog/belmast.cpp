@@ -23,10 +23,11 @@ Arguments:
 
 const char* const kCloseIcon = ":/round/resource_velkin/round/close.svg";
 
-// What the close button calls: the dialog's own `hide_dialog`, or else
-// hiding the window the header sits in.
+// What the close button calls: the dialog's own `hide_dialog` (read once, as
+// the member itself), or else hiding the window the header sits in.
 py::object close_action(py::object self, py::object parent) {
-    if (!parent.is_none() && py::hasattr(parent, "hide_dialog"_n)) return parent.attr("hide_dialog"_n);
+    py::object hide_dialog = py::getattr(parent, "hide_dialog"_n, py::handle());
+    if (hide_dialog) return hide_dialog;
     return vk::weak_slot(self, [](py::object header) { header.attr("window"_n)().attr("hide"_n)(); });
 }
 

@@ -53,6 +53,11 @@ py::object checked_children(py::object self, py::object value) {
     } else if (!children.is_none()) {
         vk::type_error("children must be a State, QWidget, or list of QWidgets, but got " + type_text(children));
     }
+    // Placing a widget that holds the row inside the row would make Qt loop
+    // for ever.
+    for (auto w : accepted) {
+        if (vk::is_ancestor(w, self)) vk::value_error("children must not include a widget that holds the row");
+    }
 
     py::list references = self.attr("_widget_references"_n);
     references.attr("clear"_n)();

@@ -1,11 +1,12 @@
 """Breadcrumbs: checked props, the row of items and separators, the style sheet."""
+import faulthandler
 import uuid
 
 import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 from qtpy.QtCore import QCoreApplication, QEvent, Qt
-from qtpy.QtWidgets import QApplication, QLabel
+from qtpy.QtWidgets import QApplication, QLabel, QWidget
 
 from velkin.hooks import State
 from velkin.material.breadcrumbs import Breadcrumbs
@@ -108,6 +109,27 @@ def test_the_spare_separator_is_released(crumbs):
     QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
     leaked = [w for w in QApplication.topLevelWidgets() if id(w) not in before and isinstance(w, Typography)]
     assert leaked == []
+
+
+@pytest.mark.parametrize("separator", ["/", ">"])
+def test_the_spare_separator_is_gone_before_the_event_loop_runs(crumbs, separator):
+    before = set(map(id, QApplication.topLevelWidgets()))
+    w = crumbs(children=[QLabel("a"), QLabel("b")], separator=separator)
+    strays = [t for t in QApplication.topLevelWidgets() if id(t) not in before and t is not w]
+    assert strays == []
+
+
+def test_a_widget_that_holds_the_row_is_refused(qtbot):
+    faulthandler.dump_traceback_later(60, exit=True)  # Qt would loop for ever
+    try:
+        window = QWidget()
+        qtbot.addWidget(window)
+        holder = QWidget(window)
+        with pytest.raises(ValueError, match="^children must not include a widget that holds the row$"):
+            Breadcrumbs(children=[QLabel("a"), window], parent=holder)
+        assert window.parent() is None
+    finally:
+        faulthandler.cancel_dump_traceback_later()
 
 
 @pytest.mark.parametrize("separator", [lambda: ">", lambda: State("/"), lambda: None])

@@ -1,5 +1,7 @@
 """Belmast: arrangements, the align check, and the close button's action."""
 import pytest
+from hypothesis import HealthCheck, given, settings
+from hypothesis import strategies as st
 from qtpy.QtWidgets import QDialog, QSizePolicy
 
 from velkin.hooks import State
@@ -85,3 +87,45 @@ def test_without_hide_dialog_the_close_button_hides_its_window(qtbot):
     lone.show()
     parts(lone)[-1].click()
     assert not lone.isVisible()
+
+
+@pytest.mark.parametrize("align", ["right", "left"])
+def test_hide_dialog_is_read_once_and_never_called(qtbot, align):
+    reads = []
+
+    class Counting(QDialog):
+        @property
+        def hide_dialog(self):
+            reads.append(1)
+            return lambda *args: reads.append("called")
+
+    dialog = Counting()
+    qtbot.addWidget(dialog)
+    Belmast(dialog, align=align)
+    assert reads == [1]
+
+
+values = st.one_of(st.none(), st.integers(-2, 3), st.text(max_size=4), st.sampled_from(["left", "right"]),
+                   st.builds(Text, st.sampled_from(["left", "x"])))
+
+
+@settings(max_examples=50, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
+@given(values, st.booleans(), values, st.sampled_from([None, Dialog, QDialog]))
+def test_random_arguments_raise_or_build(qtbot, title, title_as_state, align, parent_kind):
+    parent = parent_kind() if parent_kind else None
+    if parent is not None:
+        qtbot.addWidget(parent)
+    title = State(title) if title_as_state else title
+    try:
+        header = Belmast(parent, title, align)
+    except TypeError:
+        assert type(align) is not str
+        return
+    assert type(align) is str
+    if parent is None:
+        qtbot.addWidget(header)
+    header.show()
+    parts(header)[0 if align == "left" else -1].click()
+    if title_as_state:
+        title.set_value("changed")
+    header.grab()

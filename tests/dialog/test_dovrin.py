@@ -1,4 +1,5 @@
 """Dovrin: children checks, spacing, the style sheet, State following and teardown."""
+import faulthandler
 import os
 import subprocess
 import sys
@@ -8,7 +9,7 @@ import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 from qtpy.QtCore import QCoreApplication, QEvent, Qt
-from qtpy.QtWidgets import QLabel, QPushButton, QSizePolicy
+from qtpy.QtWidgets import QLabel, QPushButton, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.dialog import Dovrin
@@ -82,6 +83,28 @@ def test_a_refused_children_value_changes_nothing(dovrin):
         w._set_children([stray, 5])
     assert w._children == [ok] and w._widget_references == [ok] and row(w) == [ok]
     assert stray.sizePolicy().horizontalPolicy() == policy
+
+
+def test_a_widget_that_holds_the_row_is_refused(qtbot):
+    faulthandler.dump_traceback_later(60, exit=True)  # Qt would loop for ever
+    try:
+        dialog = QWidget()
+        qtbot.addWidget(dialog)
+        holder = QWidget(dialog)
+        QVBoxLayout(dialog).addWidget(holder)
+        ok = QPushButton("OK")
+        children = State([ok])
+        w = Dovrin(children=children, parent=holder)
+        with pytest.raises(ValueError, match="^children must not include a widget that holds the row$"):
+            w._set_children([ok, dialog])
+        with qtbot.captureExceptions() as raised:
+            children.set_value([dialog])  # refused inside the handler
+        assert [type(e[1]) for e in raised] == [ValueError]
+        assert w._widget_references == [ok] and row(w) == [ok] and dialog.parent() is None
+        with pytest.raises(ValueError):
+            Dovrin(children=holder, parent=holder)
+    finally:
+        faulthandler.cancel_dump_traceback_later()
 
 
 def test_validated_props(dovrin):

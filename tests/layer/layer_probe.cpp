@@ -476,6 +476,9 @@ void define_values(vk::Module& m) {
     add_function(m, "check_builtin", {arg("value"), arg("builtin")}, vk::make_impl([](py::object value, py::object builtin) {
             vk::require_exact_type(value, "value", builtin.cast<std::string>().c_str(), true);
         }));
+    add_function(m, "is_ancestor", {arg("widget"), arg("of")}, vk::make_impl([](py::object widget, py::object of) {
+            return py::bool_(vk::is_ancestor(widget, of));
+        }));
 }
 
 VELKIN_MODULE(layer_probe, m) {

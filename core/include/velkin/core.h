@@ -14,3 +14,4 @@
 #include "velkin/pyops.h"
 #include "velkin/style.h"
 #include "velkin/text.h"
+#include "velkin/tree.h"
