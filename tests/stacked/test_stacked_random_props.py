@@ -22,12 +22,13 @@ def realise(kids):
 @given(st.dictionaries(st.sampled_from(["id", "key", "index", "stackingMode"]), value, max_size=4), children,
        st.lists(st.one_of(plain, st.tuples(st.sampled_from([QLabel, object, 3]), plain)), max_size=4))
 def test_random_props_never_crash(qtbot, props, kids, moves):
-    try:
-        s = Stacked(children=realise(kids), **props)
-    except Exception:
-        return
-    qtbot.addWidget(s)
+    # Errors a slot raises (a huge index reaching setCurrentIndex, say) are Python errors too.
     with qtbot.capture_exceptions() as raised:
+        try:
+            s = Stacked(children=realise(kids), **props)
+        except Exception:
+            return
+        qtbot.addWidget(s)
         for move in moves:
             try:
                 if isinstance(move, tuple):
