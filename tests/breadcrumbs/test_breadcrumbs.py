@@ -1,5 +1,6 @@
 """Breadcrumbs: checked props, the row of items and separators, the style sheet."""
 import faulthandler
+import sys
 import uuid
 
 import pytest
@@ -120,7 +121,7 @@ def test_the_spare_separator_is_gone_before_the_event_loop_runs(crumbs, separato
 
 
 def test_a_widget_that_holds_the_row_is_refused(qtbot):
-    faulthandler.dump_traceback_later(60, exit=True)  # Qt would loop for ever
+    faulthandler.dump_traceback_later(60, exit=True, file=sys.__stderr__)  # Qt would loop for ever
     try:
         window = QWidget()
         qtbot.addWidget(window)

@@ -86,7 +86,7 @@ def test_a_refused_children_value_changes_nothing(dovrin):
 
 
 def test_a_widget_that_holds_the_row_is_refused(qtbot):
-    faulthandler.dump_traceback_later(60, exit=True)  # Qt would loop for ever
+    faulthandler.dump_traceback_later(60, exit=True, file=sys.__stderr__)  # Qt would loop for ever
     try:
         dialog = QWidget()
         qtbot.addWidget(dialog)
