@@ -9,6 +9,7 @@
 
 #include "velkin/core.h"
 
+#include "chart_common.h"
 #include "bar_data.h"
 
 namespace py = pybind11;
@@ -39,10 +40,6 @@ Arguments:
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
 properties by name). Entries of `series` that cannot be drawn are reported on
 standard output and skipped.)";
-
-py::object enum_value(const char* owner, const char* type, const char* value) {
-    return G(owner).attr(vk::name(type)).attr(vk::name(value));
-}
 
 // ---------------------------------------------------------------- construction
 
@@ -116,15 +113,6 @@ py::object make_bar_set(py::object self, py::handle entry, std::size_t i) {
 
 // ---------------------------------------------------------------- the chart
 
-// A State shows its value and a callable its result; the chart has no way to
-// follow either later, since it is built once.
-py::object title_text(py::object title) {
-    if (vk::is_instance(title, G("State"))) title = title.attr("value"_n);
-    else if (py::isinstance<py::function>(title)) title = title();
-    else return title;
-    return truthy(title) ? py::str(title) : py::object(py::str(""));
-}
-
 py::object category_labels(py::object options) {
     if (options.is_none()) return py::none();
     py::object categories = options.attr("get"_n)("categories"_n);
@@ -140,12 +128,12 @@ void add_axes(py::object self, py::object chart, py::object bar_series) {
     py::object axis_x = G("QBarCategoryAxis")();
     if (truthy(categories)) axis_x.attr("append"_n)(categories);
     py::setattr(self, "axis_x"_n, axis_x);
-    chart.attr("addAxis"_n)(axis_x, enum_value("Qt", "AlignmentFlag", "AlignBottom"));
+    chart.attr("addAxis"_n)(axis_x, chart::enum_value(G("Qt"), "AlignmentFlag", "AlignBottom"));
     bar_series.attr("attachAxis"_n)(axis_x);
 
     py::object axis_y = G("QValueAxis")();
     py::setattr(self, "axis_y"_n, axis_y);
-    chart.attr("addAxis"_n)(axis_y, enum_value("Qt", "AlignmentFlag", "AlignLeft"));
+    chart.attr("addAxis"_n)(axis_y, chart::enum_value(G("Qt"), "AlignmentFlag", "AlignLeft"));
     bar_series.attr("attachAxis"_n)(axis_y);
 }
 
@@ -170,17 +158,17 @@ void init_bar_chart(py::object self) {
     py::object chart = G("QChart")();
     py::setattr(self, "chart"_n, chart);
     chart.attr("addSeries"_n)(bar_series);
-    py::object title = title_text(self.attr("_title"_n));
+    py::object title = chart::title_text(self.attr("_title"_n), G("State"));
     if (truthy(title)) chart.attr("setTitle"_n)(title);
-    chart.attr("setAnimationOptions"_n)(enum_value("QChart", "AnimationOption", "SeriesAnimations"));
+    chart.attr("setAnimationOptions"_n)(chart::enum_value(G("QChart"), "AnimationOption", "SeriesAnimations"));
     add_axes(self, chart, bar_series);
     py::object legend = chart.attr("legend"_n)();
     legend.attr("setVisible"_n)(true);
-    legend.attr("setAlignment"_n)(enum_value("Qt", "AlignmentFlag", "AlignTop"));
+    legend.attr("setAlignment"_n)(chart::enum_value(G("Qt"), "AlignmentFlag", "AlignTop"));
 
     py::object view = G("QChartView")(chart);
-    view.attr("setRenderHint"_n)(enum_value("QPainter", "RenderHint", "Antialiasing"));
-    py::object expanding = enum_value("QSizePolicy", "Policy", "Expanding");
+    view.attr("setRenderHint"_n)(chart::enum_value(G("QPainter"), "RenderHint", "Antialiasing"));
+    py::object expanding = chart::enum_value(G("QSizePolicy"), "Policy", "Expanding");
     view.attr("setSizePolicy"_n)(expanding, expanding);
     py::setattr(self, "_chart_view"_n, view);
     self.attr("layout"_n)().attr("addWidget"_n)(view);

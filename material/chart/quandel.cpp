@@ -9,6 +9,7 @@
 
 #include "velkin/core.h"
 
+#include "chart_common.h"
 #include "polar_geometry.h"
 
 namespace py = pybind11;
@@ -36,10 +37,6 @@ Arguments:
 
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
 properties by name).)";
-
-py::object enum_value(const char* owner, const char* type, const char* value) {
-    return G(owner).attr(vk::name(type)).attr(vk::name(value));
-}
 
 // ---------------------------------------------------------------- construction
 
@@ -85,15 +82,6 @@ py::object size_in_pixels(py::object size, const char* argument) {
     return pixels ? py::object(py::int_(*pixels)) : size;
 }
 
-// A State shows its value and a callable its result; the chart is built once
-// and does not follow either later.
-py::object title_text(py::object title) {
-    if (vk::is_instance(title, G("State"))) title = title.attr("value"_n);
-    else if (py::isinstance<py::function>(title)) title = title();
-    else return title;
-    return truthy(title) ? py::str(title) : py::object(py::str(""));
-}
-
 void init_polar_area_chart(py::object self) {
     py::setattr(self, "theme"_n, G("useTheme")());
     py::object chart = G("QPolarChart")();
@@ -108,18 +96,18 @@ void init_polar_area_chart(py::object self) {
     py::setattr(self, "angular_axis"_n, angular);
     py::object radial = call_method(self, "_create_radial_axis");
     py::setattr(self, "radial_axis"_n, radial);
-    chart.attr("addAxis"_n)(angular, enum_value("QPolarChart", "PolarOrientation", "PolarOrientationAngular"));
-    chart.attr("addAxis"_n)(radial, enum_value("QPolarChart", "PolarOrientation", "PolarOrientationRadial"));
+    chart.attr("addAxis"_n)(angular, chart::enum_value(G("QPolarChart"), "PolarOrientation", "PolarOrientationAngular"));
+    chart.attr("addAxis"_n)(radial, chart::enum_value(G("QPolarChart"), "PolarOrientation", "PolarOrientationRadial"));
     call_method(self, "_add_data_series");
 
-    py::object title = title_text(self.attr("title"_n));
+    py::object title = chart::title_text(self.attr("title"_n), G("State"));
     if (truthy(title)) chart.attr("setTitle"_n)(title);
     py::object legend = chart.attr("legend"_n)();
-    legend.attr("setAlignment"_n)(enum_value("Qt", "AlignmentFlag", "AlignBottom"));
+    legend.attr("setAlignment"_n)(chart::enum_value(G("Qt"), "AlignmentFlag", "AlignBottom"));
     legend.attr("show"_n)();
 
     py::object view = G("QChartView")(chart);
-    view.attr("setRenderHint"_n)(enum_value("QPainter", "RenderHint", "Antialiasing"));
+    view.attr("setRenderHint"_n)(chart::enum_value(G("QPainter"), "RenderHint", "Antialiasing"));
     py::setattr(self, "chart_view"_n, view);
     self.attr("layout"_n)().attr("addWidget"_n)(view);
 }
@@ -130,7 +118,7 @@ py::object create_angular_axis(py::object self) {
     py::tuple labels = vk::snapshot(self.attr("labels"_n));
     const std::vector<double> at = polar::angles(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) axis.attr("append"_n)(labels[i], at[i]);
-    axis.attr("setLabelsPosition"_n)(enum_value("QCategoryAxis", "AxisLabelsPosition", "AxisLabelsPositionOnValue"));
+    axis.attr("setLabelsPosition"_n)(chart::enum_value(G("QCategoryAxis"), "AxisLabelsPosition", "AxisLabelsPositionOnValue"));
     axis.attr("setRange"_n)(0, 360);
     axis.attr("setLabelsFont"_n)(G("QFont")("Arial", 10));
     return axis;
