@@ -1,11 +1,9 @@
 #include "velkin/pyops.h"
 
 namespace vk {
-namespace {
 
-// How the interpreter names a callable in a call error: "module.qualname()",
-// without the module for builtins, or str(fn) when it has no qualname.
-py::object function_text(py::handle fn) {
+// Without a qualname, the callable's own text stands in for it.
+py::str call_name(py::handle fn) {
     py::object qualname = py::getattr(fn, "__qualname__", py::none());
     if (qualname.is_none()) return py::str(fn);
     py::object module = py::getattr(fn, "__module__", py::none());
@@ -15,15 +13,13 @@ py::object function_text(py::handle fn) {
     return py::str("{}()").format(qualname);
 }
 
-}  // namespace
-
 py::object call_unpacked(py::handle fn, py::handle mapping) {
     py::dict keywords;
     if (PyDict_Merge(keywords.ptr(), mapping.ptr(), 1) < 0) {
         if (!PyErr_ExceptionMatches(PyExc_AttributeError)) throw py::error_already_set();
         PyErr_Clear();
         py::str message = py::str("{} argument after ** must be a mapping, not {}")
-                              .format(function_text(fn), py::str(Py_TYPE(mapping.ptr())->tp_name));
+                              .format(call_name(fn), py::str(Py_TYPE(mapping.ptr())->tp_name));
         PyErr_SetObject(PyExc_TypeError, message.ptr());
         throw py::error_already_set();
     }

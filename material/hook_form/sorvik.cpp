@@ -21,16 +21,6 @@ vk::Globals G;
 
 // ---------------------------------------------------------------- construction
 
-// How Python names a callable in a call's error: "package.module.Name()".
-std::string callable_text(py::handle fn) {
-    std::string text = py::str(py::getattr(fn, "__qualname__", py::str(py::type::of(fn).attr("__name__"))));
-    py::object module = py::getattr(fn, "__module__", py::none());
-    if (py::isinstance<py::str>(module) && !module.equal(py::str("builtins"))) {
-        text = module.cast<std::string>() + "." + text;
-    }
-    return text + "()";
-}
-
 // Named options the field hands the text field itself; a caller's extra
 // option of the same name would be given twice.
 py::dict text_field_keywords(py::object self, py::object multiline, py::dict extra) {
@@ -46,8 +36,8 @@ py::dict text_field_keywords(py::object self, py::object multiline, py::dict ext
     keywords["error"] = py::bool_(true);
     for (auto item : extra) {
         if (keywords.contains(item.first)) {
-            vk::type_error(callable_text(G("TextField")) + " got multiple values for keyword argument '" +
-                           item.first.cast<std::string>() + "'");
+            vk::type_error(vk::call_name(G("TextField")).cast<std::string>() +
+                           " got multiple values for keyword argument '" + item.first.cast<std::string>() + "'");
         }
         keywords[item.first] = item.second;
     }

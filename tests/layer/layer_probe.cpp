@@ -330,6 +330,7 @@ void define_number_values(vk::Module& m) {
 
 // `fn(**mapping)` and `operator.index` clipped.
 void define_pyops(vk::Module& m) {
+    add_function(m, "call_name", {arg("fn")}, vk::make_impl([](py::object fn) { return vk::call_name(fn); }));
     add_function(m, "call_unpacked", {arg("fn"), arg("mapping")},
         vk::make_impl([](py::object fn, py::object mapping) { return vk::call_unpacked(fn, mapping); }));
     add_function(m, "index_clamped", {arg("value")},

@@ -85,3 +85,12 @@ def test_unpack_passes_on_an_iterator_s_own_error(probe):
 
     with pytest.raises(KeyError, match="inside"):
         probe.unpack(broken(), 2)
+
+
+def test_call_name_reads_as_in_the_interpreters_call_errors(probe, qapp):
+    class Local:
+        pass
+
+    assert probe.call_name(QLabel) == "PySide6.QtWidgets.QLabel()"
+    assert probe.call_name(len) == "len()"
+    assert probe.call_name(Local) == f"{__name__}.test_call_name_reads_as_in_the_interpreters_call_errors.<locals>.Local()"

@@ -6,6 +6,8 @@
 // NoneType"), so diagnostics that show `str(exc)` read as they would from
 // Python. `vk::index_clamped` is `operator.index(value)` clipped to the range
 // of `Py_ssize_t` (a count too large for memory is as good as unbounded).
+// `vk::call_name(fn)` is how the interpreter names a callable in a call
+// error: "module.qualname()", without the module for builtins.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -14,6 +16,8 @@ namespace vk {
 namespace py = pybind11;
 
 py::object call_unpacked(py::handle fn, py::handle mapping);
+
+py::str call_name(py::handle fn);
 
 Py_ssize_t index_clamped(py::handle value);
 
