@@ -83,7 +83,7 @@ py::object size_in_pixels(py::object size, const char* argument) {
         return size;
     }
     if (!py::isinstance<py::str>(size)) return size;
-    std::optional<int> pixels = polar::pixels(size.cast<std::string>());
+    std::optional<int> pixels = polar::pixels(vk::utf8(size));
     return pixels ? py::object(py::int_(*pixels)) : size;
 }
 
@@ -137,7 +137,7 @@ std::vector<double> series_values(py::object self) {
         std::optional<double> number = vk::number_value(item);
         if (!number) {
             vk::type_error("Invalid data type in series[" + std::to_string(i) + "]. Expected a number, got " +
-                           py::str(py::type::handle_of(item).attr("__name__"_n)).cast<std::string>() + ".");
+                           vk::utf8(py::type::handle_of(item).attr("__name__"_n)) + ".");
         }
         out.push_back(*number);
         ++i;
