@@ -7,7 +7,6 @@
 // series, 0 to 120, instead of a zero or reversed one.
 #pragma once
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -47,19 +46,22 @@ struct Range {
     double high;
 };
 
+// NaN compares false with everything, so it cannot take part in finding the
+// largest value: non-finite values are passed over, wherever they stand.
 inline Range radial_range(const std::vector<double>& values) {
-    double top = 100.0;
-    if (!values.empty()) {
-        const double largest = *std::max_element(values.begin(), values.end());
-        if (std::isfinite(largest) && largest > 0) top = largest;
+    double top = 0.0;
+    for (double value : values) {
+        if (std::isfinite(value) && value > top) top = value;
     }
+    if (top <= 0.0) top = 100.0;
     return {0.0, top * 1.2};
 }
 
 // The entry of a colour list of `k` entries that fills an area of `n`
 // values: the list is used cyclically by value index, and the last value's
 // entry is the one that stays.
-inline std::size_t colour_position(std::size_t n, std::size_t k) { return (n - 1) % k; }
+// No values or no colours give the first entry.
+inline std::size_t colour_position(std::size_t n, std::size_t k) { return n && k ? (n - 1) % k : 0; }
 
 // True when a whole number fits the int a widget size is held in.
 inline bool fits_int(double value) {

@@ -50,19 +50,24 @@ void check_arguments(const vk::Call& c) {
 void construct(vk::Call& c) {
     check_arguments(c);
     py::object self = c[0];
-    c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
-    py::object layout = G("QVBoxLayout")();
-    self.attr("setLayout"_n)(layout);
-    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    py::setattr(self, "series"_n, c[2]);
-    py::setattr(self, "options"_n, truthy(c[5]) ? c[5] : py::dict());
-    py::setattr(self, "title"_n, c[7]);
-    py::setattr(self, "_height"_n, c[4]);
-    py::setattr(self, "_width"_n, c[3]);
-    call_method(self, "_init_polar_area_chart");
-    // Never disconnected: Qt drops the connection with the widget, so it never reaches a deleted chart.
-    G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
-    call_method(self, "_set_stylesheet");
+    try {
+        c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
+        py::object layout = G("QVBoxLayout")();
+        self.attr("setLayout"_n)(layout);
+        layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+        py::setattr(self, "series"_n, c[2]);
+        py::setattr(self, "options"_n, truthy(c[5]) ? c[5] : py::dict());
+        py::setattr(self, "title"_n, c[7]);
+        py::setattr(self, "_height"_n, c[4]);
+        py::setattr(self, "_width"_n, c[3]);
+        call_method(self, "_init_polar_area_chart");
+        // Never disconnected: Qt drops the connection with the widget, so it never reaches a deleted chart.
+        G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+        call_method(self, "_set_stylesheet");
+    } catch (...) {
+        chart::let_go(self);
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------- the chart
@@ -78,7 +83,7 @@ py::object size_in_pixels(py::object size, const char* argument) {
         return size;
     }
     if (!py::isinstance<py::str>(size)) return size;
-    std::optional<int> pixels = polar::pixels(size.cast<std::string>());
+    std::optional<int> pixels = polar::pixels(vk::utf8(size));
     return pixels ? py::object(py::int_(*pixels)) : size;
 }
 
@@ -132,7 +137,7 @@ std::vector<double> series_values(py::object self) {
         std::optional<double> number = vk::number_value(item);
         if (!number) {
             vk::type_error("Invalid data type in series[" + std::to_string(i) + "]. Expected a number, got " +
-                           py::str(py::type::handle_of(item).attr("__name__"_n)).cast<std::string>() + ".");
+                           vk::utf8(py::type::handle_of(item).attr("__name__"_n)) + ".");
         }
         out.push_back(*number);
         ++i;
@@ -149,19 +154,18 @@ py::object create_radial_axis(py::object self) {
     return axis;
 }
 
-py::object area_colours(py::object self) {
+// The colour of an area of `n` values. The list's length is read once: the
+// entry is picked by it, and a list that no longer has that entry fails on
+// the lookup. An empty list has no entry to cycle through: the area takes the
+// default colour.
+py::object area_colour(py::object self, std::size_t n) {
     py::object colours = self.attr("options"_n).attr("get"_n)("colors"_n);
-    // An empty list has no entry to cycle through: the area takes the default colour.
-    if (colours.is_none() || py::len(colours) == 0) {
-        py::list fallback;
-        fallback.append(self.attr("theme"_n).attr("palette"_n).attr("primary"_n).attr("main"_n));
-        return std::move(fallback);
-    }
-    return colours;
+    const std::size_t k = colours.is_none() ? 0 : py::len(colours);
+    if (k == 0) return self.attr("theme"_n).attr("palette"_n).attr("primary"_n).attr("main"_n);
+    return colours[py::int_(polar::colour_position(n, k))];
 }
 
 void add_data_series(py::object self) {
-    py::object colours = area_colours(self);
     py::object area = G("QAreaSeries")();
     py::object line = G("QLineSeries")();
     const std::vector<double> values = series_values(self);
@@ -170,8 +174,9 @@ void add_data_series(py::object self) {
     for (const polar::Point& p : polar::outline(values)) points.append(point(p.angle, p.radius));
     if (!values.empty()) line.attr("append"_n)(points);
     area.attr("setUpperSeries"_n)(line);
+    // The colour list is read only when there is an area to colour.
     if (!values.empty()) {
-        py::object colour = colours[py::int_(polar::colour_position(values.size(), py::len(colours)))];
+        py::object colour = area_colour(self, values.size());
         area.attr("setBrush"_n)(G("QBrush")(G("QColor")(colour)));
         py::object pen = G("QPen")(G("QColor")(colour));
         pen.attr("setWidth"_n)(0);

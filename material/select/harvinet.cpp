@@ -32,7 +32,9 @@ Options:
     defautLine (int, default 5): kept, not used.
     size (str, default "medium"): part of the style cache key.
 
-Any further named option is handed to `_setUpUi`.)";
+Any further named option is handed to the Qt base, as for any Qt widget
+(a Qt property or signal by name; anything else is refused), and to
+`_setUpUi`.)";
 
 // ---------------------------------------------------------------- construction
 
@@ -95,13 +97,18 @@ void construct(vk::Call& c) {
     check_options(c);
     py::object self = c[0];
     py::object parent = c[1];
-    if (parent.is_none()) c.super().attr("__init__"_n)();
-    else c.super().attr("__init__"_n)(parent);
     try {
+        // The base refuses an unknown option only after the input exists, in
+        // the parent when one was given.
+        if (parent.is_none()) c.super().attr("__init__"_n)(**c.varkw());
+        else c.super().attr("__init__"_n)(parent, **c.varkw());
+        // The row's widgets are the caller's: if a later step fails, they leave with their lives.
+        vk::HandBack hand_back(self, c[4]);
         self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
         vk::call_with(self.attr("_setUpUi"_n), c.varkw());
         store_options(self, c);
         call_method(self, "_init_ui");
+        hand_back.keep();
     } catch (...) {
         undo_theme_connection(self);
         if (!parent.is_none()) let_go(self);
@@ -111,11 +118,28 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- the row and the text
 
+std::string type_text(py::handle value) { return vk::utf8(py::str(py::type::handle_of(value))); }
+
+// Every element is checked before any is placed: a refused row leaves all
+// of the caller's widgets where they were. Placing a widget that holds the
+// input inside it would make Qt loop for ever.
+void check_row(py::object self, const py::tuple& elements) {
+    py::object widget = G("QWidget");
+    for (auto element : elements) {
+        if (!vk::is_instance(element, widget)) {
+            vk::type_error("Each element in children must be a QWidget, but got " + type_text(element));
+        }
+    }
+    for (auto element : elements) vk::refuse_holder(element, self, "children", "input");
+}
+
 void lay_out_row(py::object self, py::object children) {
+    const py::tuple elements = vk::snapshot(children);
+    check_row(self, elements);
     self.attr("setLayout"_n)(G("QHBoxLayout")());
     py::object layout = self.attr("layout"_n)();
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    for (auto element : vk::snapshot(children)) layout.attr("addWidget"_n)(element);
+    for (auto element : elements) layout.attr("addWidget"_n)(element);
 }
 
 // `_onChange` is read at each change, so a callback replaced later is the one called.
@@ -167,10 +191,16 @@ void on_destroy(py::object self, py::object) {
 
 // ---------------------------------------------------------------- events
 
+// Every handler ends in Qt's own, which is also what runs when a step
+// before it fails.
+void qt_handler(py::object self, py::object event, const char* handler) {
+    G("QPlainTextEdit").attr(vk::name(handler))(self, event);
+}
+
 // The shared hook first, then Qt's own handler.
 void hooked(py::object self, py::object event, const char* handler) {
     G("PyWidgetBase").attr(vk::name(handler))(self, event);
-    G("QPlainTextEdit").attr(vk::name(handler))(self, event);
+    qt_handler(self, event, handler);
 }
 
 void focus_in(py::object self, py::object event) {
@@ -178,7 +208,7 @@ void focus_in(py::object self, py::object event) {
     hooked(self, event, "focusInEvent");
 }
 
-void focus_out(py::object self, py::object event) { G("QPlainTextEdit").attr("focusOutEvent"_n)(self, event); }
+void focus_out(py::object self, py::object event) { qt_handler(self, event, "focusOutEvent"); }
 
 // ---------------------------------------------------------------- style
 
@@ -239,10 +269,11 @@ void on_theme_changed(py::object self) {
 }
 
 void show_event(py::object self, py::object event) {
-    G("QPlainTextEdit").attr("showEvent"_n)(self, event);
-    if (!truthy(py::getattr(self, "_restyleOnShow"_n, py::bool_(false)))) return;
-    py::setattr(self, "_restyleOnShow"_n, py::bool_(false));
-    schedule_restyle(self);
+    if (truthy(py::getattr(self, "_restyleOnShow"_n, py::bool_(false)))) {
+        py::setattr(self, "_restyleOnShow"_n, py::bool_(false));
+        schedule_restyle(self);
+    }
+    qt_handler(self, event, "showEvent");
 }
 
 void schedule_set_style_sheet(py::object self) {
@@ -263,6 +294,11 @@ py::object lazy_set_stylesheet(py::object self) {
 
 // ---------------------------------------------------------------- the class
 
+// What an event handler falls back on when it fails: Qt's own handler.
+vk::Impl qt_default(const char* handler) {
+    return vk::make_impl([handler](py::object self, py::object event) { qt_handler(self, event, handler); });
+}
+
 void define_harvinet(vk::Module& m) {
     vk::ClassBuilder cls(m, "Harvinet", {G("QPlainTextEdit"), G("PyWidgetBase")}, kClassDoc, __FILE__);
     cls.def("__init__",
@@ -279,15 +315,21 @@ void define_harvinet(vk::Module& m) {
     cls.def("_init_ui", {}, "Build the row of hosted widgets, connect the callbacks and style the input.", init_ui);
     cls.def("_onDestroy", {arg("obj", py::none())}, "Cancel a restyle that has not run yet.", on_destroy);
 
-    cls.def("enterEvent", {arg("event")}, "", [](py::object self, py::object e) { hooked(self, e, "enterEvent"); });
-    cls.def("leaveEvent", {arg("event")}, "", [](py::object self, py::object e) { hooked(self, e, "leaveEvent"); });
-    cls.def("mousePressEvent", {arg("event")}, "",
-            [](py::object self, py::object e) { hooked(self, e, "mousePressEvent"); });
-    cls.def("mouseReleaseEvent", {arg("event")}, "",
-            [](py::object self, py::object e) { hooked(self, e, "mouseReleaseEvent"); });
-    cls.def("focusInEvent", {arg("event")}, "Clear the placeholder for good, then focus.", focus_in);
-    cls.def("focusOutEvent", {arg("event")}, "", focus_out);
-    cls.def("showEvent", {arg("event")}, "Restyle an input that missed a theme change while hidden.", show_event);
+    cls.def_override("enterEvent", {arg("event")}, "",
+                     [](py::object self, py::object e) { hooked(self, e, "enterEvent"); }, qt_default("enterEvent"));
+    cls.def_override("leaveEvent", {arg("event")}, "",
+                     [](py::object self, py::object e) { hooked(self, e, "leaveEvent"); }, qt_default("leaveEvent"));
+    cls.def_override("mousePressEvent", {arg("event")}, "",
+                     [](py::object self, py::object e) { hooked(self, e, "mousePressEvent"); },
+                     qt_default("mousePressEvent"));
+    cls.def_override("mouseReleaseEvent", {arg("event")}, "",
+                     [](py::object self, py::object e) { hooked(self, e, "mouseReleaseEvent"); },
+                     qt_default("mouseReleaseEvent"));
+    cls.def_override("focusInEvent", {arg("event")}, "Clear the placeholder for good, then focus.", focus_in,
+                     qt_default("focusInEvent"));
+    cls.def_override("focusOutEvent", {arg("event")}, "", focus_out, qt_default("focusOutEvent"));
+    cls.def_override("showEvent", {arg("event")}, "Restyle an input that missed a theme change while hidden.",
+                     show_event, qt_default("showEvent"));
 
     cls.def("_onThemeChanged", {}, "Restyle one event-loop turn later, or on the next show when hidden.",
             on_theme_changed);
@@ -308,7 +350,7 @@ VELKIN_MODULE(harvinet, m) {
     m.import_names("functools", {"lru_cache"});
     m.import_module("uuid");
     m.import_names("typing", {"Optional", "Callable", "Any", "Dict", "Union"});
-    m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout"});
+    m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout", "QWidget"});
     m.import_names("qtpy.QtCore", {"QObject", "QTimer"});
     m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
     m.import_names("velkin.utils.translator", {"getTranslatedText"});

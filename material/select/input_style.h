@@ -13,7 +13,7 @@ namespace harvinet {
 
 inline constexpr const char* kObjectNamePlaceholder = "_________object_name_______";
 
-// `text` as a quoted style-sheet string that Qt reads back unchanged.
+// `text` as a quoted style-sheet string that Qt reads back unchanged, a NUL aside.
 //
 // Qt decodes hexadecimal escapes over the whole sheet before it splits it
 // into tokens, so a backslash of the text is written as two hexadecimal
@@ -21,12 +21,15 @@ inline constexpr const char* kObjectNamePlaceholder = "_________object_name_____
 // decode to an escaped backslash. The quote and line breaks are escaped
 // for the tokenizer. Underscores are escaped too, which keeps the
 // placeholder from ever appearing inside a variant, where filling in the
-// object name would change the variant.
+// object name would change the variant. Qt cannot read a NUL anywhere in a
+// sheet, written or decoded, and drops the whole sheet for one; it stands as
+// the replacement character instead, so the rest of the sheet still applies.
 inline std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (char ch : text) {
         switch (ch) {
             case '\\': out += "\\00005c\\00005c"; break;
+            case '\0': out += "\\00fffd"; break;
             case '"':
             case '\n':
             case '\r':

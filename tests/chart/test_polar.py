@@ -1,7 +1,10 @@
 """ChartPolarArea: arguments, axes, the filled area and theme changes."""
 import gc
 import inspect
-
+import math
+import os
+import subprocess
+import sys
 
 import pytest
 import shiboken6
@@ -102,6 +105,18 @@ def test_no_positive_value_gets_the_empty_range(polar, series):
 
 
 @pytest.mark.parametrize(
+    "series, top",
+    [
+        ([math.nan, 3], 3.6), ([3, math.nan], 3.6), ([math.inf, 3], 3.6), ([2, -math.inf, 3, math.nan], 3.6),
+        ([math.nan], 120), ([math.nan, -1], 120),
+    ],
+)
+def test_values_without_a_finite_number_are_passed_over_for_the_range(polar, series, top):
+    w = polar(series=series)
+    assert (w.radial_axis.min(), w.radial_axis.max()) == (0, pytest.approx(top))
+
+
+@pytest.mark.parametrize(
     "options, n, colour",
     [
         ({"colors": ["#ff0000", "#00ff00"]}, 3, "#ff0000"),
@@ -116,6 +131,37 @@ def test_area_colour(polar, options, n, colour):
     expected = colour or name(useTheme().palette.primary.main)
     assert area(w).brush().color().name() == area(w).pen().color().name() == expected
     assert area(w).pen().width() == 0
+
+
+def test_the_colour_list_is_read_only_for_an_area(polar):
+    assert points(polar(options={"colors": 5})) == []
+    with pytest.raises(TypeError, match="has no len"):
+        polar(series=[1], options={"colors": 5})
+
+
+FICKLE = r"""
+import sys
+from qtpy.QtWidgets import QApplication
+app = QApplication([])
+from velkin.material.chart.quandel import ChartPolarArea
+
+class Fickle(list):
+    # Two colours when first asked, none after.
+    asked = 0
+
+    def __len__(self):
+        Fickle.asked += 1
+        return 2 if Fickle.asked == 1 else 0
+
+w = ChartPolarArea(series=[1, 2, 3], options={"colors": Fickle(["#ff0000", "#00ff00"])})
+print(w.chart.series()[0].brush().color().name())
+"""
+
+
+def test_a_colour_list_that_changes_its_length_is_read_once():
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([sys.executable, "-c", FICKLE], capture_output=True, text=True, timeout=60, env=env)
+    assert (done.returncode, done.stdout) == (0, "#ff0000\n"), done.stderr[-2000:]
 
 
 def test_sizes_and_title(polar):

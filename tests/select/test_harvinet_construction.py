@@ -4,6 +4,7 @@ import uuid
 import weakref
 
 import pytest
+import shiboken6
 from qtpy.QtWidgets import QHBoxLayout, QLabel, QPlainTextEdit, QWidget
 
 from velkin.material.select.harvinet import Harvinet
@@ -91,18 +92,65 @@ def test_a_child_that_is_not_a_widget_fails_construction(qapp):
         Harvinet(children=[QLabel("ok"), "not a widget"])
 
 
-def test_extra_options_go_to_set_up_ui_only(qapp, monkeypatch):
+def failing_sx():
+    raise RuntimeError("sx failed")
+
+
+HOLDS = "^children must not include a widget that holds the input$"
+
+
+# `b` starts in `top`; a row that was placed before the failure is handed back, unparented.
+@pytest.mark.parametrize(
+    "options, error, placed",
+    [
+        (lambda a, b, parent, top: dict(children=[a, 5]), "must be a QWidget, but got <class 'int'>", False),
+        (lambda a, b, parent, top: dict(children=[a, b, None]), "must be a QWidget, but got <class 'NoneType'>", False),
+        (lambda a, b, parent, top: dict(parent=parent, children=[a, parent]), HOLDS, False),
+        (lambda a, b, parent, top: dict(parent=parent, children=[a, b, top]), HOLDS, False),
+        (lambda a, b, parent, top: dict(children=[a, b], sx=failing_sx), "sx failed", True),
+        (lambda a, b, parent, top: dict(parent=parent, children=[a, b], sx=failing_sx), "sx failed", True),
+    ],
+)
+def test_a_refused_row_leaves_the_caller_s_widgets_alive(qapp, options, error, placed):
+    top = QWidget()
+    parent = QWidget(top)
+    a, b = QLabel("a"), QLabel("b", top)
+    with pytest.raises((TypeError, ValueError, RuntimeError), match=error):
+        Harvinet(**options(a, b, parent, top))
+    gc.collect()
+    assert all(shiboken6.isValid(w) for w in (a, b, parent, top))
+    assert (a.parentWidget(), b.parentWidget(), parent.parentWidget()) == (None, None if placed else top, top)
+    assert top.findChildren(Harvinet) == []
+
+
+def test_extra_options_reach_the_qt_base_and_set_up_ui(make_input, monkeypatch):
     seen = []
 
     def set_up(self, **kwargs):
         seen.append((self.objectName() != "", hasattr(self, "_children"), kwargs))
 
     monkeypatch.setattr(PyWidgetBase, "_setUpUi", set_up)
-    w = Harvinet(minimumWidth=300, anything="x")
-    assert seen == [(True, False, {"minimumWidth": 300, "anything": "x"})]
-    assert w.minimumWidth() != 300
-    Harvinet()
+    changes = []
+
+    def changed():
+        changes.append(w.toPlainText())
+
+    w = make_input(minimumWidth=300, toolTip="tip", textChanged=changed)
+    assert seen == [(True, False, {"minimumWidth": 300, "toolTip": "tip", "textChanged": changed})]
+    assert (w.minimumWidth(), w.toolTip()) == (300, "tip")
+    w.setPlainText("x")
+    assert changes == ["x"]
+    make_input()
     assert seen[-1] == (True, False, {})
+
+
+@pytest.mark.parametrize("parent", [None, "parent"])
+def test_an_unknown_option_is_refused_as_by_any_qt_widget(qapp, parent):
+    holder = QWidget()
+    with pytest.raises(AttributeError, match="'colour' is not a Qt property or a signal"):
+        Harvinet(holder if parent else None, colour="red")
+    gc.collect()
+    assert holder.findChildren(QPlainTextEdit) == []
 
 
 def test_parent_is_honoured(make_input):

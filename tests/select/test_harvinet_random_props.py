@@ -1,7 +1,9 @@
 """Any mix of option values and types either builds an input or raises a Python error."""
+import gc
+
 import pytest
 import shiboken6
-from hypothesis import HealthCheck, given, settings
+from hypothesis import HealthCheck, example, given, settings
 from hypothesis import strategies as st
 from qtpy.QtWidgets import QLabel, QWidget
 
@@ -16,7 +18,7 @@ def raising(*args):
 
 plain = st.one_of(
     st.none(), st.booleans(), st.integers(-3, 2**70), st.floats(allow_nan=True), st.text(max_size=8),
-    st.sampled_from(["outlined", "filled", "small", "medium", 'a"]{', "\\1"]),
+    st.sampled_from(["outlined", "filled", "small", "medium", 'a"]{', "\\1", "\ud800", "a\udfffb", "\x00"]),
     st.lists(st.sampled_from(["label", "text", 1]), max_size=3),
     st.dictionaries(st.sampled_from(["color", "padding", ":hover"]), st.one_of(st.text(max_size=4), st.integers()),
                     max_size=2),
@@ -31,26 +33,42 @@ def mostly(valid):
 
 
 options = st.fixed_dictionaries({}, optional={
-    "parent": st.one_of(st.none(), st.just("parent"), value),
+    "parent": mostly(st.sampled_from([None, "parent"])),
     "label": value,
-    "onChange": value,
-    "children": mostly(st.lists(st.just("label"), max_size=3)),
+    "onChange": st.one_of(value, st.just("reenter")),
+    # "parent" and "top" stand for the caller's widget the input is put in and that widget's parent.
+    "children": mostly(st.lists(st.sampled_from(["label", "label", "parent", "top"]), max_size=3)),
     "sx": value,
-    "variant": mostly(st.text(max_size=8)),
+    "variant": mostly(st.one_of(st.text(max_size=8), st.sampled_from(["\ud800", "v\x00"]))),
     "defautLine": mostly(st.integers()),
     "size": mostly(st.text(max_size=8)),
     "toolTip": value,
 })
-actions = st.lists(st.sampled_from(["type", "theme", "show", "hide", "focus", "destroy"]), max_size=5)
+actions = st.lists(st.sampled_from(["type", "theme", "show", "hide", "focus", "spoil", "paint", "destroy"]),
+                   max_size=5)
 
 
-def build(options, parent):
+def build(options, callers):
     # Lists stand for rows of widgets; a "label" inside one stands for a hosted widget.
     if isinstance(options.get("children"), list):
-        options["children"] = [QLabel(item) if item == "label" else item for item in options["children"]]
+        options["children"] = [callers[item] if item in ("parent", "top") else QLabel(item) if item == "label"
+                               else item for item in options["children"]]
     if options.get("parent") == "parent":
-        options["parent"] = parent
-    return Harvinet(**options)
+        options["parent"] = callers["parent"]
+    built = []
+    if options.get("onChange") == "reenter":
+        # Sets the text again on every change, until the recursion limit stops it.
+        options["onChange"] = lambda text: built[0].setPlainText(text + "x")
+    built.append(Harvinet(**options))
+    return built[0]
+
+
+def row_widgets(options, callers):
+    row = options.get("children")
+    return [w for w in row if isinstance(w, QWidget) and w not in callers.values()] if isinstance(row, list) else []
+
+
+UNUSABLE = [object(), "\ud800", None, -1, {"color": object()}]
 
 
 @pytest.fixture
@@ -64,13 +82,30 @@ def keep_loop_running(qapp):
 
 @settings(max_examples=60, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
 @given(options, actions)
+@example({"onChange": "reenter"}, ["type", "paint"])
+@example({"parent": "parent", "label": State("L"), "sx": State({"color": "red"})}, ["show", "spoil", "paint", "theme"])
+@example({"parent": "parent", "variant": "\ud800", "sx": {"color": "a\udfff"}}, ["theme", "show", "paint", "type"])
+@example({"parent": "parent", "children": ["label", "parent"]}, [])
+@example({"parent": "parent", "children": ["label", "top"]}, [])
+@example({"children": ["label", "label", 5]}, [])
+@example({"parent": "parent", "children": ["label"], "sx": raising}, [])
 def test_random_options_never_crash(qtbot, settle, keep_loop_running, options, steps):
-    parent = QWidget()
-    qtbot.addWidget(parent)
-    parent.show()
+    options = dict(options)
+    top = QWidget()
+    qtbot.addWidget(top)
+    parent = QWidget(top)
+    QLabel("sibling", parent)
+    top.show()
+    callers = {"parent": parent, "top": top}
     try:
-        w = build(options, parent)
+        w = build(options, callers)
     except Exception:
+        # A refused input leaves every widget of its caller alive and where it was, and is not left behind itself.
+        gc.collect()
+        assert all(shiboken6.isValid(widget) for widget in [top, parent] + row_widgets(options, callers))
+        assert [widget.parentWidget() for widget in row_widgets(options, callers)] == [None] * len(
+            row_widgets(options, callers))
+        assert parent.parentWidget() is top and top.findChildren(Harvinet) == []
         return
     # Errors raised in slots and deferred work (a raising onChange or sx) are reported, never fatal.
     with qtbot.captureExceptions():
@@ -87,6 +122,13 @@ def test_random_options_never_crash(qtbot, settle, keep_loop_running, options, s
                     w.hide()
                 elif step == "focus":
                     w.setFocus()
+                elif step == "spoil":
+                    for held in options.values():
+                        if isinstance(held, State):
+                            held.value = UNUSABLE[len(steps) % len(UNUSABLE)]
+                elif step == "paint":
+                    top.grab()
+                    w.grab()
                 elif step == "destroy":
                     shiboken6.delete(w)
                     break

@@ -212,3 +212,29 @@ def test_sx_map_overrides_the_rule(qapp, fresh_cache, monkeypatch):
     overridden = Harvinet(variant='odd"]', sx={"border": "5px solid rgb(0, 0, 255)"})
     assert pixel(plain, 1, 25) == "#00ff00"
     assert (pixel(overridden, 40, 25), pixel(overridden, 1, 25)) == ("#ff0000", "#0000ff")
+
+
+@pytest.mark.parametrize("variant", ["\x00", "a\x00b", 'a\x00_"\\'])
+def test_a_nul_in_the_variant_leaves_the_rest_of_the_sheet_readable(qapp, fresh_cache, monkeypatch, qtlog, variant):
+    later = "QPlainTextEdit { border: 5px solid rgb(0, 0, 255); }"
+    w = Harvinet(variant=variant, sx=later)
+    assert w.property("variant") == variant and w.styleSheet().endswith(later)
+    assert pixel(w, 1, 25) == "#0000ff"
+    assert not [r.message for r in qtlog.records if "Could not parse" in r.message]
+
+
+@pytest.mark.parametrize(
+    "sx",
+    [{"font-family": "a\ud800"}, "QPlainTextEdit { font-family: 'b\udfff'; }", lambda: "#x { font-family: '\ud83d'; }",
+     lambda: {"font-family": "\udc00"}],
+)
+def test_lone_surrogates_pass_every_styling(make_input, settle, qtbot, sx):
+    w = make_input(variant="v\ud800", sx=sx)
+    w.show()
+    assert w._set_stylesheet("\udfff") is None  # component_styled is taken and ignored
+    with qtbot.capture_exceptions() as caught:
+        for _ in range(2):
+            useTheme().toggle_mode()
+            settle()
+    assert caught == [] and w._setupStyleSheet.exception() is None
+    assert w.styleSheet().startswith("#" + w.objectName() + '[variant="v')

@@ -2,8 +2,10 @@
 import pytest
 from qtpy.QtCore import QEvent, QPointF, Qt
 from qtpy.QtGui import QEnterEvent, QFocusEvent, QMouseEvent
-from qtpy.QtWidgets import QPlainTextEdit
+from qtpy.QtWidgets import QApplication, QPlainTextEdit
 
+from velkin.material.select import harvinet
+from velkin.material.styles import useTheme
 from velkin.material.widget_base import PyWidgetBase
 
 
@@ -79,3 +81,42 @@ def test_hook_runs_before_the_qt_handler(make_input, monkeypatch, handler, event
     monkeypatch.setattr(QPlainTextEdit, handler, lambda self, ev: order.append(("qt", self, ev)))
     assert getattr(w, handler)(e) is None
     assert order == ([("hook", w, e)] if hooked else []) + [("qt", w, e)]
+
+
+def fail(*args):
+    raise RuntimeError("step failed")
+
+
+@pytest.mark.parametrize(
+    "handler, event, to_viewport",
+    [
+        ("enterEvent", lambda: QEnterEvent(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)), False),
+        ("leaveEvent", lambda: QEvent(QEvent.Type.Leave), False),
+        ("mousePressEvent", lambda: mouse(QEvent.Type.MouseButtonPress), True),
+        ("mouseReleaseEvent", lambda: mouse(QEvent.Type.MouseButtonRelease), True),
+        ("focusInEvent", lambda: QFocusEvent(QEvent.Type.FocusIn), False),
+    ],
+)
+def test_a_failing_hook_is_reported_and_qt_s_handler_still_runs(make_input, qtbot, monkeypatch, handler, event,
+                                                                 to_viewport):
+    w = make_input()
+    ran = []
+    monkeypatch.setattr(PyWidgetBase, handler, fail)
+    monkeypatch.setattr(QPlainTextEdit, handler, lambda self, ev: ran.append(ev.type()))
+    for _ in range(3):
+        with qtbot.capture_exceptions() as caught:
+            QApplication.sendEvent(w.viewport() if to_viewport else w, event())
+        assert [(kind, str(value)) for kind, value, _ in caught] == [(RuntimeError, "step failed")]
+    assert len(ran) == 3
+
+
+def test_a_failing_restyle_on_show_is_reported_and_the_input_shows(make_input, qtbot, monkeypatch):
+    w = make_input()
+    useTheme().toggle_mode()  # hidden: the restyle waits for the next show
+    monkeypatch.setattr(harvinet, "QTimer", type("BrokenTimer", (), {"singleShot": staticmethod(fail)}))
+    shown = []
+    monkeypatch.setattr(QPlainTextEdit, "showEvent", lambda self, ev: shown.append(ev.type()))
+    with qtbot.capture_exceptions() as caught:
+        w.show()
+    assert [(kind, str(value)) for kind, value, _ in caught] == [(RuntimeError, "step failed")]
+    assert shown == [QEvent.Type.Show] and w.isVisible()

@@ -1,0 +1,30 @@
+"""An onChange that changes the text again re-enters the input until Python's recursion limit
+stops it; the process lives on and the input keeps working."""
+import os
+import subprocess
+import sys
+
+REENTER = r"""
+import sys
+from qtpy.QtWidgets import QApplication
+app = QApplication([])
+from velkin.material.select.harvinet import Harvinet
+reported = []
+sys.excepthook = lambda kind, value, tb: reported.append(kind.__name__)
+seen = []
+def on_change(text):
+    seen.append(text)
+    w.setPlainText(text + "x")
+w = Harvinet(onChange=on_change)
+w.setPlainText("a")
+print(sorted(set(reported)), len(seen) > 50)
+w._onChange = lambda text: print(text)
+w.setPlainText("done")
+"""
+
+
+def test_a_re_entering_on_change_ends_in_recursion_error():
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([sys.executable, "-c", REENTER], capture_output=True, text=True, timeout=120, env=env)
+    assert done.returncode == 0, done.stderr[-2000:]
+    assert done.stdout.splitlines() == ["['RecursionError'] True", "done"]
