@@ -21,10 +21,13 @@ Stacked(id=None, key=None, index=0, stackingMode=None, children=None)
 
     id (str or None), key: accepted and not used.
     index (int or State): the page shown; a State is followed for the
-        container's life (a None value is ignored).
+        container's life (None, and an index that names no page, are
+        ignored).
     stackingMode (QStackedLayout.StackingMode or None): how the layout
         stacks its pages.
-    children (list of QWidget or None): the pages, in order.
+    children (list of QWidget or None): the pages, in order; every entry
+        is checked before any is taken, and a refused construction gives
+        the pages back.
 
 show_child(type, name) makes current every descendant of class `type`
 whose `_name` equals `name`, in turn; only pages can become current.)";
