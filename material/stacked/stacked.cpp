@@ -81,8 +81,8 @@ void init_ui(py::object self) {
 // ---------------------------------------------------------------- the index
 
 // Shows the page at `index`. None, and a number that names no page (however
-// large: Qt's own int could not hold it), leave the page as it is; Qt cuts a
-// fraction toward zero, and so does the test.
+// large: Qt's own int could not hold it), leave the page as it is. Qt cuts a
+// fraction toward zero, so the page a fraction names is found the same way.
 void show_index(py::object self, py::object index) {
     if (index.is_none()) return;
     if (const auto number = vk::number_value(index)) {
