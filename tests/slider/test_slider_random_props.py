@@ -78,22 +78,25 @@ def only_python_errors(caught):
 
 def drive(qtbot, w, low, high, current, size, at):
     qtbot.addWidget(w)
-    for step in (lambda: w.setRange(low, high), lambda: w.setValue(current), lambda: w.resize(*size)):
-        try:
-            with warnings.catch_warnings():
-                warnings.simplefilter("ignore", RuntimeWarning)  # Qt's int range, reported before the error
-                step()
-        except (TypeError, ValueError, OverflowError):
-            pass
-    w.show()
     # A setting the style cannot use fails the press as it fails a paint: with
-    # a Python error, reported as an error in a slot is.
+    # a Python error, reported as an error in a slot is. (The binding also
+    # reports a stray OverflowError after refusing a too large first int
+    # argument.) Hidden again before the end, so no paint is left pending.
     with qtbot.capture_exceptions() as caught:
+        for step in (lambda: w.setRange(low, high), lambda: w.setValue(current), lambda: w.resize(*size)):
+            try:
+                with warnings.catch_warnings():
+                    warnings.simplefilter("ignore", RuntimeWarning)  # Qt's int range, reported before the error
+                    step()
+            except (TypeError, ValueError, OverflowError):
+                pass
+        w.show()
         w.mousePressEvent(mouse(QMouseEvent.Type.MouseButtonPress, *at))
         if isinstance(w, Slider):
             w.mouseMoveEvent(mouse(QMouseEvent.Type.MouseMove, at[1], at[0]))
         assert w.minimum() <= w.value() <= w.maximum()
         paint(w)
+        w.hide()
     only_python_errors(caught)
 
 
@@ -148,6 +151,7 @@ def test_random_handles_never_crash(qtbot, parent, radius, events):
              "press": lambda: press(h, 11, 11), "release": lambda: release(h, 11, 11)}[event]()
         paint(h)
         qtbot.wait(20)
+        h.hide()
     only_python_errors(caught)
 
 
