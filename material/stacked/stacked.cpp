@@ -1,6 +1,8 @@
 // Stacked container: a QStackedWidget whose pages are given at construction,
 // whose current page can follow an index `State`, and which can make pages
 // current by their class and the `_name` they carry.
+#include <cmath>
+
 #include "velkin/core.h"
 
 namespace py = pybind11;
@@ -19,10 +21,13 @@ Stacked(id=None, key=None, index=0, stackingMode=None, children=None)
 
     id (str or None), key: accepted and not used.
     index (int or State): the page shown; a State is followed for the
-        container's life (a None value is ignored).
+        container's life (None, and an index that names no page, are
+        ignored).
     stackingMode (QStackedLayout.StackingMode or None): how the layout
         stacks its pages.
-    children (list of QWidget or None): the pages, in order.
+    children (list of QWidget or None): the pages, in order; every entry
+        is checked before any is taken, and a refused construction gives
+        the pages back.
 
 show_child(type, name) makes current every descendant of class `type`
 whose `_name` equals `name`, in turn; only pages can become current.)";
@@ -37,7 +42,25 @@ void construct(vk::Call& c) {
     py::setattr(self, "_index"_n, c[3]);
     py::setattr(self, "_stackingMode"_n, c[4]);
     py::setattr(self, "_children"_n, c[5]);
+    // A step after the pages are adopted can still fail (a stacking mode or
+    // an index Qt refuses); the caller's pages must not die with the container.
+    vk::HandBack hand_back(self, c[5]);
     call_method(self, "_initUI");
+    hand_back.keep();
+}
+
+// Every entry is checked before any becomes a page.
+void check_pages(py::handle self, const py::tuple& pages) {
+    py::object widget = G("QWidget");
+    for (auto page : pages) {
+        // Qt takes None for "no widget" here and then dereferences it.
+        if (page.is_none()) vk::type_error("children entries must be QWidgets, but got None");
+        if (!vk::is_instance(page, widget)) {
+            vk::type_error("children entries must be QWidgets, but got " +
+                           vk::utf8(py::type::handle_of(page).attr("__name__"_n)));
+        }
+        vk::refuse_holder(page, self, "children", "container");
+    }
 }
 
 void init_ui(py::object self) {
@@ -45,11 +68,8 @@ void init_ui(py::object self) {
     py::object children = self.attr("_children"_n);
     if (py::isinstance<py::list>(children) && py::len(children) > 0) {
         py::tuple pages = vk::snapshot(children);
-        for (auto page : pages) {
-            // Qt takes None for "no widget" here and then dereferences it.
-            if (page.is_none()) vk::type_error("children entries must be QWidgets, but got None");
-            self.attr("addWidget"_n)(page);
-        }
+        check_pages(self, pages);
+        for (auto page : pages) self.attr("addWidget"_n)(page);
         self.attr("setCurrentWidget"_n)(pages[0]);
     }
     py::object mode = self.attr("_stackingMode"_n);
@@ -60,11 +80,21 @@ void init_ui(py::object self) {
 
 // ---------------------------------------------------------------- the index
 
-// The index as given, or a State's current value; None leaves the page.
+// Shows the page at `index`. None, and a number that names no page (however
+// large: Qt's own int could not hold it), leave the page as it is. Qt cuts a
+// fraction toward zero, so the page a fraction names is found the same way.
+void show_index(py::object self, py::object index) {
+    if (index.is_none()) return;
+    if (const auto number = vk::number_value(index)) {
+        const double page = std::trunc(*number);
+        if (!std::isfinite(page) || page < 0 || page >= vk::real_number(self.attr("count"_n)())) return;
+    }
+    self.attr("setCurrentIndex"_n)(index);
+}
+
+// The index as given, or a State's current value.
 void set_default_index(py::object self) {
-    py::object index = self.attr("_index"_n);
-    index = vk::current_value(index, G("State"));
-    if (!index.is_none()) self.attr("setCurrentIndex"_n)(index);
+    show_index(self, vk::current_value(self.attr("_index"_n), G("State")));
 }
 
 void connect_signals(py::object self) {
@@ -73,9 +103,7 @@ void connect_signals(py::object self) {
     index.attr("valueChanged"_n).attr("connect"_n)(self.attr("_on_index_changed"_n));
 }
 
-void on_index_changed(py::object self, py::object value) {
-    if (!value.is_none()) self.attr("setCurrentIndex"_n)(value);
-}
+void on_index_changed(py::object self, py::object value) { show_index(self, value); }
 
 // ---------------------------------------------------------------- pages by name
 

@@ -86,18 +86,18 @@ void handle_released(py::object self, py::object) {
     self.attr("released"_n).attr("emit"_n)();
 }
 
+py::object antialiasing() { return G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n); }
+
 void paint_handle(py::object self, py::object) {
-    py::object painter = G("QPainter")(self);
-    painter.attr("setRenderHints"_n)(G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
+    vk::ActivePainter painter(G("QPainter"), self, antialiasing());
     const bool dark = vk::truthy(G("isDarkTheme")());
     py::object color = G("QColor");
-    painter.attr("setPen"_n)(dark ? color(0, 0, 0, 90) : color(0, 0, 0, 25));
-    painter.attr("setBrush"_n)(dark ? color(69, 69, 69) : G("Qt").attr("GlobalColor"_n).attr("white"_n));
-    painter.attr("drawEllipse"_n)(self.attr("rect"_n)().attr("adjusted"_n)(1, 1, -1, -1));
-    painter.attr("setBrush"_n)(G("themeColor")());
+    painter("setPen", dark ? color(0, 0, 0, 90) : color(0, 0, 0, 25));
+    painter("setBrush", dark ? color(69, 69, 69) : G("Qt").attr("GlobalColor"_n).attr("white"_n));
+    painter("drawEllipse", self.attr("rect"_n)().attr("adjusted"_n)(1, 1, -1, -1));
+    painter("setBrush", G("themeColor")());
     const double r = vk::real_number(self.attr("radius"_n));
-    painter.attr("drawEllipse"_n)(rect_f(slider::dot_rect(kHandleSide / 2.0, r)));
-    painter.attr("end"_n)();
+    painter("drawEllipse", rect_f(slider::dot_rect(kHandleSide / 2.0, r)));
 }
 
 void define_slider_handle(vk::Module& m) {
@@ -108,12 +108,16 @@ void define_slider_handle(vk::Module& m) {
     py::object getter = cls.function("radius", {arg("self")}, "", radius);
     py::object setter = cls.function("radius", {arg("self"), arg("r")}, "", set_radius);
     cls.attr("radius", G("Property")(int_type(), getter, setter));
-    cls.def("enterEvent", {arg("e")}, "", [](py::object self, py::object) { call_method(self, "_startAni", 6); });
-    cls.def("leaveEvent", {arg("e")}, "", [](py::object self, py::object) { call_method(self, "_startAni", 5); });
-    cls.def("mousePressEvent", {arg("e")}, "", handle_pressed);
-    cls.def("mouseReleaseEvent", {arg("e")}, "", handle_released);
+    // The handle's own handlers never hand an event on to the base class, so
+    // a failed one leaves the event where it stands, as a finished one does.
+    cls.def_override("enterEvent", {arg("e")}, "",
+                     [](py::object self, py::object) { call_method(self, "_startAni", 6); });
+    cls.def_override("leaveEvent", {arg("e")}, "",
+                     [](py::object self, py::object) { call_method(self, "_startAni", 5); });
+    cls.def_override("mousePressEvent", {arg("e")}, "", handle_pressed);
+    cls.def_override("mouseReleaseEvent", {arg("e")}, "", handle_released);
     cls.def("_startAni", {arg("radius")}, "", start_animation);
-    cls.def("paintEvent", {arg("e")}, "", paint_handle);
+    cls.def_override("paintEvent", {arg("e")}, "", paint_handle);
     cls.finish();
 }
 
@@ -235,14 +239,12 @@ void draw_groove(py::object self, py::object painter, bool horizontal) {
 }
 
 void paint_slider(py::object self, py::object) {
-    py::object painter = G("QPainter")(self);
-    painter.attr("setRenderHints"_n)(G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
-    painter.attr("setPen"_n)(G("Qt").attr("PenStyle"_n).attr("NoPen"_n));
+    vk::ActivePainter painter(G("QPainter"), self, antialiasing());
+    painter("setPen", G("Qt").attr("PenStyle"_n).attr("NoPen"_n));
     py::object color = G("QColor");
-    painter.attr("setBrush"_n)(vk::truthy(G("isDarkTheme")()) ? color(255, 255, 255, 115) : color(0, 0, 0, 100));
-    if (is_horizontal(call_method(self, "orientation"))) call_method(self, "_drawHorizonGroove", painter);
-    else call_method(self, "_drawVerticalGroove", painter);
-    painter.attr("end"_n)();
+    painter("setBrush", vk::truthy(G("isDarkTheme")()) ? color(255, 255, 255, 115) : color(0, 0, 0, 100));
+    const char* draw = is_horizontal(call_method(self, "orientation")) ? "_drawHorizonGroove" : "_drawVerticalGroove";
+    call_method(self, draw, painter.object());
 }
 
 
@@ -261,10 +263,13 @@ void define_slider(vk::Module& m) {
     cls.def("setOrientation", {arg("orientation").annotated("Qt.Orientation")}, "", set_orientation);
     py::dict annotations = cls.member("setOrientation").attr("__annotations__"_n);
     annotations["return"] = py::str("None");
-    cls.def("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", slider_pressed);
-    cls.def("mouseMoveEvent", {arg("e").annotated("QMouseEvent")}, "", slider_moved);
-    cls.def("resizeEvent", {arg("e")}, "", [](py::object self, py::object) { call_method(self, "_adjustHandlePos"); });
-    cls.def("paintEvent", {arg("e")}, "", paint_slider);
+    // Like the handle's, these replace the base handlers outright: a failed
+    // one hands nothing on to QSlider either.
+    cls.def_override("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", slider_pressed);
+    cls.def_override("mouseMoveEvent", {arg("e").annotated("QMouseEvent")}, "", slider_moved);
+    cls.def_override("resizeEvent", {arg("e")}, "",
+                     [](py::object self, py::object) { call_method(self, "_adjustHandlePos"); });
+    cls.def_override("paintEvent", {arg("e")}, "", paint_slider);
     cls.attr("grooveLength", py::module_::import("builtins").attr("property"_n)(
                                  cls.function("grooveLength", {arg("self")}, "", groove_length)));
     cls.def("_adjustHandlePos", {}, "", adjust_handle_pos);
@@ -298,7 +303,7 @@ void clickable_pressed(vk::Call& c) {
 void define_clickable_slider(vk::Module& m) {
     vk::ClassBuilder cls(m, "ClickableSlider", {G("QSlider")}, kClickableDoc, __FILE__);
     cls.attr("clicked", G("Signal")(int_type()));
-    cls.def("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", clickable_pressed);
+    cls.def_override("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", clickable_pressed);
     cls.finish();
 }
 
@@ -382,17 +387,18 @@ void draw_complex_control(vk::Call& c) {
     painter.attr("setRenderHints"_n)(G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
     painter.attr("setPen"_n)(G("Qt").attr("PenStyle"_n).attr("NoPen"_n));
 
-    painter.attr("save"_n)();
-    painter.attr("translate"_n)(groove.attr("topLeft"_n)());
-    const auto parts = slider::hollow_groove_parts(
-        int_call(groove, "x"), int_call(groove, "width"), int_call(handle, "x"),
-        static_cast<double>(int_call(setting(self, "handle.size"), "width")),
-        vk::real_number(setting(self, "groove.height")));
-    painter.attr("setBrush"_n)(setting(self, "sub-page.color"));
-    painter.attr("drawRect"_n)(rect_f(parts.sub_page));
-    painter.attr("setBrush"_n)(setting(self, "add-page.color"));
-    painter.attr("drawRect"_n)(rect_f(parts.add_page));
-    painter.attr("restore"_n)();
+    {
+        vk::SavedPainterState saved(painter);
+        painter.attr("translate"_n)(groove.attr("topLeft"_n)());
+        const auto parts = slider::hollow_groove_parts(
+            int_call(groove, "x"), int_call(groove, "width"), int_call(handle, "x"),
+            static_cast<double>(int_call(setting(self, "handle.size"), "width")),
+            vk::real_number(setting(self, "groove.height")));
+        painter.attr("setBrush"_n)(setting(self, "sub-page.color"));
+        painter.attr("drawRect"_n)(rect_f(parts.sub_page));
+        painter.attr("setBrush"_n)(setting(self, "add-page.color"));
+        painter.attr("drawRect"_n)(rect_f(parts.add_page));
+    }
 
     // QRect::center() of an even-sized rectangle lies half a pixel up and
     // left of the true centre; (1, 1) puts the ring where the disc is.
@@ -422,14 +428,18 @@ void draw_complex_control(vk::Call& c) {
 void define_hollow_handle_style(vk::Module& m) {
     vk::ClassBuilder cls(m, "HollowHandleStyle", {G("QProxyStyle")}, kStyleDoc, __FILE__);
     cls.def("__init__", {arg("config", py::none()).annotated("dict")}, "", construct_style);
-    cls.def("subControlRect",
-            {arg("cc").annotated("QStyle.ComplexControl"), arg("opt").annotated("QStyleOptionSlider"),
-             arg("sc").annotated("QStyle.SubControl"), arg("widget").annotated("QSlider")},
-            "", sub_control_rect);
-    cls.def("drawComplexControl",
-            {arg("cc").annotated("QStyle.ComplexControl"), arg("opt").annotated("QStyleOptionSlider"),
-             arg("painter").annotated("QPainter"), arg("widget").annotated("QSlider")},
-            "", draw_complex_control);
+    // A rectangle that cannot be worked out from the configuration is the
+    // base style's; a drawing that fails stops where it failed, with the
+    // painter's saved state given back.
+    cls.def_override("subControlRect",
+                     {arg("cc").annotated("QStyle.ComplexControl"), arg("opt").annotated("QStyleOptionSlider"),
+                      arg("sc").annotated("QStyle.SubControl"), arg("widget").annotated("QSlider")},
+                     "", sub_control_rect,
+                     [](vk::Call& c) { return c.super().attr("subControlRect"_n)(c[1], c[2], c[3], c[4]); });
+    cls.def_override("drawComplexControl",
+                     {arg("cc").annotated("QStyle.ComplexControl"), arg("opt").annotated("QStyleOptionSlider"),
+                      arg("painter").annotated("QPainter"), arg("widget").annotated("QSlider")},
+                     "", draw_complex_control);
     cls.finish();
 }
 

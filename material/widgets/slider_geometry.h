@@ -1,10 +1,11 @@
 // Where the sliders draw and what a pointer position means.
 //
 // Plain arithmetic on the numbers Qt hands out, done the way Python does it:
-// ranges and differences are 64-bit (a full int range spans more than 32
-// bits), divisions are real divisions in double precision, conversions to a
-// whole number cut toward zero (-50.7 gives -50), and a floor division
-// rounds down. Nothing here divides by zero.
+// differences are taken in 128 bits, so that even a subclass reporting the
+// whole 64-bit range cannot overflow them (and Qt's own ints stay exact),
+// divisions are real divisions in double precision, conversions to a whole
+// number cut toward zero (-50.7 gives -50), and a floor division rounds
+// down. Nothing here divides by zero.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,25 @@
 #include <optional>
 
 namespace slider {
+
+using Wide = __int128;
+
+// `a - b` without overflow, as a double.
+inline double difference(long long a, long long b) { return static_cast<double>(static_cast<Wide>(a) - b); }
+
+// A 128-bit result saturated at the ends of long long.
+inline long long saturate(Wide x) {
+    constexpr Wide high = 9223372036854775807LL, low = -high - 1;
+    return static_cast<long long>(std::clamp(x, low, high));
+}
+
+// `value` kept within the range, as setValue keeps it. Qt announces a new
+// range before it re-bounds the value, so a reader may meet one outside.
+inline long long bounded(long long value, long long minimum, long long maximum) {
+    if (value > maximum) value = maximum;
+    if (value < minimum) value = minimum;
+    return value;
+}
 
 struct RectF {
     double x, y, width, height;
@@ -33,13 +53,17 @@ inline long long truncate(double x) {
 // The value setValue would keep: `raw` cut to a whole number within the range.
 inline long long clamped(double raw, long long minimum, long long maximum) {
     if (std::isnan(raw)) return minimum;
-    return truncate(std::clamp(raw, static_cast<double>(minimum), static_cast<double>(maximum)));
+    if (raw >= static_cast<double>(maximum)) return maximum;
+    if (raw <= static_cast<double>(minimum)) return minimum;
+    return truncate(raw);
 }
 
 // ---------------------------------------------------------------- the painted slider
 
 // The length the handle's leading edge travels along a slider `length` long.
-inline long long groove_length(long long length, long long handle_width) { return length - handle_width; }
+inline long long groove_length(long long length, long long handle_width) {
+    return saturate(static_cast<Wide>(length) - handle_width);
+}
 
 // The thin track along the top edge (horizontal) or the left edge
 // (vertical); `r` is half the handle's width.
@@ -52,9 +76,8 @@ inline RectF track_rect(bool horizontal, double length, double r) {
 // for an empty range.
 inline std::optional<RectF> fill_rect(bool horizontal, double length, double r, long long value, long long minimum,
                                       long long maximum) {
-    const long long span = maximum - minimum;
-    if (span == 0) return std::nullopt;
-    const double extent = static_cast<double>(value - minimum) / static_cast<double>(span) * (length - 2 * r);
+    if (maximum == minimum) return std::nullopt;
+    const double extent = difference(value, minimum) / difference(maximum, minimum) * (length - 2 * r);
     if (horizontal) return RectF{r, r - 2, extent, 4};
     return RectF{r - 2, r, 4, extent};
 }
@@ -64,10 +87,11 @@ inline RectF dot_rect(double centre, double radius) {
     return {centre - radius, centre - radius, 2 * radius, 2 * radius};
 }
 
-// How far along the track the handle sits for `value`.
+// How far along the track the handle sits for `value`, bounded to the range.
 inline long long handle_offset(long long value, long long minimum, long long maximum, long long groove) {
-    const long long total = std::max(maximum - minimum, 1LL);
-    return truncate(static_cast<double>(value - minimum) / static_cast<double>(total) * static_cast<double>(groove));
+    const double total = std::max(difference(maximum, minimum), 1.0);
+    const long long at = bounded(value, minimum, maximum);
+    return truncate(difference(at, minimum) / total * static_cast<double>(groove));
 }
 
 // The value a pointer at `coordinate` stands for, before cutting to a whole
@@ -75,8 +99,7 @@ inline long long handle_offset(long long value, long long minimum, long long max
 inline double pointer_value(long long coordinate, double half_handle, long long groove, long long minimum,
                             long long maximum) {
     const long long gs = std::max(groove, 1LL);
-    return (static_cast<double>(coordinate) - half_handle) / static_cast<double>(gs) *
-               static_cast<double>(maximum - minimum) +
+    return (static_cast<double>(coordinate) - half_handle) / static_cast<double>(gs) * difference(maximum, minimum) +
            static_cast<double>(minimum);
 }
 
@@ -87,14 +110,13 @@ inline double pointer_value(long long coordinate, double half_handle, long long 
 // extent to measure against.
 inline std::optional<double> jump_value(bool horizontal, long long x, long long y, long long width, long long height,
                                         long long minimum, long long maximum) {
-    const double span = static_cast<double>(maximum - minimum);
+    const double span = difference(maximum, minimum);
     if (horizontal) {
         if (width <= 0) return std::nullopt;
         return static_cast<double>(minimum) + static_cast<double>(x) / static_cast<double>(width) * span;
     }
     if (height <= 0) return std::nullopt;
-    return static_cast<double>(minimum) +
-           static_cast<double>(height - y) / static_cast<double>(height) * span;
+    return static_cast<double>(minimum) + difference(height, y) / static_cast<double>(height) * span;
 }
 
 // ---------------------------------------------------------------- the hollow-handle style
@@ -105,11 +127,9 @@ inline double floor_half(double a) { return std::floor(a / 2); }
 // A sum of caller-given sizes, saturated at the ends of long long so that
 // absurd settings reach Qt (which rejects them) instead of wrapping around.
 inline long long saturated_sum(std::initializer_list<long long> terms, long long factor = 1) {
-    __int128 total = 0;
+    Wide total = 0;
     for (long long t : terms) total += t;
-    total *= factor;
-    constexpr __int128 high = 9223372036854775807LL, low = -high - 1;
-    return static_cast<long long>(std::clamp(total, low, high));
+    return saturate(total * factor);
 }
 
 // Side of the square handle: twice margin + ring width + hollow radius.
@@ -145,7 +165,7 @@ struct GrooveParts {
 
 inline GrooveParts hollow_groove_parts(long long groove_x, long long groove_width, long long handle_x,
                                        double handle_width, double groove_height) {
-    const double before = static_cast<double>(handle_x - groove_x);
+    const double before = difference(handle_x, groove_x);
     const double after = before + handle_width;
     return {{0, 0, before, groove_height}, {after, 0, static_cast<double>(groove_width) - after, groove_height}};
 }

@@ -88,3 +88,24 @@ def test_native_behaviour_stays(clickable, qtbot):
     s.setFocus()
     qtbot.keyClick(s, Qt.Key.Key_Right)
     assert s.value() == 1
+
+
+def test_a_subclass_reporting_the_whole_64_bit_range_jumps_exactly(qtbot):
+    from velkin.material.widgets.slider import ClickableSlider
+
+    class Wide(ClickableSlider):
+        def minimum(self):
+            return -(2**63)
+
+        def maximum(self):
+            return 2**63 - 1
+
+    s = Wide(H)
+    qtbot.addWidget(s)
+    s.setRange(INT_MIN, INT_MAX)
+    s.setFixedSize(200, 20)
+    s.show()
+    clicked = recorder(s.clicked)
+    with qtbot.capture_exceptions() as caught:
+        press(s, 100, 10)  # the middle of 2**64 values is 0
+    assert caught == [] and (s.value(), clicked) == (0, [0])

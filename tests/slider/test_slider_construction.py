@@ -120,3 +120,23 @@ def test_a_missing_service_fails_the_load(service):
     result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
                             env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
     assert result.returncode != 0 and "ModuleNotFoundError" in result.stderr and service in result.stderr
+
+
+@pytest.mark.parametrize("make, error, message", [
+    # ClickableSlider has QSlider's constructors: Qt properties by name, and Qt's refusal of anything else.
+    (lambda: ClickableSlider(minimmum=5), AttributeError, "'minimmum' is not a Qt property or a signal"),
+    # The others take only their own parameters.
+    (lambda: Slider(minimmum=5), TypeError, "unexpected keyword argument 'minimmum'"),
+    (lambda: Slider(H, minimum=5), TypeError, "unexpected keyword argument 'minimum'"),
+    (lambda: SliderHandle(None, parnet=None), TypeError, "unexpected keyword argument 'parnet'"),
+    (lambda: HollowHandleStyle(confg={}), TypeError, "unexpected keyword argument 'confg'"),
+])
+def test_an_unknown_keyword_option_is_refused(qapp, make, error, message):
+    with pytest.raises(error, match=message):
+        make()
+
+
+def test_clickable_slider_takes_qt_properties_by_name(qtbot):
+    s = ClickableSlider(H, minimum=5, maximum=7, toolTip="pick")
+    qtbot.addWidget(s)
+    assert (s.minimum(), s.maximum(), s.toolTip()) == (5, 7, "pick")

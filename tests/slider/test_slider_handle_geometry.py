@@ -1,6 +1,6 @@
 """Where the handle sits for a value, a range, a size and an orientation."""
 import pytest
-from qtpy.QtCore import Qt
+from qtpy.QtCore import QPoint, Qt
 
 H, V = Qt.Orientation.Horizontal, Qt.Orientation.Vertical
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1
@@ -48,3 +48,43 @@ def test_handle_starts_at_the_origin_until_placed(qtbot):
     s = Slider(H)
     qtbot.addWidget(s)
     assert s.handle.pos().x() == 0 and s.handle.pos().y() == 0
+
+
+def test_shrinking_the_range_under_a_large_value_moves_the_handle_to_the_new_end(slider, qtbot):
+    # Qt announces the new range while the value still lies beyond it.
+    s = slider(minimum=0, maximum=INT_MAX, value=INT_MAX)
+    with qtbot.capture_exceptions() as caught:
+        s.setRange(0, 1)
+    assert caught == []
+    assert (s.value(), s.handle.x()) == (1, 200)
+
+
+class FullRange:
+    """Mixed into a slider class: reports the whole 64-bit range and any value it is given."""
+
+    at = 0
+
+    def minimum(self):
+        return -(2**63)
+
+    def maximum(self):
+        return 2**63 - 1
+
+    def value(self):
+        return self.at
+
+
+@pytest.mark.parametrize("value, x", [(-(2**63), 0), (0, 100), (2**62, 150), (2**63 - 1, 200)])
+def test_a_subclass_reporting_the_whole_64_bit_range_places_the_handle_exactly(qtbot, value, x):
+    from velkin.material.widgets.slider import Slider
+
+    s = type("Wide", (FullRange, Slider), {})(H)
+    qtbot.addWidget(s)
+    s.resize(222, 22)
+    s.at = value
+    with qtbot.capture_exceptions() as caught:
+        s._adjustHandlePos()
+        s.grab()
+    assert caught == [] and s.handle.x() == x
+    assert s._posToValue(QPoint(11, 0)) == -(2**63)
+    assert s._posToValue(QPoint(111, 0)) == 0

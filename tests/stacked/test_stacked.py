@@ -1,4 +1,5 @@
 """Pages, the followed index, stacking mode, show_child and the constructor's checks."""
+import gc
 import inspect
 
 import pytest
@@ -36,8 +37,12 @@ def test_index_state_is_followed(stacked):
     assert s.currentWidget() is c and s._index is index
     index.value = 1
     assert s.currentWidget() is b
-    index.value = 7  # out of range: unchanged
-    assert s.currentWidget() is b
+    for outside in (7, -1, 2**40, -(2**40), 3.0, float("inf"), float("nan")):  # no such page: unchanged
+        index.value = outside
+        assert s.currentWidget() is b
+    index.value = 0.7  # Qt cuts a fraction toward zero
+    assert s.currentWidget() is a
+    index.value = 1
     index.value = None  # ignored
     assert s.currentWidget() is b
     index.value = 0
@@ -52,10 +57,13 @@ def test_index_state_holding_none_starts_at_the_first_page(stacked):
     assert s.currentIndex() == 1
 
 
-@pytest.mark.parametrize("index, current", [(0, 0), (2, 2), (5, 0), (None, 0)])
-def test_a_plain_index_shows_its_page(stacked, index, current):
-    s = stacked(index=index, children=[page("a"), page("b"), page("c")])
-    assert s.currentIndex() == current and s._index == index
+@pytest.mark.parametrize("index, current", [(0, 0), (2, 2), (5, 0), (None, 0), (-1, 0), (2**40, 0), (-(2**40), 0),
+                                            (1e20, 0), (2.5, 2)])
+@pytest.mark.parametrize("as_state", [False, True])
+def test_a_plain_index_shows_its_page(stacked, index, current, as_state):
+    given = State(index) if as_state else index
+    s = stacked(index=given, children=[page("a"), page("b"), page("c")])
+    assert s.currentIndex() == current and s._index is given
 
 
 def test_stacking_mode(stacked):
@@ -123,8 +131,26 @@ def test_signature():
 
 
 def test_a_non_widget_child_raises(qapp):
-    with pytest.raises(TypeError):
+    with pytest.raises(TypeError, match="^children entries must be QWidgets, but got str$"):
         Stacked(children=[page("a"), "b"])
+
+
+@pytest.mark.parametrize("props", [
+    {"children": ["page", None]},
+    {"children": ["page", "page", "not a page"]},
+    {"children": ["page", "page"], "stackingMode": "not a mode"},
+    {"children": ["page"], "index": "not an index"},
+    {"children": ["page"], "index": "a State of no index"},
+], ids=["None", "text", "stackingMode", "index", "index State"])
+def test_a_refused_construction_gives_the_pages_back(qapp, props):
+    pages = [page("p") if c == "page" else c for c in props["children"]]
+    kept = [p for p in pages if isinstance(p, QLabel)]
+    if props.get("index") == "a State of no index":
+        props = {**props, "index": State(object())}
+    with pytest.raises(TypeError):
+        Stacked(**{**props, "children": pages})
+    gc.collect()
+    assert all(shiboken6.isValid(p) and p.parent() is None for p in kept)
 
 
 def test_a_destroyed_container_no_longer_follows(stacked):

@@ -1,14 +1,25 @@
-"""Any mix of prop values and types either builds a container or raises a Python error."""
+"""Any mix of prop values and types either builds a container or raises a Python error; a re-entering
+slot, an index State holding anything, a text of any kind or a page that holds the container never
+crash or hang the process."""
+import gc
+import subprocess
+import sys
+
 import pytest
+import shiboken6
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtWidgets import QLabel, QStackedLayout
+from qtpy.QtWidgets import QHBoxLayout, QLabel, QStackedLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.stacked.stacked import Stacked
 
+from stacked_helpers import page
+
+LONE_SURROGATES = ["\ud800", "a\udfffb"]
 plain = st.one_of(st.none(), st.booleans(), st.integers(-3, 5), st.integers(2**62, 2**70), st.floats(allow_nan=True),
-                  st.text(max_size=3), st.tuples(), st.sampled_from(list(QStackedLayout.StackingMode)))
+                  st.text(max_size=3), st.sampled_from(LONE_SURROGATES), st.tuples(),
+                  st.sampled_from(list(QStackedLayout.StackingMode)))
 value = st.one_of(plain, plain.map(State))
 children = st.one_of(value, st.lists(st.one_of(st.just("page"), plain), max_size=4))
 
@@ -17,16 +28,21 @@ def realise(kids):
     return [QLabel("page") if k == "page" else k for k in kids] if isinstance(kids, list) else kids
 
 
-@pytest.mark.filterwarnings("ignore:libshiboken. Overflow")  # a huge index is refused with OverflowError
 @settings(max_examples=60, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
 @given(st.dictionaries(st.sampled_from(["id", "key", "index", "stackingMode"]), value, max_size=4), children,
        st.lists(st.one_of(plain, st.tuples(st.sampled_from([QLabel, object, 3]), plain)), max_size=4))
 def test_random_props_never_crash(qtbot, props, kids, moves):
-    # Errors a slot raises (a huge index reaching setCurrentIndex, say) are Python errors too.
+    # Errors a slot raises (an index State holding a text, say) are Python errors too.
+    kids = realise(kids)
+    pages = [k for k in kids if isinstance(k, QLabel)] if isinstance(kids, list) else []
     with qtbot.capture_exceptions() as raised:
         try:
-            s = Stacked(children=realise(kids), **props)
-        except Exception:
+            s = Stacked(children=kids, **props)
+        except Exception as e:
+            assert not isinstance(e, UnicodeError)
+            # A refused construction gives the caller's pages back, alive.
+            gc.collect()
+            assert all(shiboken6.isValid(p) and p.parent() is None for p in pages)
             return
         qtbot.addWidget(s)
         for move in moves:
@@ -37,4 +53,88 @@ def test_random_props_never_crash(qtbot, props, kids, moves):
                     s._index.value = move
             except Exception:
                 pass
-    assert all(isinstance(e[1], Exception) for e in raised)
+    assert all(isinstance(e[1], Exception) and not isinstance(e[1], UnicodeError) for e in raised)
+
+
+def run(script):
+    done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr[-2000:]
+    return done.stdout.split()
+
+
+REENTER = r"""
+import sys
+from qtpy.QtWidgets import QApplication, QLabel
+app = QApplication([])
+from velkin.hooks import State
+from velkin.material.stacked.stacked import Stacked
+reported = []
+sys.excepthook = lambda kind, value, tb: reported.append(kind.__name__)
+index = State(0)
+s = Stacked(index=index, children=[QLabel("a"), QLabel("b")])
+def flip(i):
+    s._on_index_changed(1 - i)  # every page asks for the other one
+s.currentChanged.connect(flip)
+index.value = 1
+s.currentChanged.disconnect(flip)
+index.value = 0
+index.value = 1
+print(sorted(set(reported)), s.currentIndex())
+"""
+
+
+def test_a_slot_that_re_enters_ends_in_recursion_error():
+    # The container still follows its State afterwards.
+    assert run(REENTER) == ["['RecursionError']", "1"]
+
+
+HOLDS_ITSELF = r"""
+from qtpy.QtWidgets import QApplication
+app = QApplication([])
+from velkin.material.stacked.stacked import Stacked
+class Pages(Stacked):
+    def __init__(self):
+        super().__init__(children=[self])
+try:
+    Pages()
+except ValueError as e:
+    print(str(e).replace(" ", "_"))
+"""
+
+
+def test_a_page_that_holds_the_container_is_refused():
+    # Qt would reparent the container under itself for ever.
+    assert run(HOLDS_ITSELF) == ["children_must_not_include_a_widget_that_holds_the_container"]
+
+
+def test_unusable_indexes_leave_the_page_while_painted_beside_other_containers(qtbot):
+    window = QWidget()
+    qtbot.addWidget(window)
+    layout = QHBoxLayout(window)
+    index, other = State(1), State(0)
+    shared = [Stacked(index=index, children=[page("a"), page("b")]) for _ in range(2)]
+    apart = Stacked(index=other, children=[page("c"), page("d")])
+    for s in shared + [apart]:
+        layout.addWidget(s)
+    window.show()
+    qtbot.waitExposed(window)
+    unusable = [2**40, -(2**40), 1e300, float("nan"), "not an index", object(), [1], None]
+    for round in range(10):
+        bad = unusable[round % len(unusable)]
+        with qtbot.capture_exceptions() as caught:
+            index.value = bad
+            window.grab()
+        # A number or None that names no page is ignored; anything else is refused by Qt, as a Python error.
+        assert [type(v) for _, v, _ in caught] == ([] if bad is None or isinstance(bad, (int, float)) else
+                                                   [TypeError] * len(shared))
+        assert [s.currentIndex() for s in shared + [apart]] == [1, 1, 0]
+    other.value = 1
+    assert apart.currentIndex() == 1
+
+
+def test_a_lone_surrogate_is_carried_unchanged(stacked):
+    name = "a\ud800b"
+    target = page("t", name)
+    s = stacked(id="\udfff", children=[page("a", "a"), target, page("b", "\ud800")])
+    s.show_child(QLabel, name)
+    assert s.currentWidget() is target and target._name == name
