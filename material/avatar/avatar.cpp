@@ -334,7 +334,7 @@ void draw_badge_shape(vk::ActivePainter& painter, const avatar::Badge& b) {
 void paint_image_disc(py::handle self, py::handle src, long long s) {
     py::object size = self.attr("size"_n)();
     py::object pixmap =
-        load_scaled(src, size.attr("width"_n)().cast<long long>(), size.attr("height"_n)().cast<long long>());
+        load_scaled(src, vk::whole_number(size.attr("width"_n)()), vk::whole_number(size.attr("height"_n)()));
     vk::ActivePainter painter(G("QPainter"), self, qt().antialiasing);
     py::object border = prop(self, "borderWidth");
     if (truthy(border)) painter("setPen", G("QPen")(qt().white, border));
@@ -352,9 +352,9 @@ void paint_text_disc(py::handle self, long long s) {
 
     const py::object& align = qt().align_vcenter;
     py::object text = self.attr("text"_n)();
-    const long long text_width = painter("boundingRect", rect, align, text).attr("width"_n)().cast<long long>();
-    const long long x = avatar::text_left(rect.attr("left"_n)().cast<long long>(),
-                                          rect.attr("width"_n)().cast<long long>(), text_width);
+    const long long text_width = vk::whole_number(painter("boundingRect", rect, align, text).attr("width"_n)());
+    const long long x = avatar::text_left(vk::whole_number(rect.attr("left"_n)()),
+                                          vk::whole_number(rect.attr("width"_n)()), text_width);
     py::object text_rect = G("QRect")(x, 0, text_width, self.attr("height"_n)());
     painter("setBrush", qt().no_brush);
     painter("setPen", qt().white_pen);

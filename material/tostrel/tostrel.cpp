@@ -161,10 +161,12 @@ void init_ui(py::object self) {
     }
 
     vk::HandBack hand_back(self, shown);
-    long long width = 0, first_width = 0;
+    // Summed as Python sums them: a caller's avatar may report any width.
+    const py::object zero = py::int_(0);
+    py::object width = zero, first_width = zero;
     for (auto entry : shown) {
-        width += entry.attr("sizeHint"_n)().attr("width"_n)().cast<long long>();
-        if (first_width == 0) first_width = width;
+        width = width + entry.attr("sizeHint"_n)().attr("width"_n)();
+        if (first_width.equal(zero)) first_width = width;
         layout.attr("addWidget"_n)(entry);
     }
     // In the order they became the group's children (surplus first), each

@@ -134,13 +134,28 @@ def test_a_holder_left_out_of_the_row_is_not_refused(qtbot, watchdog):
 
 
 class Unsizable(Avatar):
+    """An avatar whose size hint fails, or reports a width that is no number."""
+
+    def __init__(self, hint, **props):
+        super().__init__(**props)
+        self.hint = hint
+
     def sizeHint(self):
-        raise ZeroDivisionError("no size")
+        return self.hint()
 
 
-def test_a_failed_construction_gives_the_placed_avatars_back(qtbot):
-    kids = [*avatars("a", "b"), Unsizable(text="c"), *avatars("d")]
-    with pytest.raises(ZeroDivisionError):
+class Named:
+    def width(self):
+        return "wide"
+
+
+@pytest.mark.parametrize("hint, error, message", [
+    (lambda: 1 / 0, ZeroDivisionError, "division by zero"),
+    (Named, TypeError, r"unsupported operand type\(s\) for \+: 'int' and 'str'"),
+])
+def test_a_failed_construction_gives_the_placed_avatars_back(qtbot, hint, error, message):
+    kids = [*avatars("a", "b"), Unsizable(hint, text="c"), *avatars("d")]
+    with pytest.raises(error, match=message):
         Tostrel(children=kids)
     gc.collect()
     assert all(shiboken6.isValid(k) and k.parentWidget() is None for k in kids)
