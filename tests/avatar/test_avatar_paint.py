@@ -4,7 +4,7 @@ import os
 import pytest
 from qtpy.QtCore import QPoint, QSize
 from qtpy.QtGui import QImage, QRegion
-from qtpy.QtWidgets import QVBoxLayout, QWidget
+from qtpy.QtWidgets import QPushButton, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.avatar import Avatar
@@ -198,3 +198,18 @@ def test_an_unusable_state_is_reported_at_every_paint_beside_other_avatars(qtbot
     assert close(pixel(avatars[2], 35, 35), useTheme().palette.primary.main)
     warnings = [r.message for r in qtlog.records if "Painter" in r.message or "saved" in r.message]
     assert warnings == []
+
+
+def test_a_failed_paint_leaves_the_button_as_qt_paints_it(avatar, qtbot):
+    size = State(40)
+    w = avatar(text="b", customText=True, size=size, color="primary")
+    button = QPushButton("b")
+    qtbot.addWidget(button)
+    button.setObjectName(w.objectName())
+    button.setProperty("variant", "circular")
+    button.setStyleSheet(w.styleSheet())
+    button.setFixedSize(40, 40)
+    size.value = "not a size"
+    with qtbot.capture_exceptions() as caught:
+        assert same_pixels(w, button)
+    assert len(caught) == 1
