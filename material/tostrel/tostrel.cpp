@@ -143,6 +143,7 @@ void init_ui(py::object self) {
     py::object children = prop(self, "children");
     py::tuple entries = truthy(children) ? vk::snapshot(children) : py::tuple();
     const long long count = static_cast<long long>(entries.size());
+    // Checked before anything is built, so a refused group has placed none of them.
     const py::tuple shown = shown_entries(entries, avatar_class);
     for (auto entry : shown) vk::refuse_holder(entry, self, "children", "group");
 
