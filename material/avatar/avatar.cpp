@@ -6,6 +6,7 @@
 // followed otherwise.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -96,12 +97,13 @@ py::list list_of(std::initializer_list<py::object> items) {
 }
 
 // The size as a whole number of pixels: a QSize gives its width, a digit text
-// or a real number what int() makes of it.
+// or a real number what int() makes of it. A size past 64 bits raises
+// Python's own OverflowError.
 long long whole_size(py::handle self) {
     py::object size = prop(self, "size");
-    if (py::isinstance<py::int_>(size)) return size.cast<long long>();
-    if (vk::is_instance(size, G("QSize"))) return size.attr("width"_n)().cast<long long>();
-    return py::int_(size).cast<long long>();
+    if (vk::is_instance(size, G("QSize"))) size = size.attr("width"_n)();
+    else if (!py::isinstance<py::int_>(size)) size = py::int_(size);
+    return vk::whole_number(size);
 }
 
 bool is_text(py::handle value) { return py::isinstance<py::str>(value); }
@@ -146,7 +148,8 @@ void init_ui(py::object self) {
 
     py::object size = prop(self, "size");
     if (py::isinstance<py::int_>(size)) {
-        self.attr("setFixedSize"_n)(size, size);
+        const long long side = vk::whole_number(size);
+        self.attr("setFixedSize"_n)(side, side);
     } else if (vk::is_instance(size, G("QSize"))) {
         self.attr("setFixedSize"_n)(size);
     }
@@ -204,7 +207,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::object get_qss_style = G("get_qss_style");
     py::object shapes = style[py::str("props")];
     avatar::StyleParts parts;
-    parts.name = self.attr("objectName"_n)().cast<std::string>();
+    parts.name = vk::utf8(self.attr("objectName"_n)());
     parts.root = vk::declarations(style, get_qss_style);
     parts.circular = vk::declarations(shapes[py::str("circularVariant")], get_qss_style);
     parts.rounded = vk::declarations(shapes[py::str("roundedVariant")], get_qss_style);
@@ -244,14 +247,7 @@ py::object scale_to_cover(py::handle pixmap, long long width, long long height) 
 // names nothing that loads as an image.
 py::object load_scaled(py::handle path, long long width, long long height) {
     if (!is_text(path)) return py::none();
-    std::string text;
-    try {
-        text = py::reinterpret_borrow<py::str>(path).cast<std::string>();
-    } catch (py::error_already_set&) {
-        return py::none();  // not encodable: no file can have this name
-    } catch (py::cast_error&) {
-        return py::none();
-    }
+    std::string text = vk::utf8(path);
     std::error_code error;
     const std::filesystem::path file(text);
     const auto modified = std::filesystem::last_write_time(file, error);
@@ -292,12 +288,7 @@ py::object load_scaled(py::handle path, long long width, long long height) {
 py::object solid_brush(py::handle color) {
     if (!is_text(color)) return G("QBrush")(G("QColor")(color));
     static auto* brushes = new std::unordered_map<std::string, py::object>();
-    std::string key;
-    try {
-        key = py::reinterpret_borrow<py::str>(color).cast<std::string>();
-    } catch (py::cast_error&) {
-        return G("QBrush")(G("QColor")(color));
-    }
+    std::string key = vk::utf8(color);
     auto found = brushes->find(key);
     if (found != brushes->end()) return found->second;
     if (brushes->size() >= kMaxCachedImages) brushes->clear();
@@ -336,41 +327,15 @@ const QtValues& qt() {
     return *values;
 }
 
-// A QPainter on the widget with antialiasing, ended when it goes out of
-// scope, also when a step in between raised.
-class Painter {
-public:
-    explicit Painter(py::handle widget) : painter_(G("QPainter")(widget)) {
-        call_method(painter_, "setRenderHint", qt().antialiasing);
-    }
-    ~Painter() {
-        try {
-            call_method(painter_, "end");
-        } catch (...) {
-            // Ending can only fail on a painter that never began; nothing is left to release.
-        }
-    }
-    Painter(const Painter&) = delete;
-    Painter& operator=(const Painter&) = delete;
-
-    template <class... A>
-    py::object operator()(const char* method, A&&... args) {
-        return call_method(painter_, method, std::forward<A>(args)...);
-    }
-
-private:
-    py::object painter_;
-};
-
-void draw_badge_shape(Painter& painter, const avatar::Badge& b) {
+void draw_badge_shape(vk::ActivePainter& painter, const avatar::Badge& b) {
     painter("drawRoundedRect", b.rect.x, b.rect.y, b.rect.w, b.rect.h, b.radius, b.radius);
 }
 
 void paint_image_disc(py::handle self, py::handle src, long long s) {
     py::object size = self.attr("size"_n)();
     py::object pixmap =
-        load_scaled(src, size.attr("width"_n)().cast<long long>(), size.attr("height"_n)().cast<long long>());
-    Painter painter(self);
+        load_scaled(src, vk::whole_number(size.attr("width"_n)()), vk::whole_number(size.attr("height"_n)()));
+    vk::ActivePainter painter(G("QPainter"), self, qt().antialiasing);
     py::object border = prop(self, "borderWidth");
     if (truthy(border)) painter("setPen", G("QPen")(qt().white, border));
     else painter("setPen", qt().no_pen);
@@ -379,7 +344,7 @@ void paint_image_disc(py::handle self, py::handle src, long long s) {
 }
 
 void paint_text_disc(py::handle self, long long s) {
-    Painter painter(self);
+    vk::ActivePainter painter(G("QPainter"), self, qt().antialiasing);
     painter("setPen", qt().no_pen);
     painter("setBrush", solid_brush(self.attr("_text_avatar_color"_n)));
     py::object rect = self.attr("rect"_n)();
@@ -387,9 +352,9 @@ void paint_text_disc(py::handle self, long long s) {
 
     const py::object& align = qt().align_vcenter;
     py::object text = self.attr("text"_n)();
-    const long long text_width = painter("boundingRect", rect, align, text).attr("width"_n)().cast<long long>();
-    const long long x = avatar::text_left(rect.attr("left"_n)().cast<long long>(),
-                                          rect.attr("width"_n)().cast<long long>(), text_width);
+    const long long text_width = vk::whole_number(painter("boundingRect", rect, align, text).attr("width"_n)());
+    const long long x = avatar::text_left(vk::whole_number(rect.attr("left"_n)()),
+                                          vk::whole_number(rect.attr("width"_n)()), text_width);
     py::object text_rect = G("QRect")(x, 0, text_width, self.attr("height"_n)());
     painter("setBrush", qt().no_brush);
     painter("setPen", qt().white_pen);
@@ -406,23 +371,29 @@ const char* badge_color(py::handle badge) {
     return nullptr;
 }
 
-// The badge keeps the painter's initial pen, which comes from the widget.
-void paint_badge(py::handle self, py::handle badge, long long s) {
+// The badge: its brush and its place. Made before the button paints, so
+// that a badge that cannot be made fails before anything is on top of the
+// button.
+struct BadgeLook {
+    py::object brush;
+    avatar::Badge shape;
+};
+
+BadgeLook badge_look(py::handle self, py::handle badge, long long s) {
     if (const char* color = badge_color(badge)) {
-        const avatar::Badge dot = avatar::small_badge(s);
         py::object main = self.attr("theme"_n).attr("palette"_n).attr(vk::name(color)).attr("main"_n);
-        Painter painter(self);
-        painter("setBrush", solid_brush(main));
-        draw_badge_shape(painter, dot);
-        return;
+        return {solid_brush(main), avatar::small_badge(s)};
     }
     const bool medium = truthy(prop(self, "mediumBadge"));
     const long long side = avatar::badge_image_side(s, medium);
-    const avatar::Badge shape = medium ? avatar::medium_badge(s) : avatar::small_badge(s);
-    py::object brush = texture_brush(load_scaled(badge, side, side));
-    Painter painter(self);
-    painter("setBrush", brush);
-    draw_badge_shape(painter, shape);
+    return {texture_brush(load_scaled(badge, side, side)), medium ? avatar::medium_badge(s) : avatar::small_badge(s)};
+}
+
+// The badge keeps the painter's initial pen, which comes from the widget.
+void paint_badge(py::handle self, const BadgeLook& look) {
+    vk::ActivePainter painter(G("QPainter"), self, qt().antialiasing);
+    painter("setBrush", look.brush);
+    draw_badge_shape(painter, look.shape);
 }
 
 void paint_event(py::object self, py::object event) {
@@ -431,9 +402,11 @@ void paint_event(py::object self, py::object event) {
     py::object src = prop(self, "src");
     if (truthy(src)) paint_image_disc(self, src, s);
     else if (truthy(prop(self, "text"))) paint_text_disc(self, s);
-    qt().button_paint(self, event);
     py::object badge = prop(self, "badge");
-    if (truthy(badge)) paint_badge(self, badge, s);
+    std::optional<BadgeLook> look;
+    if (truthy(badge)) look = badge_look(self, badge, s);
+    qt().button_paint(self, event);
+    if (look) paint_badge(self, *look);
 }
 
 // ---------------------------------------------------------------- the class
@@ -452,7 +425,9 @@ void define_avatar(vk::Module& m) {
     cls.def("retranslateUi", {}, "Show the custom text or the initial in the current language.", retranslate_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
             set_stylesheet);
-    cls.def("paintEvent", {arg("event")}, "Paint the disc, the button, then the badge.", paint_event);
+    // A paint that fails is reported; the button is then painted as Qt paints it.
+    cls.def_override("paintEvent", {arg("event")}, "Paint the disc, the button, then the badge.", paint_event,
+                     [](vk::Call& c) { return qt().button_paint(c[0], c[1]); });
     cls.finish();
 }
 

@@ -118,6 +118,20 @@ const vk::PropTable& props() {
 
 // ---------------------------------------------------------------- construction
 
+// The caller's widgets a half-built bar holds: the page items renderItem gave
+// it (the "..." labels are the bar's own). It runs while the construction's
+// error is on its way out, which a failure here must not replace.
+void add_rendered_items(py::handle self, vk::HandBack& hand_back) {
+    try {
+        if (!py::hasattr(self, "page_buttons"_n) || !truthy(prop(self, "renderItem"))) return;
+        py::object marker = G("QLabel");
+        for (auto item : vk::snapshot(self.attr("page_buttons"_n))) {
+            if (!py::type::of(item).is(marker)) hand_back.add(item);
+        }
+    } catch (...) {
+    }
+}
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
@@ -126,11 +140,18 @@ void construct(vk::Call& c) {
     py::setattr(self, "_button_references"_n, py::list());
     props().assign(self, c, 1);
     take_page_from_props(self);
-    call_method(self, "_init_ui");
-    call_method(self, "_set_stylesheet");
-    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
-    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
-    call_method(self, "_connect_signals");
+    vk::HandBack hand_back(self);
+    try {
+        call_method(self, "_init_ui");
+        call_method(self, "_set_stylesheet");
+        self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+        self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+        call_method(self, "_connect_signals");
+    } catch (...) {
+        add_rendered_items(self, hand_back);
+        throw;
+    }
+    hand_back.keep();
 }
 
 // ---------------------------------------------------------------- the row
@@ -292,6 +313,7 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     params["disabled"] = prop(self, "disabled");
     params["selected"] = py::bool_(py::int_(page).equal(current));
     py::object item = truthy(render_item) ? render_item(params) : vk::call_with(G("Button"), params);
+    vk::refuse_holder(item, self, "renderItem", "bar");
     item.attr("setMinimumWidth"_n)(prop(self, "size").equal(py::str("small")) ? 30 : 36);
     item.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [page](py::object bar) {
         call_method(bar, "go_to_page", page);
@@ -392,14 +414,15 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
     py::object label = prop(self, "getItemAriaLabel");
     if (!truthy(label)) return;
     py::object current = self.attr("_current_page"_n);
-    const std::string type = py::isinstance<py::str>(item_type) ? item_type.cast<std::string>() : std::string();
+    // Compared as Python compares them, so any text (a lone surrogate too) is a type, known or not.
+    auto is = [&item_type](const char* type) { return item_type.equal(vk::name(type)); };
     py::object target = py::none();
-    if (type == "first") target = py::int_(1);
-    else if (type == "last") target = prop(self, "count");
-    else if (type == "next") target = smaller(current + py::int_(1), prop(self, "count"));
-    else if (type == "previous") target = larger(current - py::int_(1), py::int_(1));
-    else if (type == "page") target = page;
-    const bool selected = type == "page" && target.equal(current);
+    if (is("first")) target = py::int_(1);
+    else if (is("last")) target = prop(self, "count");
+    else if (is("next")) target = smaller(current + py::int_(1), prop(self, "count"));
+    else if (is("previous")) target = larger(current - py::int_(1), py::int_(1));
+    else if (is("page")) target = page;
+    const bool selected = is("page") && target.equal(current);
     button.attr("setAccessibleName"_n)(label(item_type, target, py::bool_(selected)));
 }
 
@@ -424,7 +447,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::object root = components.attr("get"_n)("Pagination", py::dict()).attr("get"_n)("styles", py::dict()).attr("get"_n)(
         "root", py::dict());
     py::object get_qss_style = G("get_qss_style");
-    const std::string name = self.attr("objectName"_n)().cast<std::string>();
+    const std::string name = vk::utf8(self.attr("objectName"_n)());
     const std::string selector = "#" + name;
     const std::string root_text = vk::declarations(root, get_qss_style);
     const std::string sx = vk::sx_text(prop(self, "sx"), selector, get_qss_style, true);

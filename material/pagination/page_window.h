@@ -4,10 +4,11 @@
 // pages on each side of the current page; a run of two or more pages left
 // out between them is shown as one ellipsis. A single page is never left
 // out on its own and an ellipsis never stands between two neighbouring
-// numbers: such a gap lists the page, such a marker is dropped. The window
-// is walked run by run, so its length is known before anything is
-// allocated, and the cost of either depends on the window, never on the
-// page count.
+// numbers: such a gap lists the page, such a marker is dropped. A count
+// below 1 has no pages, so none is left out and the window is empty. The
+// window is walked run by run, so its length is known before anything is
+// allocated, and the cost of either depends on the window, never on the page
+// count.
 #pragma once
 
 #include <algorithm>
@@ -35,6 +36,7 @@ using wide = __int128;  // no intermediate sum of 64-bit inputs can overflow
 template <class Pages, class Marker>
 void walk_window(wide count, wide boundary, wide first, wide last, Pages&& pages, Marker&& marker) {
     const wide n = count, b = boundary;
+    if (n < 1) return;
     bool any = false;
     wide largest = 0;
     int markers = 0;  // met since the last number

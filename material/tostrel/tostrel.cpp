@@ -127,24 +127,32 @@ void construct(vk::Call& c) {
 constexpr long long kShown = 3;
 constexpr long long kSurplusSizeWithoutAvatars = 40;
 
-void init_ui(py::object self) {
-    py::object layout = G("QHBoxLayout")();
-    self.attr("setLayout"_n)(layout);
+// The entries the row shows: the first three that are avatars.
+py::tuple shown_entries(py::handle entries, py::handle avatar_class) {
+    py::list shown;
+    for (auto entry : entries) {
+        if (!vk::is_instance(entry, avatar_class)) continue;
+        shown.append(entry);
+        if (static_cast<long long>(shown.size()) == kShown) break;
+    }
+    return vk::snapshot(shown);
+}
 
+void init_ui(py::object self) {
     py::object avatar_class = G("Avatar");
     py::object children = prop(self, "children");
     py::tuple entries = truthy(children) ? vk::snapshot(children) : py::tuple();
     const long long count = static_cast<long long>(entries.size());
+    // Checked before anything is built, so a refused group has placed none of them.
+    const py::tuple shown = shown_entries(entries, avatar_class);
+    for (auto entry : shown) vk::refuse_holder(entry, self, "children", "group");
+
+    py::object layout = G("QHBoxLayout")();
+    self.attr("setLayout"_n)(layout);
 
     // A surplus avatar only where three are shown and more may follow.
     if (count >= kShown) {
-        py::object size = py::int_(kSurplusSizeWithoutAvatars);
-        for (auto entry : entries) {
-            if (vk::is_instance(entry, avatar_class)) {
-                size = entry.attr("_size"_n);
-                break;
-            }
-        }
+        py::object size = shown.empty() ? py::object(py::int_(kSurplusSizeWithoutAvatars)) : shown[0].attr("_size"_n);
         py::object surplus = vk::call_kw(avatar_class, {{"text"_n, py::str("+" + std::to_string(count - kShown))},
                                                         {"customText"_n, py::bool_(true)},
                                                         {"size"_n, size},
@@ -153,13 +161,14 @@ void init_ui(py::object self) {
         layout.attr("addWidget"_n)(surplus);
     }
 
-    long long width = 0, first_width = 0, shown = 0;
-    for (auto entry : entries) {
-        if (!vk::is_instance(entry, avatar_class)) continue;
-        width += entry.attr("sizeHint"_n)().attr("width"_n)().cast<long long>();
-        if (first_width == 0) first_width = width;
+    vk::HandBack hand_back(self, shown);
+    // Summed as Python sums them: a caller's avatar may report any width.
+    const py::object zero = py::int_(0);
+    py::object width = zero, first_width = zero;
+    for (auto entry : shown) {
+        width = width + entry.attr("sizeHint"_n)().attr("width"_n)();
+        if (first_width.equal(zero)) first_width = width;
         layout.attr("addWidget"_n)(entry);
-        if (++shown == kShown) break;
     }
     // In the order they became the group's children (surplus first), each
     // goes to the front: the shown avatars end up reversed, the surplus last.
@@ -168,6 +177,7 @@ void init_ui(py::object self) {
     }
     layout.attr("setContentsMargins"_n)(0, 0, first_width, 0);
     if (count > 1) self.attr("setFixedWidth"_n)(width);
+    hand_back.keep();
 }
 
 // ---------------------------------------------------------------- the class

@@ -4,9 +4,10 @@ import os
 import pytest
 from qtpy.QtCore import QPoint, QSize
 from qtpy.QtGui import QImage, QRegion
-from qtpy.QtWidgets import QWidget
+from qtpy.QtWidgets import QPushButton, QVBoxLayout, QWidget
 
 from velkin.hooks import State
+from velkin.material.avatar import Avatar
 from velkin.material.styles import useTheme
 
 from avatar_helpers import close, pixel
@@ -171,3 +172,44 @@ def test_a_relative_path_names_the_file_of_the_current_directory(avatar, image_f
     assert close(pixel(w, 20, 20), RED)
     monkeypatch.chdir(tmp_path / "b")
     assert close(pixel(w, 20, 20), BLUE)
+
+
+@pytest.mark.parametrize("prop, usable, unusable, error", [
+    ("size", 40, "not a size", ValueError),
+    ("size", 40, 2**70, OverflowError),
+    ("borderWidth", 2, "wide", TypeError),  # fails with the disc's painter open
+])
+def test_an_unusable_state_is_reported_at_every_paint_beside_other_avatars(qtbot, qtlog, image_file, prop, usable,
+                                                                          unusable, error):
+    window = QWidget()
+    qtbot.addWidget(window)
+    layout = QVBoxLayout(window)
+    state = State(usable)
+    avatars = [Avatar(text="a"), Avatar(src=image_file(10, 10, RED, RED), **{prop: state}),
+               Avatar(text="c", badge="primary")]
+    for w in avatars:
+        layout.addWidget(w)
+    state.value = unusable
+    for _ in range(10):
+        with qtbot.capture_exceptions() as caught:
+            window.grab()
+        assert [type(value) for _, value, _ in caught] == [error]
+    assert close(pixel(avatars[0], 20, 20), DISC)
+    assert close(pixel(avatars[2], 35, 35), useTheme().palette.primary.main)
+    warnings = [r.message for r in qtlog.records if "Painter" in r.message or "saved" in r.message]
+    assert warnings == []
+
+
+def test_a_failed_paint_leaves_the_button_as_qt_paints_it(avatar, qtbot):
+    size = State(40)
+    w = avatar(text="b", customText=True, size=size, color="primary")
+    button = QPushButton("b")
+    qtbot.addWidget(button)
+    button.setObjectName(w.objectName())
+    button.setProperty("variant", "circular")
+    button.setStyleSheet(w.styleSheet())
+    button.setFixedSize(40, 40)
+    size.value = "not a size"
+    with qtbot.capture_exceptions() as caught:
+        assert same_pixels(w, button)
+    assert len(caught) == 1

@@ -9,6 +9,7 @@ from qtpy.QtWidgets import QPushButton, QVBoxLayout, QWidget
 from velkin.hooks import State
 from velkin.material.avatar import Avatar
 from velkin.material.py_iconify import PyIconify
+from velkin.material.tostrel import Tostrel
 from velkin.material.widget_base import PyWidgetBase
 
 PROPS = ["alt", "badge", "borderWidth", "color", "children", "classes", "component", "customText", "imgProps", "icon",
@@ -113,6 +114,23 @@ def test_extra_options_reach_the_button(qtbot):
     qtbot.addWidget(parent)
     w = Avatar(text="a", parent=parent, toolTip="hello")
     assert w.parent() is parent and w.toolTip() == "hello"
+
+
+@pytest.mark.parametrize("make, base", [(Avatar, "QPushButton"), (Tostrel, "QFrame")])
+def test_unknown_options_fail_as_for_any_qt_widget(qtbot, make, base):
+    with pytest.raises(AttributeError, match=rf"^PySide6.QtWidgets.{base}.__init__\(\): 'colour' is not a Qt property "
+                                             r"or a signal$"):
+        make(colour="red")
+    w = make(toolTip="tip", statusTip="status")
+    qtbot.addWidget(w)
+    assert w.toolTip() == "tip" and w.statusTip() == "status"
+
+
+@pytest.mark.parametrize("size", [2**64, -2**70, State(2**80)])
+def test_a_size_past_64_bits_is_pythons_overflow_error(size, recwarn):
+    with pytest.raises(OverflowError, match="^int too big to convert$"):
+        Avatar(text="a", size=size)
+    assert [w.message for w in recwarn] == []
 
 
 class Beneath(QWidget):

@@ -3,6 +3,7 @@ import pytest
 from qtpy.QtCore import QSize
 
 from velkin.hooks import State
+from velkin.material.avatar import Avatar
 from velkin.material.py_iconify import PyIconify
 from velkin.material.styles import useTheme
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
@@ -121,3 +122,39 @@ def test_failed_lookup_keeps_the_sheet(avatar):
     with pytest.raises(KeyError):
         w._set_stylesheet({"Other": {}})
     assert w.styleSheet() == before
+
+
+HALF = "\ud83d"  # the first half of an emoji, alone
+
+
+class Seen(Avatar):
+    """An avatar that keeps the last texts it handed Qt as its style sheet and its text."""
+
+    def setStyleSheet(self, text):
+        self.seen = text
+        super().setStyleSheet(text)
+
+    def setText(self, text):
+        self.shown = text
+        super().setText(text)
+
+
+@pytest.mark.parametrize("sx, text", [
+    (f'#x {{ font-family: "{HALF}"; }}', f'#x {{ font-family: "{HALF}"; }}'),
+    ({"font-family": HALF}, "MAP"),
+    (lambda: {"font-family": HALF}, "MAP"),
+])
+def test_lone_surrogates_reach_qt_unchanged_in_every_restyle(qtbot, sx, text):
+    w = Seen(sx=sx, text=f"{HALF}{HALF}", customText=True)
+    qtbot.addWidget(w)
+    if text == "MAP":
+        text = get_qss_style({"font-family": HALF}, class_name="#" + w.objectName())
+    assert w.seen == expected(w, sx=text) and w.shown == f"{HALF}{HALF}"
+    useTheme().set_mode("dark")
+    assert w.seen == expected(w, sx=text)
+    root = lambda owner: {"default": {"font-family": HALF, "props": {  # noqa: E731
+        "circularVariant": {}, "roundedVariant": {}, "squareVariant": {}, "hasIcon": {}}}}
+    w._set_stylesheet({"PyAvatar": {"styles": {"root": root}}})
+    assert w.seen.startswith(f"\n            #{w.objectName()} {{\n                {get_qss_style(root(0)['default'])}\n")
+    assert w.seen.endswith(f"{text}\n            \n        ")
+    w.grab()

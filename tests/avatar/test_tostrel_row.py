@@ -1,9 +1,16 @@
-"""Tostrel's row: which avatars show, in which order, the surplus avatar and the widths."""
+"""Tostrel's row: which avatars show, in which order, the surplus avatar and the widths; the
+caller's avatars are checked before any is placed and given back when the construction fails."""
+import faulthandler
+import gc
+import sys
+
 import pytest
+import shiboken6
 from qtpy.QtWidgets import QLabel, QWidget
 
 from velkin.hooks import State
 from velkin.material.avatar import Avatar
+from velkin.material.tostrel import Tostrel
 
 from avatar_helpers import row
 
@@ -95,3 +102,60 @@ def test_parent_option_reaches_the_frame(qtbot):
     parent = QWidget()
     qtbot.addWidget(parent)
     assert Tostrel(children=avatars("a"), parent=parent).parent() is parent
+
+
+@pytest.fixture
+def watchdog():
+    faulthandler.dump_traceback_later(60, exit=True, file=sys.__stderr__)  # Qt would loop for ever
+    yield
+    faulthandler.cancel_dump_traceback_later()
+
+
+@pytest.mark.parametrize("at", [0, 2])
+@pytest.mark.parametrize("nested", [False, True])
+def test_an_avatar_that_holds_the_group_is_refused_before_any_is_placed(qtbot, watchdog, at, nested):
+    window = QWidget()
+    qtbot.addWidget(window)
+    holder, *others = avatars("h", "a", "b")
+    holder.setParent(window)
+    others.insert(at, holder)
+    with pytest.raises(ValueError, match="^children must not include a widget that holds the group$"):
+        Tostrel(children=others, parent=QWidget(holder) if nested else holder)
+    assert holder.parentWidget() is window
+    assert all(a.parentWidget() is None for a in others if a is not holder)
+
+
+def test_a_holder_left_out_of_the_row_is_not_refused(qtbot, watchdog):
+    holder = Avatar(text="h")
+    qtbot.addWidget(holder)
+    kids = avatars(*"abc")
+    w = Tostrel(children=[*kids, holder], parent=holder)
+    assert row(w)[:3] == kids[::-1] and holder.parentWidget() is None
+
+
+class Unsizable(Avatar):
+    """An avatar whose size hint fails, or reports a width that is no number."""
+
+    def __init__(self, hint, **props):
+        super().__init__(**props)
+        self.hint = hint
+
+    def sizeHint(self):
+        return self.hint()
+
+
+class Named:
+    def width(self):
+        return "wide"
+
+
+@pytest.mark.parametrize("hint, error, message", [
+    (lambda: 1 / 0, ZeroDivisionError, "division by zero"),
+    (Named, TypeError, r"unsupported operand type\(s\) for \+: 'int' and 'str'"),
+])
+def test_a_failed_construction_gives_the_placed_avatars_back(qtbot, hint, error, message):
+    kids = [*avatars("a", "b"), Unsizable(hint, text="c"), *avatars("d")]
+    with pytest.raises(error, match=message):
+        Tostrel(children=kids)
+    gc.collect()
+    assert all(shiboken6.isValid(k) and k.parentWidget() is None for k in kids)

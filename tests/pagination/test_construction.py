@@ -79,10 +79,17 @@ def test_state_props_are_stored_as_states(bar):
 def test_extra_options_reach_qframe(bar, qtbot):
     parent = QWidget()
     qtbot.addWidget(parent)
-    w = bar(parent=parent, objectName="mine", minimumWidth=50)
+    w = bar(parent=parent, objectName="mine", minimumWidth=50, toolTip="pages")
     assert w.parent() is parent
     assert w.objectName().startswith("Pagination-")
-    assert w.minimumWidth() == 50
+    assert w.minimumWidth() == 50 and w.toolTip() == "pages"
+
+
+@pytest.mark.parametrize("option", ["cuont", "onchange"])
+def test_unknown_options_fail_as_for_any_qt_widget(option):
+    with pytest.raises(AttributeError, match=rf"^PySide6.QtWidgets.QFrame.__init__\(\): '{option}' is not a Qt property "
+                                             r"or a signal$"):
+        Pagination(**{option: 5})
 
 
 @pytest.mark.parametrize(

@@ -23,6 +23,21 @@ def test_accessible_names_on_page_one(bar):
                      "next:2:False", "last:10:False"]
 
 
+@pytest.mark.parametrize("item_type, named_for", [
+    ("first", ("first", 1, False)),
+    ("page", ("page", None, False)),
+    ("\udc80", ("\udc80", None, False)),  # any text is a type; an unknown one names no page
+    (5, (5, None, False)),
+])
+def test_any_item_type_is_handed_to_the_callback(bar, item_type, named_for):
+    calls = []
+    w = bar(count=3, getItemAriaLabel=lambda *a: calls.append(a) or "name")
+    calls.clear()
+    item = QPushButton()
+    w._set_aria_label(item, item_type)
+    assert calls == [named_for] and item.accessibleName() == "name"
+
+
 def test_step_items_named_for_the_edge_pages(bar):
     w = bar(count=4, page=4, getItemAriaLabel=lambda t, p, s: f"{t}:{p}")
     assert w.next_button.accessibleName() == "next:4"

@@ -93,6 +93,18 @@ def test_count_dropping_below_the_page_updates_the_step_items(bar):
     assert w.prev_button.isEnabled() and not w.next_button.isEnabled()
 
 
+@pytest.mark.parametrize("page", [1, 5])
+@pytest.mark.parametrize("count", [0, -1, -2, -50])
+def test_a_count_state_below_one_leaves_an_empty_window(bar, count, page):
+    total = State(10)
+    w = bar(count=total, page=page)
+    total.value = count
+    assert labels(w) == [] and row(w) == [w.prev_button, w.next_button]
+    assert not w.next_button.isEnabled()
+    w.go_to_page(1)
+    assert w._current_page == page
+
+
 def test_on_change_state_takes_effect_at_the_next_navigation(bar):
     seen = []
     callback = State(lambda *a: seen.append(("old", a)))

@@ -2,6 +2,7 @@
 import pytest
 
 from velkin.hooks import State
+from velkin.material.pagination.ostrikel import Pagination
 from velkin.material.styles import useTheme
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
 
@@ -116,3 +117,35 @@ def test_classes_keep_the_outline_and_set_their_colour(bar, qtbot, capfd):
     assert inside.getRgb()[:3] == (200, 0, 0)  # the classes' colour
     assert 130 < edge.red() < 180 and edge.green() == edge.blue() == 0  # the outline over it
     assert "Could not parse" not in capfd.readouterr().err
+
+
+HALF = "\ud83d"  # the first half of an emoji, alone
+
+
+class Seen(Pagination):
+    """A bar that keeps the last text it handed Qt as its style sheet."""
+
+    def setStyleSheet(self, text):
+        self.seen = text
+        super().setStyleSheet(text)
+
+
+@pytest.mark.parametrize("sx, classes, pieces", [
+    (f'#x {{ font-family: "{HALF}"; }}', None, lambda sel: dict(sx=f'#x {{ font-family: "{HALF}"; }}')),
+    ({"font-family": HALF}, None, lambda sel: dict(sx=get_qss_style({"font-family": HALF}, class_name=sel))),
+    (lambda: [{"font-family": HALF}], None, lambda sel: dict(sx=get_qss_style([{"font-family": HALF}], class_name=sel))),
+    (None, {"font-family": HALF}, lambda sel: dict(classes=get_qss_style({"font-family": HALF}, class_name=sel))),
+])
+def test_lone_surrogates_reach_qt_unchanged_in_every_restyle(qtbot, sx, classes, pieces):
+    sx = State(sx)
+    w = Seen(sx=sx, classes=classes)
+    qtbot.addWidget(w)
+    made = pieces("#" + w.objectName())
+    assert w.seen == expected(w, root=theme_root(), **made)
+    useTheme().set_mode("dark")
+    assert w.seen == expected(w, root=theme_root(), **made)
+    w.seen = None
+    sx.valueChanged.emit(sx.value)
+    assert w.seen == expected(w, root=theme_root(), **made)
+    w._set_stylesheet({"Pagination": {"styles": {"root": {"font-family": HALF}}}})
+    assert w.seen == expected(w, root=get_qss_style({"font-family": HALF}), **made)
