@@ -84,14 +84,20 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**py::dict(c.varkw()));
     props().assign(self, c, 1);
+    // The caller's items go back to the caller if a later step (the first
+    // style sheet, say) fails.
+    vk::HandBack hand_back(self, c[1]);
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
     py::setattr(self, "theme"_n, G("useTheme")());
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    hand_back.keep();
 }
 
 // ---------------------------------------------------------------- the row
+
+std::string type_text(py::handle value) { return vk::utf8(py::str(py::type::handle_of(value))); }
 
 void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
@@ -112,10 +118,14 @@ void init_ui(py::object self) {
         py::tuple entries = vk::snapshot(children);
         const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
         py::object hand = G("Qt").attr("PointingHandCursor"_n);
-        // Reparenting a widget that holds the row into the row would make Qt
-        // loop for ever.
+        // Every entry is checked before any is adopted: a failure halfway
+        // would leave the earlier items in a row that never was, and a widget
+        // that holds the row would make Qt loop for ever reparenting it.
         for (auto entry : entries) {
-            if (vk::is_ancestor(entry, self)) vk::value_error("children must not include a widget that holds the row");
+            if (!vk::is_instance(entry, G("QWidget"))) {
+                vk::type_error("Each element in children must be a QWidget, but got " + type_text(entry));
+            }
+            vk::refuse_holder(entry, self, "children", "row");
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i == last) continue;

@@ -147,16 +147,28 @@ py::object built_delete_button(py::handle self) {
 void init_ui(py::object self) {
     self.attr("setObjectName"_n)("PyChip");
     check_variant(current(self, "_variant"));
+
+    // The caller's widgets the row will hold: each is checked before any is
+    // adopted, and all are given back if a later step (the first restyle,
+    // say) fails.
+    py::object avatar = current(self, "_avatar");
+    py::object icon = current(self, "_icon");
+    py::object delete_icon = current(self, "_deleteIcon");
+    const char* leading_prop = truthy(avatar) ? "avatar" : "icon";
+    py::object leading = truthy(avatar) ? avatar : truthy(icon) ? icon : py::object(py::none());
+    vk::refuse_holder(leading, self, leading_prop, "chip");
+    if (truthy(delete_icon)) vk::refuse_holder(delete_icon, self, "deleteIcon", "chip");
+    vk::HandBack hand_back(self);
+    hand_back.add(leading);
+    if (truthy(delete_icon)) hand_back.add(delete_icon);
+
     if (truthy(current(self, "_disabled"))) self.attr("setEnabled"_n)(false);
 
     py::object layout = G("QHBoxLayout")();
     self.attr("setLayout"_n)(layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
 
-    py::object avatar = current(self, "_avatar");
-    py::object icon = current(self, "_icon");
-    if (truthy(avatar)) layout.attr("addWidget"_n)(avatar);
-    else if (truthy(icon)) layout.attr("addWidget"_n)(icon);
+    if (!leading.is_none()) layout.attr("addWidget"_n)(leading);
 
     py::object label = G("QLabel")(label_text(self));
     py::setattr(self, "_lbl_content"_n, label);
@@ -164,7 +176,6 @@ void init_ui(py::object self) {
     layout.attr("addWidget"_n)(label);
 
     py::object pointing_hand = G("Qt").attr("PointingHandCursor"_n);
-    py::object delete_icon = current(self, "_deleteIcon");
     py::object control = py::none();
     if (truthy(delete_icon)) {
         control = delete_icon;
@@ -183,16 +194,21 @@ void init_ui(py::object self) {
     py::setattr(self, "theme"_n, theme);
     theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("slot_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    hand_back.keep();
 }
 
 // ---------------------------------------------------------------- style
 
 // Copies the nested maps of a colour set, so filling in a hex colour leaves
-// the theme's own maps alone.
+// the theme's own maps alone. The items are held while they are copied:
+// storing a key runs its `__hash__`, which may change the map being copied.
 py::object copy_maps(py::handle value) {
     if (!py::isinstance<py::dict>(value)) return py::reinterpret_borrow<py::object>(value);
     py::dict out;
-    for (auto item : py::reinterpret_borrow<py::dict>(value)) out[item.first] = copy_maps(item.second);
+    for (auto item : vk::snapshot(py::reinterpret_borrow<py::dict>(value).attr("items"_n)())) {
+        py::tuple pair = py::reinterpret_borrow<py::tuple>(item);
+        out[pair[0]] = copy_maps(pair[1]);
+    }
     return std::move(out);
 }
 
@@ -209,7 +225,7 @@ py::object hex_color_set(py::handle default_set, const std::string& hex) {
         }
         py::str last(slot.path.back());
         if (found && py::isinstance<py::dict>(map) && py::reinterpret_borrow<py::dict>(map).contains(last)) {
-            map[last] = py::str(slot.value);
+            map[last] = vk::text(slot.value);
         }
     }
     return set;
@@ -301,10 +317,11 @@ void define_chip(vk::Module& m) {
             [](py::object self, py::object) { call_method(self, "_set_stylesheet"); });
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Chip.",
             set_stylesheet);
-    cls.def("_on_mouse_enter_btn_del", {arg("event")}, "Pointer entered a caller's delete control.",
-            [](py::object, py::object) {});
-    cls.def("_on_mouse_leave_btn_del", {arg("event")}, "Pointer left a caller's delete control.",
-            [](py::object, py::object) {});
+    // Installed as the caller's delete control's enterEvent and leaveEvent, so Qt calls them.
+    cls.def_override("_on_mouse_enter_btn_del", {arg("event")}, "Pointer entered a caller's delete control.",
+                     [](py::object, py::object) {});
+    cls.def_override("_on_mouse_leave_btn_del", {arg("event")}, "Pointer left a caller's delete control.",
+                     [](py::object, py::object) {});
     cls.finish();
 }
 

@@ -55,9 +55,7 @@ py::object checked_children(py::object self, py::object value) {
     }
     // Placing a widget that holds the row inside the row would make Qt loop
     // for ever.
-    for (auto w : accepted) {
-        if (vk::is_ancestor(w, self)) vk::value_error("children must not include a widget that holds the row");
-    }
+    for (auto w : accepted) vk::refuse_holder(w, self, "children", "row");
 
     py::list references = self.attr("_widget_references"_n);
     references.attr("clear"_n)();
@@ -98,6 +96,9 @@ void construct(vk::Call& c) {
     py::setattr(self, "theme"_n, G("useTheme")());
     py::setattr(self, "_widget_references"_n, py::list());
     props().assign(self, c, 1);
+    // The accepted children go back to the caller if a later step (the first
+    // style sheet, say) fails.
+    vk::HandBack hand_back(self, self.attr("_widget_references"_n));
     self.attr("setLayout"_n)(G("QHBoxLayout")());
     self.attr("layout"_n)().attr("setAlignment"_n)(G("Qt").attr("AlignRight"_n));
     call_method(self, "_update_spacing");
@@ -106,6 +107,7 @@ void construct(vk::Call& c) {
     call_method(self, "_connect_signals");
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    hand_back.keep();
 }
 
 // ---------------------------------------------------------------- layout

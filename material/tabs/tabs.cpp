@@ -122,8 +122,9 @@ bool is_one_of(py::object value, std::initializer_list<const char*> texts) {
     return false;
 }
 
-// One page's tab: the icon is looked at before the label.
-void add_page(py::object self, py::object page) {
+// One page's tab: the icon is looked at before the label. A widget shown in
+// a tab button is the caller's too, and is given back with the pages.
+void add_page(py::object self, py::object page, vk::HandBack& hand_back) {
     py::object icon = value_of(page.attr("_icon"_n));
     const bool has_icon = truthy(icon);
     py::object label = value_of(page.attr("_label"_n));
@@ -136,6 +137,7 @@ void add_page(py::object self, py::object page) {
         if (is_one_of(position, {"end", "bottom", "top"})) {
             mark_bar(self, "hasIconAndLabel");
             py::object index = self.attr("addTab"_n)(page, translated(self, label));
+            hand_back.add(icon);
             call_method(self, "set_tab_with_icon_at_position", index, label, icon, position);
         } else {
             self.attr("addTab"_n)(page, icon, translated(self, label));
@@ -149,15 +151,21 @@ void add_page(py::object self, py::object page) {
 }
 
 // The pages come from a list or a tuple; "flex-end" shows a reversed copy,
-// so the caller's list keeps its order.
-void add_pages(py::object self, bool reversed) {
+// so the caller's list keeps its order. Every page is checked before any is
+// added: a page that holds the tabs would make Qt loop for ever.
+void add_pages(py::object self, bool reversed, vk::HandBack& hand_back) {
     py::object children = self.attr("_children"_n);
     if (!py::isinstance<py::list>(children) && !py::isinstance<py::tuple>(children)) return;
     py::tuple pages = vk::snapshot(children);
+    for (auto page : pages) {
+        if (vk::is_instance(page, G("Tab"))) vk::refuse_holder(page, self, "children", "tabs");
+    }
     const std::size_t n = pages.size();
     for (std::size_t i = 0; i < n; ++i) {
         py::object page = pages[reversed ? n - 1 - i : i];
-        if (vk::is_instance(page, G("Tab"))) add_page(self, page);
+        if (!vk::is_instance(page, G("Tab"))) continue;
+        hand_back.add(page);
+        add_page(self, page, hand_back);
     }
 }
 
@@ -196,7 +204,10 @@ void init_ui(py::object self) {
     // the pages last-first keeps their reading order.
     const bool at_end = py::object(self.attr("_justifyContent"_n)).equal(py::str("flex-end"));
     if (at_end) self.attr("setLayoutDirection"_n)(G("Qt").attr("LayoutDirection"_n).attr("RightToLeft"_n));
-    add_pages(self, at_end);
+    // The pages (and icon widgets) go back to the caller if a later step
+    // fails: a tab button, the first selection, the first style sheet.
+    vk::HandBack hand_back(self);
+    add_pages(self, at_end, hand_back);
 
     tab_bar(self).attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
     py::object current_changed = self.attr("currentChanged"_n);
@@ -211,6 +222,7 @@ void init_ui(py::object self) {
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_update_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
+    hand_back.keep();
 }
 
 // ---------------------------------------------------------------- style
@@ -301,6 +313,9 @@ py::object icon_label(py::object icon) {
 // position gives; it takes the place of the tab's own text and icon.
 void set_tab_with_icon_at_position(py::object self, py::object index, py::object title, py::object icon,
                                    py::object position) {
+    // The button goes into the tab bar: an icon widget that holds the bar
+    // (the tabs themselves, say) would make Qt loop for ever.
+    vk::refuse_holder(icon, tab_bar(self), "icon", "tab bar");
     py::object button = G("QWidget")(self);
     const bool vertical = is_one_of(position, {"top", "bottom"});
     py::object layout = G(vertical ? "QVBoxLayout" : "QHBoxLayout")(button);
@@ -394,14 +409,21 @@ void define_tabs(vk::Module& m) {
     cls.def("set_cursor_pointer_to_tabs", {}, "Show a pointing hand over the tab bar.", set_cursor_pointer_to_tabs);
     cls.def("on_tab_changed", {arg("index")}, "Let the new current page build itself.", on_tab_changed);
     cls.def("disable_pointer_events", {}, "Hide the pointer over the widget.", disable_pointer_events);
-    cls.def("paintEvent", {arg("event")}, "", [](py::object self, py::object event) {
-        G("PyWidgetBase").attr("paintEvent"_n)(self, event);
-        return G("QTabWidget").attr("paintEvent"_n)(self, event);
-    });
-    cls.def("resizeEvent", {arg("event")}, "", [](py::object self, py::object event) {
-        G("PyWidgetBase").attr("resizeEvent"_n)(self, event);
-        return G("QTabWidget").attr("resizeEvent"_n)(self, event);
-    });
+    // Should the hook fail, the tab widget still paints and lays itself out as Qt's own would.
+    cls.def_override(
+        "paintEvent", {arg("event")}, "",
+        [](py::object self, py::object event) {
+            G("PyWidgetBase").attr("paintEvent"_n)(self, event);
+            return G("QTabWidget").attr("paintEvent"_n)(self, event);
+        },
+        [](vk::Call& c) { return G("QTabWidget").attr("paintEvent"_n)(c[0], c[1]); });
+    cls.def_override(
+        "resizeEvent", {arg("event")}, "",
+        [](py::object self, py::object event) {
+            G("PyWidgetBase").attr("resizeEvent"_n)(self, event);
+            return G("QTabWidget").attr("resizeEvent"_n)(self, event);
+        },
+        [](vk::Call& c) { return G("QTabWidget").attr("resizeEvent"_n)(c[0], c[1]); });
     cls.finish();
 }
 

@@ -1,13 +1,18 @@
-"""Breadcrumbs: checked props, the row of items and separators, the style sheet."""
+"""Breadcrumbs: checked props, the row of items and separators, the style sheet, and what a hostile but
+legal caller does (re-entering slots, unusable values, odd texts, widgets that hold the row)."""
 import faulthandler
+import gc
+import os
+import subprocess
 import sys
 import uuid
 
 import pytest
 from hypothesis import HealthCheck, given, settings
+import shiboken6
 from hypothesis import strategies as st
 from qtpy.QtCore import QCoreApplication, QEvent, Qt
-from qtpy.QtWidgets import QApplication, QLabel, QWidget
+from qtpy.QtWidgets import QApplication, QLabel, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.breadcrumbs import Breadcrumbs
@@ -15,6 +20,8 @@ from velkin.material.py_tool_button import PyToolButton
 from velkin.material.spacer import HSpacer
 from velkin.material.styles import useTheme
 from velkin.material.typography import Typography
+
+SURROGATE = "\udc80"  # half an emoji: a str may hold it, UTF-8 cannot
 
 
 @pytest.fixture
@@ -82,6 +89,12 @@ def test_validated_types(crumbs):
             crumbs(**props)
 
 
+def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(crumbs):
+    with pytest.raises(AttributeError, match="'cuont' is not a Qt property or a signal"):
+        Breadcrumbs(cuont=5)
+    assert crumbs(toolTip="tip").toolTip() == "tip"
+
+
 def test_slots_default_to_a_new_map(crumbs):
     given_map = {}
     w = crumbs(slots=given_map, slotProps=None)
@@ -120,17 +133,34 @@ def test_the_spare_separator_is_gone_before_the_event_loop_runs(crumbs, separato
     assert strays == []
 
 
-def test_a_widget_that_holds_the_row_is_refused(qtbot):
+@pytest.mark.parametrize("holder", ["the parent", "the parent's parent"])
+def test_a_widget_that_holds_the_row_is_refused_before_any_is_adopted(qtbot, holder):
     faulthandler.dump_traceback_later(60, exit=True, file=sys.__stderr__)  # Qt would loop for ever
     try:
         window = QWidget()
         qtbot.addWidget(window)
-        holder = QWidget(window)
+        parent = window if holder == "the parent" else QWidget(window)
+        first = QLabel("a")
         with pytest.raises(ValueError, match="^children must not include a widget that holds the row$"):
-            Breadcrumbs(children=[QLabel("a"), window], parent=holder)
-        assert window.parent() is None
+            Breadcrumbs(children=[first, window], parent=parent)
+        assert window.parent() is None and first.parent() is None
     finally:
         faulthandler.cancel_dump_traceback_later()
+
+
+@pytest.mark.parametrize("failing, error", [
+    (lambda items: {"children": items + [None]}, TypeError),  # an entry that is no widget
+    (lambda items: {"children": items + ["crumb"]}, TypeError),
+    (lambda items: {"children": items, "sx": lambda: 1 / 0}, ZeroDivisionError),  # the first style sheet
+])
+def test_a_refused_construction_gives_the_callers_items_back(qapp, failing, error):
+    items = [QLabel("home"), QLabel("docs")]
+    with pytest.raises(error) as info:
+        Breadcrumbs(**failing(items))
+    if error is TypeError:
+        assert str(info.value).startswith("Each element in children must be a QWidget, but got <class '")
+    gc.collect()
+    assert all(shiboken6.isValid(w) and w.parent() is None for w in items)
 
 
 @pytest.mark.parametrize("separator", [lambda: ">", lambda: State("/"), lambda: None])
@@ -193,8 +223,9 @@ def test_no_restyle_after_destruction(qtbot):
     useTheme().set_mode("dark")  # the dead widget's connection is gone with it
 
 
-values = st.one_of(st.none(), st.booleans(), st.integers(-3, 12), st.text(max_size=3), st.dictionaries(
-    st.sampled_from(["color", "padding"]), st.sampled_from(["red", "1px"]), max_size=2), st.lists(st.none(), max_size=2))
+values = st.one_of(st.none(), st.booleans(), st.integers(-3, 12), st.text(max_size=3), st.just(SURROGATE),
+                   st.dictionaries(st.sampled_from(["color", "padding"]), st.sampled_from(["red", "1px", SURROGATE]),
+                                   max_size=2), st.lists(st.none(), max_size=2))
 prop_names = ["classes", "component", "expandText", "itemsAfterCollapse", "itemsBeforeCollapse", "maxItems",
               "separator", "slotProps", "slots", "sx"]
 
@@ -212,3 +243,68 @@ def test_random_props_raise_or_build(qtbot, props, n_items):
     useTheme().toggle_mode()
     w.grab()
     assert len(row(w)) == max(0, 2 * n_items - 1) + 1
+
+
+@pytest.mark.parametrize("sx", [SURROGATE, {"font-family": SURROGATE}, lambda: f"/* {SURROGATE} */",
+                                lambda: {"font-family": SURROGATE}])
+def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, sx):
+    sheets = []
+
+    class Spy(Breadcrumbs):
+        def setStyleSheet(self, text):
+            sheets.append(text)
+            super().setStyleSheet(text)
+
+    w = Spy(children=[QLabel(SURROGATE), QLabel("b")], separator=SURROGATE, sx=sx, expandText=SURROGATE)
+    qtbot.addWidget(w)
+    useTheme().toggle_mode()
+    w._set_stylesheet({"PyBreadcrumbs": {"styles": {"root": {"font-family": SURROGATE}}}})
+    assert len(sheets) == 3 and all(SURROGATE in text for text in sheets)
+    assert isinstance(row(w)[1], PyToolButton)
+
+
+REENTER = """
+import sys
+from qtpy.QtWidgets import QApplication
+app = QApplication([])
+from velkin.material.breadcrumbs import Breadcrumbs
+from velkin.material.styles import useTheme
+reported = []
+sys.excepthook = lambda kind, value, tb: reported.append(kind.__name__)
+w = Breadcrumbs()
+w._set_sx(lambda: w.slot_set_stylesheet() or "")
+useTheme().toggle_mode()
+w._set_sx("QLabel {}")
+useTheme().toggle_mode()
+print(sorted(set(reported)), w.styleSheet().count("QLabel {}"))
+"""
+
+
+def test_a_reentering_restyle_ends_in_recursion_error():
+    # The sx callable restyles the row again from inside the restyle a theme change started.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([sys.executable, "-c", REENTER], env=env, capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr[-3000:]
+    assert done.stdout.split() == ["['RecursionError']", "1"]
+
+
+def test_states_turning_unusable_are_never_read_while_painted_with_siblings(qtbot):
+    # The row reads its props once, when it is built: later values of their States change nothing.
+    window = QWidget()
+    qtbot.addWidget(window)
+    layout = QVBoxLayout(window)
+    states = {"children": State([QLabel("a")]), "separator": State(">"), "sx": State({"color": "red"}),
+              "maxItems": State(8)}
+    followed = Breadcrumbs(**states)
+    for w in (followed, Breadcrumbs(children=[QLabel("b"), QLabel("c")]), Breadcrumbs(sx=lambda: "")):
+        layout.addWidget(w)
+    entries, sheet = row(followed), followed.styleSheet()
+    for round_ in range(10):
+        for state in states.values():
+            state.value = object() if round_ % 2 else -round_
+        with qtbot.capture_exceptions() as caught:
+            useTheme().toggle_mode()
+            image = window.grab().toImage()
+        assert caught == [] and not image.isNull()
+        assert row(followed) == entries and followed.styleSheet() != sheet
+        sheet = followed.styleSheet()

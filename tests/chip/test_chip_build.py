@@ -159,3 +159,9 @@ def test_named_options_go_to_the_frame(chip):
     w = Chip("a", parent=parent, toolTip="tip")
     assert w.parent() is parent and w.toolTip() == "tip"
     parent.deleteLater()
+
+
+def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(chip):
+    with pytest.raises(AttributeError, match="'colour' is not a Qt property or a signal"):
+        Chip("x", colour="red")
+    assert chip("x", minimumWidth=50).minimumWidth() == 50

@@ -2,8 +2,9 @@
 import copy
 
 import pytest
+from qtpy.QtCore import QEvent
 from qtpy.QtGui import QColor
-from qtpy.QtWidgets import QPushButton
+from qtpy.QtWidgets import QApplication, QPushButton
 
 from velkin.hooks import State
 from velkin.material.chip import Chip
@@ -121,6 +122,21 @@ def test_callers_control_gets_style_and_sizes_but_no_icon(chip, icons):
     assert w._on_mouse_enter_btn_del(None) is None and w._on_mouse_leave_btn_del(None) is None
 
 
+def test_hover_handlers_run_for_events_qt_delivers_to_the_callers_control(chip, qtbot):
+    entered = []
+
+    class Control(QPushButton):
+        def enterEvent(self, event):
+            entered.append(event)
+
+    control = Control()
+    chip("a", deleteIcon=control)
+    with qtbot.capture_exceptions() as caught:
+        for kind in (QEvent.Type.Enter, QEvent.Type.Leave):
+            QApplication.sendEvent(control, QEvent(kind))
+    assert caught == [] and entered == []  # the chip's handlers ran in place of the control's own
+
+
 def test_theme_change_restyles_and_recolours_the_close_icon(chip, icons):
     w = chip("a", color="primary", variant="outlined", onDelete=print)
     light = w.styleSheet()
@@ -159,6 +175,36 @@ def test_a_failed_run_changes_no_style_sheet(chip, break_theme, error):
     with pytest.raises(error):
         w._set_stylesheet(components)
     assert (w.styleSheet(), w._lbl_content.styleSheet(), w._btn_delete_icon.styleSheet()) == before
+
+
+class EmptiesWhenHashed:
+    """A map key whose hashing, once armed, empties the map that holds it."""
+
+    armed = False
+
+    def __init__(self, victim):
+        self.victim = victim
+
+    def __hash__(self):
+        if self.armed:
+            self.victim.clear()
+        return 0
+
+
+def test_a_colour_set_emptied_while_a_hex_colour_copies_it(chip):
+    components = copy.deepcopy(useTheme().components)
+    default = components["PyChip"]["styles"]["root"]["default"]
+    key = EmptiesWhenHashed(default)
+    rest = dict(default)
+    default.clear()
+    default["".join(["fir", "st"])] = {key: "x"}  # copied first; its key is held by the map alone
+    default.update(rest)
+    del rest
+    key.armed = True
+    w = chip("a", color="#abc", variant="outlined")
+    w._set_stylesheet(components)
+    assert default == {}  # emptied halfway through the copy, which still holds every entry it read
+    assert "border-color: #abc;" in w.styleSheet()
 
 
 @pytest.mark.parametrize("variant", ["filled", "outlined", "soft"])

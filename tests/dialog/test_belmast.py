@@ -105,7 +105,15 @@ def test_hide_dialog_is_read_once_and_never_called(qtbot, align):
     assert reads == [1]
 
 
-values = st.one_of(st.none(), st.integers(-2, 3), st.text(max_size=4), st.sampled_from(["left", "right"]),
+def test_an_unknown_named_option_is_refused(qtbot):
+    dialog = Dialog()
+    qtbot.addWidget(dialog)
+    with pytest.raises(TypeError, match="unexpected keyword argument 'cuont'"):
+        Belmast(dialog, cuont=5)
+    assert dialog.findChildren(Belmast) == []
+
+
+values = st.one_of(st.none(), st.integers(-2, 3), st.text(max_size=4), st.sampled_from(["left", "right", "\udc80"]),
                    st.builds(Text, st.sampled_from(["left", "x"])))
 
 

@@ -1,11 +1,14 @@
-"""Dovrin: children checks, spacing, the style sheet, State following and teardown."""
+"""Dovrin: children checks, spacing, the style sheet, State following and teardown, and what a hostile but
+legal caller does (re-entering slots, unusable values, odd texts, widgets that hold the row)."""
 import faulthandler
+import gc
 import os
 import subprocess
 import sys
 import uuid
 
 import pytest
+import shiboken6
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 from qtpy.QtCore import QCoreApplication, QEvent, Qt
@@ -16,6 +19,7 @@ from velkin.material.dialog import Dovrin
 from velkin.material.styles import useTheme
 
 MAX = QSizePolicy.Policy.Maximum
+SURROGATE = "\udc80"  # half an emoji: a str may hold it, UTF-8 cannot
 
 
 @pytest.fixture
@@ -105,6 +109,28 @@ def test_a_widget_that_holds_the_row_is_refused(qtbot):
             Dovrin(children=holder, parent=holder)
     finally:
         faulthandler.cancel_dump_traceback_later()
+
+
+@pytest.mark.parametrize("failing, error", [
+    (lambda kept, holder: {"children": kept + ["x"]}, TypeError),  # checked before any is sized
+    (lambda kept, holder: {"children": kept + [holder], "parent": QWidget(holder)}, ValueError),
+    (lambda kept, holder: {"children": kept, "sx": lambda: 1 / 0}, ZeroDivisionError),  # the first style sheet
+    (lambda kept, holder: {"children": State(kept), "classes": {"color": Unprintable()}}, LookupError),
+])
+def test_a_refused_construction_gives_the_callers_widgets_back(qtbot, failing, error):
+    kept = [QPushButton("OK"), QPushButton("Cancel")]
+    holder = QWidget()
+    qtbot.addWidget(holder)
+    with pytest.raises(error):
+        Dovrin(**failing(kept, holder))
+    gc.collect()
+    assert all(shiboken6.isValid(w) and w.parent() is None for w in kept)
+
+
+def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(dovrin):
+    with pytest.raises(AttributeError, match="'cuont' is not a Qt property or a signal"):
+        Dovrin(cuont=5)
+    assert dovrin(toolTip="tip").toolTip() == "tip"
 
 
 def test_validated_props(dovrin):
@@ -225,3 +251,98 @@ def test_random_props_raise_or_build(qtbot, props, kinds, children_as_state):
             except TypeError:
                 pass
     w.grab()
+
+
+class Unprintable:
+    """A style value that cannot be written as text."""
+
+    def __str__(self):
+        raise LookupError("no text for this value")
+
+
+REENTER = """
+import sys
+from qtpy.QtWidgets import QApplication, QPushButton
+app = QApplication([])
+from velkin.hooks import State
+from velkin.material.dialog import Dovrin
+reported = []
+sys.excepthook = lambda kind, value, tb: reported.append(kind.__name__)
+if sys.argv[1] == "children":
+    state = State([QPushButton("a")])
+    again = lambda value: state.set_value(value + [None])
+    first, last = [QPushButton("b")], [QPushButton("c")]
+else:
+    state = State({"padding": 0})
+    again = lambda value: state.set_value({"padding": value["padding"] + 1})
+    first, last = {"padding": 1}, {"padding": -1}
+w = Dovrin(**{sys.argv[1]: state})
+state.valueChanged.connect(again)
+state.set_value(first)
+state.valueChanged.disconnect(again)
+state.set_value(last)
+print(sorted(set(reported)), w.layout().count(), "padding: -1px" in w.styleSheet())
+"""
+
+
+@pytest.mark.parametrize("prop, shown", [("children", ["1", "False"]), ("sx", ["0", "True"])])
+def test_a_slot_that_sets_a_followed_state_again_ends_in_recursion_error(prop, shown):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([sys.executable, "-c", REENTER, prop], env=env, capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr[-3000:]
+    assert done.stdout.split() == ["['RecursionError']", *shown]
+
+
+@pytest.mark.parametrize("prop, usable, unusable, error", [
+    ("children", lambda: [QPushButton("a")], object, TypeError),
+    ("classes", lambda: {"color": "red"}, lambda: {"color": Unprintable()}, LookupError),
+    ("sx", lambda: "", lambda: (lambda: 1 / 0), ZeroDivisionError),
+])
+def test_a_state_turning_unusable_is_reported_while_painted_with_siblings(qtbot, prop, usable, unusable, error):
+    window = QWidget()
+    qtbot.addWidget(window)
+    layout = QVBoxLayout(window)
+    state = State(usable())
+    followed = Dovrin(**{prop: state})
+    for w in (followed, Dovrin(children=[QPushButton("b")]), Dovrin(sx=State("QPushButton {}"))):
+        layout.addWidget(w)
+    entries, sheet = row(followed), followed.styleSheet()
+    for _ in range(10):
+        with qtbot.capture_exceptions() as caught:
+            state.value = unusable()
+            image = window.grab().toImage()
+        assert [type(e) for _, e, _ in caught] == [error]
+        assert not image.isNull() and row(followed) == entries and followed.styleSheet() == sheet
+    state.value = usable()  # so the theme reset after the test restyles cleanly
+
+
+@pytest.mark.parametrize("props", [
+    {"sx": SURROGATE},
+    {"sx": {"font-family": SURROGATE}},
+    {"sx": State(lambda: f"/* {SURROGATE} */")},
+    {"classes": {"font-family": SURROGATE}},
+])
+def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, props):
+    sheets = []
+
+    class Spy(Dovrin):
+        def setStyleSheet(self, text):
+            sheets.append(text)
+            super().setStyleSheet(text)
+
+    w = Spy(**props)
+    qtbot.addWidget(w)
+    useTheme().toggle_mode()
+    w._set_stylesheet({"Dovrin": {"styles": {"root": {"font-family": SURROGATE}}}})
+    assert len(sheets) == 3 and all(SURROGATE in text for text in sheets)
+
+
+def test_a_type_named_with_a_lone_surrogate_is_named_unchanged(qapp):
+    Odd = type("Odd", (), {"__module__": SURROGATE, "__qualname__": "Odd" + SURROGATE})
+    expected = f"<class '{SURROGATE}.Odd{SURROGATE}'>"
+    assert str(Odd) == expected
+    for children, message in ([Odd()], "Each element in children must be a QWidget, but got "), \
+                             (Odd(), "children must be a State, QWidget, or list of QWidgets, but got "):
+        with pytest.raises(TypeError) as info:
+            Dovrin(children=children)
+        assert str(info.value) == message + expected

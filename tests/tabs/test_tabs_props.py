@@ -98,6 +98,12 @@ def test_props_by_position_and_extra_options(tabs, qtbot):
     assert w.parent() is parent and w.documentMode()
 
 
+def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(tabs):
+    with pytest.raises(AttributeError, match="'onchange' is not a Qt property or a signal"):
+        Tabs(onchange=print)
+    assert tabs(toolTip="tip").toolTip() == "tip"
+
+
 @pytest.mark.parametrize("props, error", [
     ({"orientation": "diagonal"}, ValueError),
     ({"orientation": 3}, TypeError),

@@ -103,6 +103,31 @@ def test_paint_and_resize_call_the_base_hooks_first(tabs, qtbot, monkeypatch):
     assert ("resize", QEvent.Type.Resize) in seen and ("paint", QEvent.Type.Paint) in seen
 
 
+def test_a_failing_hook_is_reported_and_the_tabs_still_paint_and_lay_out(tabs, qtbot, qtlog, monkeypatch):
+    w = tabs(children=[page("a", "A"), page("b", "B")])
+    w.resize(300, 200)
+    painted = w.grab().toImage()  # hidden, so Qt paints (and resizes) only when asked to
+
+    def fail(self, event):
+        raise LookupError(event.type().name)
+
+    monkeypatch.setattr(PyWidgetBase, "paintEvent", fail)
+    monkeypatch.setattr(PyWidgetBase, "resizeEvent", fail)
+    for size in range(10):
+        with qtbot.capture_exceptions() as caught:
+            image = w.grab().toImage()
+        assert {(type(e), str(e)) for _, e, _ in caught} == {(LookupError, "Paint"), (LookupError, "Resize")}
+        assert image == painted  # Qt's own painting of the tab widget stands
+    with qtbot.capture_exceptions() as caught:
+        w.show()  # the tab widget lays its pages out only while shown
+        qtbot.waitExposed(w)
+        w.resize(400, 260)
+        w.hide()
+    assert (LookupError, "Resize") in {(type(e), str(e)) for _, e, _ in caught}
+    assert w.currentWidget().width() > 300  # and so does its layout
+    assert not [r.message for r in qtlog.records if "Painter" in r.message or "saved" in r.message]
+
+
 def test_nothing_of_a_destroyed_widget_runs(qtbot, log, icon):
     value = State("a")
     changes = []
