@@ -1,5 +1,7 @@
 #include "velkin/coroutine.h"
+#include "velkin/text.h"
 
+#include "velkin/depth.h"
 #include "velkin/errors.h"
 
 #include <memory>
@@ -52,6 +54,7 @@ PySendResult coroutine_am_send(PyObject* self, PyObject* arg, PyObject** result)
     d.state = State::Running;
     Step step{true, py::object()};
     bool ok = guarded<bool>(d.qualname, "<coroutine>", 0, false, [&]() {
+        const CallDepth depth;
         step = d.step(py::reinterpret_borrow<py::object>(arg));
         return true;
     });
@@ -229,7 +232,7 @@ PyTypeObject* get_coroutine_type() {
 py::object make_coroutine(const std::string& name, const std::string& qualname, StepFunction step) {
     PyTypeObject* type = get_coroutine_type();
     auto data = std::make_unique<CoroutineData>(
-        CoroutineData{py::str(name), py::str(qualname.empty() ? name : qualname), std::move(step)});
+        CoroutineData{text(name), text(qualname.empty() ? name : qualname), std::move(step)});
     auto* c = PyObject_GC_New(CoroutineObject, type);
     if (!c) throw py::error_already_set();
     c->weakrefs = nullptr;

@@ -1,5 +1,6 @@
 #include "velkin/errors.h"
 #include "velkin/names.h"
+#include "velkin/text.h"
 
 #include <frameobject.h>
 
@@ -34,7 +35,13 @@ void restore_current_exception() {
     } catch (std::bad_alloc&) {
         PyErr_NoMemory();
     } catch (std::exception& e) {
-        PyErr_SetString(PyExc_RuntimeError, e.what());
+        // Decoded so that no byte of the message can fail the report itself.
+        const std::string what = e.what();
+        PyObject* message = PyUnicode_DecodeUTF8(what.data(), static_cast<Py_ssize_t>(what.size()), "replace");
+        if (message) {
+            PyErr_SetObject(PyExc_RuntimeError, message);
+            Py_DECREF(message);
+        }
     } catch (...) {
         PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
     }
@@ -70,15 +77,18 @@ void set_error_from_current_exception(py::handle function, const char* file, int
     }
 }
 
-void type_error(const std::string& message) {
-    PyErr_SetString(PyExc_TypeError, message.c_str());
+namespace {
+
+[[noreturn]] void raise(PyObject* kind, const std::string& message) {
+    PyErr_SetObject(kind, text(message).ptr());
     throw py::error_already_set();
 }
 
-void value_error(const std::string& message) {
-    PyErr_SetString(PyExc_ValueError, message.c_str());
-    throw py::error_already_set();
-}
+}  // namespace
+
+void type_error(const std::string& message) { raise(PyExc_TypeError, message); }
+
+void value_error(const std::string& message) { raise(PyExc_ValueError, message); }
 
 void incorrect_type(const char* argument, const char* expected, py::handle value) {
     PyObject* given = PyType_GetName(Py_TYPE(value.ptr()));
@@ -113,7 +123,7 @@ void require_exact_type(py::handle value, const char* argument, const char* buil
 void unexpected_type(const char* expected, py::handle value) {
     PyObject* given = PyType_GetName(Py_TYPE(value.ptr()));
     if (!given) throw py::error_already_set();
-    PyErr_Format(PyExc_TypeError, "Expected %s, got %.200s", expected, PyUnicode_AsUTF8(given));
+    PyErr_Format(PyExc_TypeError, "Expected %s, got %.200U", expected, given);
     Py_DECREF(given);
     throw py::error_already_set();
 }
@@ -123,15 +133,15 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
     if (reinterpret_cast<PyObject*>(Py_TYPE(value.ptr())) == expected.ptr()) return;
     py::object name = py::reinterpret_steal<py::object>(PyObject_GetAttrString(expected.ptr(), "__name__"));
     if (!name) throw py::error_already_set();
-    unexpected_type(PyUnicode_AsUTF8(name.ptr()), value);
+    unexpected_type(printable(name).c_str(), value);
 }
 
 void print_line(const std::string& text) {
     // Held, not borrowed: the write runs Python code, which may replace sys.stdout.
     py::object out = py::reinterpret_borrow<py::object>(PySys_GetObject("stdout"));
     if (!out || out.is_none()) return;  // no stdout, as under pythonw: nothing to write to
-    std::string line = text + "\n";
-    if (PyFile_WriteString(line.c_str(), out.ptr()) < 0) throw py::error_already_set();
+    const py::str line = vk::text(text + "\n");
+    if (PyFile_WriteObject(line.ptr(), out.ptr(), Py_PRINT_RAW) < 0) throw py::error_already_set();
 }
 
 }  // namespace vk

@@ -1,5 +1,7 @@
 #include "velkin/function.h"
+#include "velkin/text.h"
 
+#include "velkin/depth.h"
 #include "velkin/errors.h"
 
 #include <memory>
@@ -25,6 +27,8 @@ struct FunctionData {
     bool has_varargs = false;
     bool has_varkw = false;
     Impl impl;
+    Impl fallback;
+    bool is_override = false;
     std::string file;
     int line = 0;
 };
@@ -103,6 +107,28 @@ struct CallAccess {
 
 namespace {
 
+// Runs the body of a call whose arguments are bound; an override reports its
+// error and returns its fallback instead of raising.
+PyObject* invoke(FunctionData& d, Call& c) {
+    if (!d.is_override) {
+        const CallDepth depth;
+        return d.impl(c).release().ptr();
+    }
+    PyObject* result = guarded<PyObject*>(d.qualname, d.file.c_str(), d.line, nullptr, [&]() -> PyObject* {
+        const CallDepth depth;
+        return d.impl(c).release().ptr();
+    });
+    if (result) return result;
+    report_error();
+    if (d.fallback) {
+        result = guarded<PyObject*>(d.qualname, d.file.c_str(), d.line, nullptr,
+                                    [&]() -> PyObject* { return d.fallback(c).release().ptr(); });
+        if (result) return result;
+        report_error();
+    }
+    Py_RETURN_NONE;
+}
+
 PyObject* function_vectorcall(PyObject* self, PyObject* const* args, std::size_t nargsf, PyObject* kwnames) {
     FunctionData& d = data_of(self);
     // Held for the call: the body may reassign `__qualname__`, and the name is
@@ -117,7 +143,7 @@ PyObject* function_vectorcall(PyObject* self, PyObject* const* args, std::size_t
             // Fast path: exactly the positional parameters, nothing else declared.
             if (nkw == 0 && given == named && given == d.positional && !d.has_varargs && !d.has_varkw) {
                 Call c = CallAccess::make(args, given, nullptr, nullptr, self);
-                return d.impl(c).release().ptr();
+                return invoke(d, c);
             }
 
             std::vector<PyObject*> values(named, nullptr);
@@ -177,7 +203,7 @@ PyObject* function_vectorcall(PyObject* self, PyObject* const* args, std::size_t
             if (!absent.empty()) missing(d, absent, "keyword-only");
 
             Call c = CallAccess::make(values.data(), named, varargs.ptr(), varkw.ptr(), self);
-            return d.impl(c).release().ptr();
+            return invoke(d, c);
         });
 }
 
@@ -281,13 +307,13 @@ PyObject* get_code(PyObject* self, void*) {
             int flags = 0;
             for (auto& p : d.params) {
                 if (p.kind == Param::VarArgs) {
-                    varnames.append(py::str(p.name));
+                    varnames.append(text(p.name));
                     flags |= CO_VARARGS;
                 }
             }
             for (auto& p : d.params) {
                 if (p.kind == Param::VarKeywords) {
-                    varnames.append(py::str(p.name));
+                    varnames.append(text(p.name));
                     flags |= CO_VARKEYWORDS;
                 }
             }
@@ -339,7 +365,7 @@ PyObject* get_annotations(PyObject* self, void*) {
         if (!d.annotations) {
             py::dict ann;
             for (auto& p : d.params) {
-                if (!p.annotation.empty()) ann[py::str(p.name)] = py::str(p.annotation);
+                if (!p.annotation.empty()) ann[text(p.name)] = text(p.annotation);
             }
             d.annotations = ann;
         }
@@ -449,12 +475,17 @@ py::object Call::global(const char* name) const {
     throw py::error_already_set();
 }
 
+void report_error() {
+    if (!PyErr_Occurred()) return;
+    PyErr_Print();
+}
+
 py::object make_function(FunctionSpec spec) {
     PyTypeObject* type = get_function_type();
     auto data = std::make_unique<FunctionData>();  // freed if the parameter list is rejected
-    data->name = py::str(spec.name);
-    data->qualname = py::str(spec.qualname.empty() ? spec.name : spec.qualname);
-    data->doc = spec.doc.empty() ? py::none() : py::object(py::str(spec.doc));
+    data->name = text(spec.name);
+    data->qualname = text(spec.qualname.empty() ? spec.name : spec.qualname);
+    data->doc = spec.doc.empty() ? py::none() : py::object(text(spec.doc));
     if (spec.module) {
         data->module_name = spec.module.attr("__name__");
         data->globals = spec.module.attr("__dict__");
@@ -462,12 +493,14 @@ py::object make_function(FunctionSpec spec) {
         data->module_name = py::none();
     }
     data->impl = std::move(spec.impl);
+    data->fallback = std::move(spec.fallback);
+    data->is_override = spec.is_override;
     data->file = spec.file.empty() ? "<velkin>" : spec.file;
     data->line = spec.line;
     bool seen_default = false;
     for (auto& p : spec.params) {
         if (p.kind == Param::Positional) {
-            data->names.push_back(py::str(p.name));
+            data->names.push_back(text(p.name));
             data->defaults.push_back(p.default_value);
             ++data->positional;
             if (p.default_value) seen_default = true;
@@ -477,7 +510,7 @@ py::object make_function(FunctionSpec spec) {
     }
     for (auto& p : spec.params) {
         if (p.kind == Param::KeywordOnly) {
-            data->names.push_back(py::str(p.name));
+            data->names.push_back(text(p.name));
             data->defaults.push_back(p.default_value);
         }
         if (p.kind == Param::VarArgs) data->has_varargs = true;

@@ -1,4 +1,5 @@
 #include "velkin/klass.h"
+#include "velkin/text.h"
 
 namespace vk {
 
@@ -9,18 +10,18 @@ ClassBuilder::ClassBuilder(py::module_ module, std::string name, std::vector<py:
     for (std::size_t i = 0; i < bases.size(); ++i) t[i] = bases[i];
     bases_ = t;
     namespace_["__module__"] = module_.attr("__name__");
-    namespace_["__qualname__"] = py::str(name_);
-    if (!doc.empty()) namespace_["__doc__"] = py::str(doc);
+    namespace_["__qualname__"] = text(name_);
+    if (!doc.empty()) namespace_["__doc__"] = text(doc);
 }
 
 ClassBuilder& ClassBuilder::attr(const std::string& name, py::object value) {
-    namespace_[py::str(name)] = std::move(value);
+    namespace_[text(name)] = std::move(value);
     last_ = name;
     return *this;
 }
 
 py::object ClassBuilder::make_member_function(const std::string& name, std::vector<Param> params,
-                                              const std::string& doc, Impl impl) {
+                                              const std::string& doc, Impl impl, bool is_override, Impl fallback) {
     FunctionSpec spec;
     spec.name = name;
     spec.qualname = name_ + "." + name;
@@ -28,6 +29,8 @@ py::object ClassBuilder::make_member_function(const std::string& name, std::vect
     spec.doc = doc;
     spec.params = std::move(params);
     spec.impl = std::move(impl);
+    spec.is_override = is_override;
+    spec.fallback = std::move(fallback);
     spec.file = file_;
     py::object fn = make_function(std::move(spec));
     functions_.push_back(fn);
@@ -35,20 +38,21 @@ py::object ClassBuilder::make_member_function(const std::string& name, std::vect
 }
 
 ClassBuilder& ClassBuilder::add_method(const std::string& name, std::vector<Param> params, const std::string& doc,
-                                       Impl impl, const char* first) {
+                                       Impl impl, const char* first, bool is_override, Impl fallback) {
     params.insert(params.begin(), arg(first));
-    return attr(name, make_member_function(name, std::move(params), doc, std::move(impl)));
+    return attr(name, make_member_function(name, std::move(params), doc, std::move(impl), is_override,
+                                           std::move(fallback)));
 }
 
 py::object ClassBuilder::member(const std::string& name) const {
-    py::str key(name);
+    py::str key = text(name);
     if (!namespace_.contains(key)) throw std::logic_error("class " + name_ + " has no member " + name + " yet");
     return namespace_[key];
 }
 
 ClassBuilder& ClassBuilder::decorate(py::object decorator) {
     if (last_.empty()) throw std::logic_error("nothing to decorate");
-    py::str key(last_);
+    py::str key = text(last_);
     namespace_[key] = decorator(namespace_[key]);
     return *this;
 }
@@ -69,10 +73,10 @@ py::object ClassBuilder::finish() {
         if (derived < 0) throw py::error_already_set();
         if (derived == 1) meta = m;
     }
-    py::object cls = meta(py::str(name_), bases_, namespace_);
+    py::object cls = meta(text(name_), bases_, namespace_);
     for (auto& fn : functions_) set_owner(fn, cls);
     functions_.clear();
-    module_.attr(py::str(name_)) = cls;
+    module_.attr(text(name_)) = cls;
     return cls;
 }
 

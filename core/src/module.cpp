@@ -1,4 +1,5 @@
 #include "velkin/module.h"
+#include "velkin/text.h"
 
 #include "velkin/function.h"
 #include "velkin/names.h"
@@ -12,7 +13,7 @@ void Module::import_module(const char* name) {
         PyImport_ImportModuleLevel(name, module_.attr("__dict__").ptr(), nullptr, nullptr, 0));
     if (!top) throw py::error_already_set();
     std::string first(name, strcspn(name, "."));
-    module_.attr(py::str(first)) = top;
+    module_.attr(text(first)) = top;
 }
 
 void Module::import_names(const char* name, std::initializer_list<const char*> names) {

@@ -1,4 +1,5 @@
 #include "velkin/props.h"
+#include "velkin/text.h"
 
 #include "velkin/errors.h"
 
@@ -66,8 +67,8 @@ py::dict PropTable::validation(ClassBuilder& cls, const Prop& p, const std::stri
     py::tuple accepted(p.accepted.size());
     for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
     py::dict options;
-    options["file_path"] = py::str(file_path);
-    options["param_name"] = py::str(p.name);
+    options["file_path"] = text(file_path);
+    options["param_name"] = text(p.name);
     options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : module.attr("Union")[accepted];
     if (p.check.kind == PropCheck::ValidValues) {
         options["valid_values"] = cls.member(p.check.valid_values);

@@ -1,6 +1,18 @@
 #include "velkin/tree.h"
 
+#include "velkin/alive.h"
+#include "velkin/errors.h"
+#include "velkin/function.h"
+
 namespace vk {
+namespace {
+
+bool is_widget(py::handle object) {
+    static py::handle widget_class = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
+    return is_instance(object, widget_class);
+}
+
+}  // namespace
 
 bool is_ancestor(py::handle widget, py::handle of) {
     py::object up = py::reinterpret_borrow<py::object>(of).attr("parentWidget")();
@@ -9,6 +21,47 @@ bool is_ancestor(py::handle widget, py::handle of) {
         up = up.attr("parentWidget")();
     }
     return false;
+}
+
+bool holds(py::handle widget, py::handle destination) {
+    return widget.is(destination) || is_ancestor(widget, destination);
+}
+
+void refuse_holder(py::handle widget, py::handle destination, const char* what, const char* holder) {
+    if (!is_widget(widget) || !is_widget(destination)) return;
+    if (holds(widget, destination)) {
+        value_error(std::string(what) + " must not include a widget that holds the " + holder);
+    }
+}
+
+HandBack::HandBack(py::handle owner, py::handle widgets) : owner_(py::reinterpret_borrow<py::object>(owner)) {
+    if (!widgets || widgets.is_none()) return;
+    if (is_widget(widgets)) {
+        add(widgets);
+        return;
+    }
+    PyObject* items = PySequence_Tuple(widgets.ptr());
+    if (!items) {
+        PyErr_Clear();  // not a collection of widgets: the constructor's own checks say so
+        return;
+    }
+    py::tuple held = py::reinterpret_steal<py::tuple>(items);
+    for (auto item : held) add(item);
+}
+
+void HandBack::add(py::handle widget) {
+    if (is_widget(widget)) widgets_.push_back(py::reinterpret_borrow<py::object>(widget));
+}
+
+HandBack::~HandBack() {
+    if (kept_) return;
+    for (auto& widget : widgets_) {
+        try {
+            if (is_alive(widget) && is_alive(owner_) && is_ancestor(owner_, widget)) widget.attr("setParent")(py::none());
+        } catch (...) {
+            PyErr_Clear();  // the construction's own error is the one to report
+        }
+    }
 }
 
 }  // namespace vk

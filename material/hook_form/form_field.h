@@ -64,9 +64,9 @@ inline void show_error(py::object theme, py::object field, py::object messages, 
     py::object label = field.attr("lbl_helper_text"_n);
     py::str text = first_message(messages);
     label.attr("setText"_n)(text);
-    const std::string size = py::str(caption.attr("fontSize"_n));
-    const std::string weight = py::str(caption.attr("fontWeight"_n));
-    const std::string color = py::str(theme.attr("palette"_n).attr("error"_n).attr("main"_n));
+    const std::string size = vk::utf8(py::str(caption.attr("fontSize"_n)));
+    const std::string weight = vk::utf8(py::str(caption.attr("fontWeight"_n)));
+    const std::string color = vk::utf8(py::str(theme.attr("palette"_n).attr("error"_n).attr("main"_n)));
     label.attr("setStyleSheet"_n)(helper_error_style(size, weight, color));
     if (!vk::truthy(label.attr("isVisible"_n)())) label.attr("show"_n)();
 }

@@ -135,10 +135,14 @@ void init_ui(py::object self) {
         label.attr("setObjectName"_n)(object_name + py::str("_label"));
         group.attr("addWidget"_n)(label);
     }
+    // The options layout joins the group before it takes any option: a widget
+    // added to a layout that is not yet on a widget stays referenced by that
+    // layout's Python wrapper even after the widget is deleted or taken out,
+    // and PySide6 then crashes when the collector frees the group.
+    group.attr("addLayout"_n)(options);
     for (auto option : vk::snapshot(self.attr("_options"_n))) {
         options.attr("addWidget"_n)(option_pairing(self, py::reinterpret_borrow<py::object>(option)));
     }
-    group.attr("addLayout"_n)(options);
 
     py::object helper_text = self.attr("_helperText"_n);
     py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""));

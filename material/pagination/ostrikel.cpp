@@ -281,7 +281,7 @@ const char* corner_radius(py::handle size) {
 
 py::object numbered_item(py::object self, py::object render_item, long long page, py::handle current) {
     py::dict params;
-    params["text"] = py::str(std::to_string(page));
+    params["text"] = vk::text(std::to_string(page));
     py::object size = prop(self, "size");
     params["size"] = size;
     params["variant"] = prop(self, "variant");

@@ -239,7 +239,7 @@ py::object build_theme_style(py::object /*cls*/, py::object mode) {
     d.not_selected = qss(tab["slots"]["notSelected"]);
     d.has_icon = qss(tab["props"]["hasIcon"]);
     d.has_icon_and_label = qss(tab["props"]["hasIconAndLabel"]);
-    return py::str(tabs::theme_style_text(d));
+    return vk::text(tabs::theme_style_text(d));
 }
 
 // The theme part, then the `sx` override as stored (a `State` there adds nothing).
@@ -248,7 +248,7 @@ void set_stylesheet(py::object self, py::object /*component_styled*/) {
     py::object theme_part = call_method(self, "_get_stylesheet", mode);
     const std::string selector = "#" + self.attr("objectName"_n)().cast<std::string>();
     const std::string sx = vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
-    self.attr("setStyleSheet"_n)(theme_part + py::str(sx));
+    self.attr("setStyleSheet"_n)(theme_part + vk::text(sx));
 }
 
 // ---------------------------------------------------------------- selection and pointer

@@ -1,5 +1,7 @@
 """RHFMultiCheckbox: a group of checkboxes whose value is the list of checked values."""
+import gc
 import inspect
+import weakref
 
 import pytest
 from qtpy.QtCore import Qt
@@ -12,6 +14,8 @@ from velkin.material.hook_form import pemrick
 from velkin.material.hook_form.pemrick import RHFMultiCheckbox
 from velkin.material.styles import useTheme
 from velkin.material.typography import Typography
+
+from hook_form_fields import REMOVALS
 
 OPTIONS = [{"label": "One", "value": 1}, {"label": "Two", "value": 2}, {"label": "Three", "value": 3}]
 
@@ -197,3 +201,22 @@ def test_helper_label_is_kept_before_it_is_named_and_placed(qapp, monkeypatch):
     group = Traced("f", helperText="h")
     assert steps[-2:] == ["lbl_helper_text", "setObjectName"]
     assert group.layout().itemAt(group.layout().count() - 1).widget() is group.lbl_helper_text
+
+
+@pytest.mark.parametrize("remove", REMOVALS.values(), ids=REMOVALS)
+def test_options_taken_out_leave_a_group_the_collector_can_free(qapp, remove):
+    # Each checkbox holds the group's bound _on_checkbox_change, so only the
+    # cycle collector frees the group, whichever way its options went.
+    group = RHFMultiCheckbox("n", label="Numbers", options=OPTIONS)
+    freed = weakref.ref(group)
+    for pairing in group.findChildren(FormControlLabel):
+        remove(pairing)
+        gc.collect()
+        useTheme().toggle_mode()
+    del pairing
+    group.set_value([2])
+    assert group.get_value() == [2] and group.findChildren(Checkbox) == []
+    del group
+    gc.collect()
+    useTheme().toggle_mode()
+    assert freed() is None

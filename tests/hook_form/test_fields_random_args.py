@@ -1,18 +1,25 @@
 """Any mix of argument values and types either builds a field or raises a Python error; driving it never crashes."""
+import gc
 import inspect
+import weakref
 
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 
 from velkin.hooks import State
+from velkin.material.checkbox import Checkbox
+from velkin.material.form_control_label import FormControlLabel
+from velkin.material.hook_form.pemrick import RHFMultiCheckbox
+from velkin.material.styles import useTheme
 
-from hook_form_fields import FIELD_CLASSES
+from hook_form_fields import FIELD_CLASSES, REMOVALS
 
+option_lists = st.lists(st.fixed_dictionaries({"label": st.text(max_size=3), "value": st.integers(0, 3)}), max_size=3)
 plain = st.one_of(
     st.none(), st.booleans(), st.integers(-3, 40), st.integers(2**63, 2**70), st.floats(allow_nan=True),
     st.text(max_size=6), st.sampled_from(["int", "float", " 7 ", "1_000", "nan", ""]),
     st.lists(st.one_of(st.integers(0, 3), st.text(max_size=2)), max_size=3),
-    st.lists(st.fixed_dictionaries({"label": st.text(max_size=3), "value": st.integers(0, 3)}), max_size=3),
+    option_lists,
     st.dictionaries(st.text(max_size=3), st.text(max_size=3), max_size=2),
     st.just(lambda *a: None), st.just(print),
 )
@@ -57,3 +64,46 @@ def test_random_arguments_never_crash(qtbot, cls, data, moves):
         except Exception:
             pass
     field.grab()
+
+
+group_moves = st.lists(
+    st.one_of(
+        st.tuples(st.just("remove"), st.sampled_from(sorted(REMOVALS)), st.integers(0, 2)),
+        st.tuples(st.just("click"), st.none(), st.integers(0, 2)),
+        st.tuples(st.just("value"), value, st.none()),
+        st.tuples(st.sampled_from(["theme", "collect"]), st.none(), st.none()),
+    ),
+    max_size=8,
+)
+
+
+@settings(max_examples=40, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
+@given(option_lists, group_moves)
+def test_checkbox_group_outlives_options_taken_out_theme_changes_and_collection(qtbot, options, moves):
+    # The group is freed by the cycle collector (each checkbox holds its bound
+    # _on_checkbox_change), after its options were taken out in any way.
+    group = RHFMultiCheckbox("f", label="L", options=options)
+    qtbot.addWidget(group)
+    freed = weakref.ref(group)
+    for move, argument, index in moves:
+        pairings = group.findChildren(FormControlLabel)
+        checkboxes = group.findChildren(Checkbox)
+        if move == "remove" and pairings:
+            REMOVALS[argument](pairings[index % len(pairings)])
+        elif move == "click" and checkboxes:
+            checkboxes[index % len(checkboxes)].click()
+        elif move == "value":
+            try:
+                group.set_value(argument)
+            except TypeError:
+                pass
+        elif move == "theme":
+            useTheme().toggle_mode()
+        elif move == "collect":
+            gc.collect()
+        del pairings, checkboxes
+    group.grab()
+    del group
+    gc.collect()
+    useTheme().toggle_mode()
+    assert freed() is None

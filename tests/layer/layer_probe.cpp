@@ -96,17 +96,42 @@ void define_probe(vk::Module& m) {
     cls.finish();
 }
 
-// Painter(QWidget): Qt virtuals written in C++.
+// Painter(QWidget): Qt virtuals written in C++. Its paint override fails
+// halfway while `fail` is true, with a painter begun and a state saved.
 void define_painter(vk::Module& m) {
     vk::ClassBuilder cls(m, "Painter", {G("QWidget")}, "A widget whose event handlers are written in C++.", __FILE__);
     cls.attr("sizes", py::list());
-    cls.def("resizeEvent", {arg("event")}, "Records the new size.", [](py::object self, py::object event) {
+    cls.attr("fail", py::bool_(false));
+    cls.def_override("resizeEvent", {arg("event")}, "Records the new size.", [](py::object self, py::object event) {
         py::object size = event.attr("size")();
         self.attr("sizes").attr("append")(py::make_tuple(size.attr("width")(), size.attr("height")()));
         G("QWidget").attr("resizeEvent")(self, event);
     });
-    cls.def("paintEvent", {arg("event")}, "Fails, to show how errors from Qt virtuals are reported.",
-            [](py::object) { vk::value_error("paint failed"); });
+    cls.def_override("paintEvent", {arg("event")}, "Paints, or fails halfway while `fail` is set.",
+                     [](py::object self, py::object) {
+                         vk::ActivePainter painter(G("QPainter"), self);
+                         vk::SavedPainterState saved(painter.object());
+                         painter("fillRect", self.attr("rect")(), G("QColor")("red"));
+                         if (vk::truthy(self.attr("fail"))) vk::value_error("paint failed");
+                     });
+    cls.finish();
+}
+
+// Metrics(QProxyStyle): an override that returns a value; while `fail` is
+// true it fails and the base style's answer stands.
+void define_metrics(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Metrics", {G("QProxyStyle")}, "", __FILE__);
+    cls.attr("fail", py::bool_(false));
+    cls.def_override(
+        "pixelMetric", {arg("metric"), arg("option", py::none()), arg("widget", py::none())}, "",
+        [](vk::Call& c) -> py::object {
+            if (vk::truthy(c[0].attr("fail"))) vk::value_error("metric failed");
+            return py::int_(41);
+        },
+        [](vk::Call& c) { return c.super().attr("pixelMetric")(c[1], c[2], c[3]); });
+    cls.def_override("broken", {}, "Always fails, and so does its fallback.",
+                     [](py::object) -> py::object { vk::value_error("override failed"); },
+                     [](vk::Call&) -> py::object { vk::value_error("fallback failed"); });
     cls.finish();
 }
 
@@ -480,17 +505,45 @@ void define_values(vk::Module& m) {
     add_function(m, "is_ancestor", {arg("widget"), arg("of")}, vk::make_impl([](py::object widget, py::object of) {
             return py::bool_(vk::is_ancestor(widget, of));
         }));
+    add_function(m, "refuse_holder", {arg("widget"), arg("destination")},
+        vk::make_impl([](py::object widget, py::object destination) {
+            vk::refuse_holder(widget, destination, "children", "probe");
+        }));
+    // Adopts each widget into `owner` in turn, then fails unless `keep`; a
+    // widget that holds the owner is refused before any is adopted.
+    add_function(m, "adopt", {arg("owner"), arg("widgets"), arg("keep")},
+        vk::make_impl([](py::object owner, py::object widgets, py::object keep) {
+            for (auto w : vk::snapshot(widgets)) vk::refuse_holder(w, owner, "children", "probe");
+            vk::HandBack hand_back(owner, widgets);
+            for (auto w : vk::snapshot(widgets)) w.attr("setParent")(owner);
+            if (!vk::truthy(keep)) vk::value_error("a later step failed");
+            hand_back.keep();
+        }));
+}
+
+// Text through pybind11's own conversions of std::string, and through the
+// layer's error and diagnostic texts.
+void define_text_paths(vk::Module& m) {
+    add_function(m, "cast_round_trip", {arg("value")},
+        vk::make_impl([](py::object value) -> std::string { return value.cast<std::string>(); }));
+    add_function(m, "as_argument", {arg("fn"), arg("value")},
+        vk::make_impl([](py::object fn, py::object value) { return fn(vk::utf8(value)); }));
+    add_function(m, "raise_with", {arg("value")},
+        vk::make_impl([](py::object value) { vk::value_error("bad: " + vk::utf8(value)); }));
+    add_function(m, "say_text", {arg("value")}, vk::make_impl([](py::object value) { vk::print_line(vk::utf8(value)); }));
 }
 
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
-    m.import_names("qtpy.QtWidgets", {"QWidget"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle"});
+    m.import_names("qtpy.QtGui", {"QPainter", "QColor"});
     m.import_names("typing", {"Union", "Dict", "List"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
     G.bind(m);
     define_probe(m);
     define_painter(m);
+    define_metrics(m);
     define_counter(m);
     define_holder(m);
     define_helpers(m);
@@ -505,4 +558,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_edges(m);
     define_alive(m);
     define_values(m);
+    define_text_paths(m);
 }

@@ -65,26 +65,6 @@ def test_qt_virtuals_written_in_cpp_are_called(probe, qtbot):
     qtbot.waitUntil(lambda: (30, 40) in probe.Painter.sizes)
 
 
-@pytest.mark.qt_no_exception_capture
-def test_error_in_a_cpp_virtual_is_reported_as_from_python(probe, qtbot):
-    class PythonPainter(QWidget):
-        def paintEvent(self, event):
-            raise ValueError("paint failed")
-
-    outcomes = []
-    for cls in (PythonPainter, probe.Painter):
-        w = cls()
-        qtbot.addWidget(w)
-        w.resize(10, 10)
-        w.show()
-        try:
-            w.repaint()
-            outcomes.append("returned")
-        except ValueError as e:
-            outcomes.append(str(e))
-    assert outcomes[0] == outcomes[1]
-
-
 def test_weak_slot_keeps_nothing_alive(probe, qapp):
     p = probe.Probe()
     p.changed.connect(p.watch_later())  # the connection alone keeps the slot

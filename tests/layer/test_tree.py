@@ -13,3 +13,39 @@ def test_parents_at_any_depth_across_windows(probe, qapp):
     assert not probe.is_ancestor(leaf, top)
     assert not probe.is_ancestor(QWidget(), leaf)
     assert not probe.is_ancestor(top, QWidget())
+
+
+import gc  # noqa: E402
+
+import pytest  # noqa: E402
+import shiboken6  # noqa: E402
+
+
+def test_a_widget_that_holds_the_destination_is_refused(probe, qapp):
+    top = QWidget()
+    mid = QWidget(top)
+    for holder in (top, mid):
+        with pytest.raises(ValueError, match="^children must not include a widget that holds the probe$"):
+            probe.refuse_holder(holder, mid)
+    probe.refuse_holder(QWidget(), mid)
+    probe.refuse_holder(QWidget(mid), mid)
+    probe.refuse_holder("not a widget", mid)
+
+
+def test_refused_or_failed_adoption_leaves_the_caller_s_widgets_alive_and_unparented(probe, qapp):
+    a, b = QWidget(), QWidget()
+    owner = QWidget()
+    with pytest.raises(ValueError, match="a later step failed"):
+        probe.adopt(owner, [a, b], False)
+    del owner
+    gc.collect()
+    assert all(shiboken6.isValid(w) and w.parentWidget() is None for w in (a, b))
+
+    holder = QWidget()
+    owner = QWidget(holder)
+    with pytest.raises(ValueError, match="holds the probe"):
+        probe.adopt(owner, [a, holder], True)
+    assert a.parentWidget() is None and owner.parentWidget() is holder
+
+    probe.adopt(owner, [a, b], True)
+    assert a.parentWidget() is owner and b.parentWidget() is owner

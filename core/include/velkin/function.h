@@ -108,7 +108,20 @@ struct FunctionSpec {
     Impl impl;
     std::string file;  // source file shown in tracebacks
     int line = 0;
+    // An override of a Qt virtual: Qt calls it from C++, where an error must
+    // never be raised (the binding mishandles an error an override raises).
+    // Any error of the body (RecursionError included) is reported as the
+    // binding reports an error raised in a slot, by `vk::report_error`, and
+    // the call returns what `fallback` returns (Qt's own default: the base
+    // class's member, an empty value), or None without one. Only a call whose
+    // arguments do not bind raises, as that is a Python caller's mistake.
+    bool is_override = false;
+    Impl fallback;
 };
+
+// Reports the pending Python error the way the binding reports an error
+// raised in a slot (its traceback through `sys.excepthook`) and clears it.
+void report_error();
 
 namespace detail {
 

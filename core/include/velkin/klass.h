@@ -35,6 +35,26 @@ public:
         return add_method(name, std::move(params), doc, make_impl(std::move(body)), "self");
     }
 
+    // An override of a Qt virtual (`paintEvent`, `resizeEvent`, a style's
+    // `subControlRect`, a model's `data`, ...), or a method a widget installs
+    // as one on another widget: Qt calls it from C++, so it never raises. Its
+    // error is reported as the binding reports an error raised in a slot, and
+    // the call returns `fallback(call)`: Qt's own default, which for a member
+    // that returns a value is usually the base class's member
+    // (`c.super().attr("subControlRect")(...)`); None without a fallback.
+    // A body that paints keeps its painter balanced on the way out
+    // (`vk::ActivePainter`, `vk::SavedPainterState`).
+    template <class F>
+    ClassBuilder& def_override(const std::string& name, std::vector<Param> params, const std::string& doc, F body,
+                               Impl fallback = nullptr) {
+        return add_method(name, std::move(params), doc, make_impl(std::move(body)), "self", true, std::move(fallback));
+    }
+    template <class F, class G>
+    ClassBuilder& def_override(const std::string& name, std::vector<Param> params, const std::string& doc, F body,
+                               G fallback) {
+        return def_override(name, std::move(params), doc, std::move(body), make_impl(std::move(fallback)));
+    }
+
     // `classmethod(functools.lru_cache(maxsize)(f))` with `cls` prepended.
     template <class F>
     ClassBuilder& def_cached_classmethod(const std::string& name, std::vector<Param> params, const std::string& doc,
@@ -65,10 +85,10 @@ public:
 
 private:
     ClassBuilder& add_method(const std::string& name, std::vector<Param> params, const std::string& doc, Impl impl,
-                             const char* first);
+                             const char* first, bool is_override = false, Impl fallback = nullptr);
     ClassBuilder& wrap_last_in_cached_classmethod(int maxsize);
     py::object make_member_function(const std::string& name, std::vector<Param> params, const std::string& doc,
-                                    Impl impl);
+                                    Impl impl, bool is_override = false, Impl fallback = nullptr);
 
     py::module_ module_;
     std::string name_;

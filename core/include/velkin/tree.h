@@ -2,9 +2,21 @@
 //
 // Qt does not refuse to reparent a widget under one of its own descendants:
 // `setParent` (and so `addWidget` on a layout) then loops for ever. A widget
-// that takes other widgets from its caller asks `vk::is_ancestor` first and
-// refuses such a widget with an exception instead.
+// that takes other widgets from its caller (children, an avatar, an icon, a
+// rendered item) checks each one with `vk::refuse_holder` against the widget
+// it will be placed in before placing any.
+//
+// A constructor that adopts its caller's widgets and can still fail after
+// adopting some keeps a `vk::HandBack`: unless told the construction went
+// through, it gives every caller's widget the half-built widget holds back
+// (`setParent(None)`) as the error leaves, so the caller's widgets do not die
+// with a widget that never was.
+//     vk::HandBack hand_back(self, children);
+//     ... adopt, style, connect ...
+//     hand_back.keep();
 #pragma once
+
+#include <vector>
 
 #include <pybind11/pybind11.h>
 
@@ -14,5 +26,32 @@ namespace py = pybind11;
 // Whether `widget` is the parent, the grandparent, ... of `of` (following
 // `parentWidget()` up to the top). A widget is not its own ancestor.
 bool is_ancestor(py::handle widget, py::handle of);
+
+// Whether placing `widget` under `destination` would loop: it is the
+// destination itself or one of its ancestors.
+bool holds(py::handle widget, py::handle destination);
+
+// ValueError "<what> must not include a widget that holds the <holder>" when
+// `holds(widget, destination)`; anything that is not a widget passes.
+void refuse_holder(py::handle widget, py::handle destination, const char* what, const char* holder);
+
+class HandBack {
+public:
+    // `widgets`: the caller's widgets (an iterable; what is not a widget is passed over).
+    HandBack(py::handle owner, py::handle widgets);
+    HandBack(py::handle owner) : owner_(py::reinterpret_borrow<py::object>(owner)) {}
+    ~HandBack();
+    HandBack(const HandBack&) = delete;
+    HandBack& operator=(const HandBack&) = delete;
+
+    void add(py::handle widget);
+    // The construction went through: the owner keeps what it adopted.
+    void keep() { kept_ = true; }
+
+private:
+    py::object owner_;
+    std::vector<py::object> widgets_;
+    bool kept_ = false;
+};
 
 }  // namespace vk

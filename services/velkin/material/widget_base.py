@@ -14,10 +14,9 @@ __all__ = ["PyWidgetBase"]
 
 
 class PyWidgetBase:
-    def __init__(self, *args, **kwargs):
-        # PySide6's Qt constructor calls this with whatever keyword arguments
-        # it did not consume itself; passing them on to object() would fail.
-        pass
+    # No __init__ of its own: PySide6's Qt constructor then treats the
+    # keyword arguments it cannot use as Qt properties or signals itself, and
+    # refuses an unknown one, as it does for any Qt widget.
 
     def _setUpUi(self, **kwargs):
         self.setAttribute(Qt.WidgetAttribute.WA_StyledBackground, True)
