@@ -138,9 +138,11 @@ void forget_when_destroyed(py::object view, py::object widget) {
 
 // A widget already in the view's viewport shows another cell (a factory that
 // hands out one widget for several cells), or was released and is about to
-// go: moving it would leave the view two entries for one widget.
-bool in_viewport(py::object view, py::object widget) {
-    return widget.attr("parentWidget"_n)().is(view.attr("viewport"_n)());
+// go: moving it would leave the view two entries for one widget. A widget
+// that came to hold the view after it was built would loop for ever.
+bool cannot_go_in(py::object view, py::object widget) {
+    py::object viewport = view.attr("viewport"_n)();
+    return widget.attr("parentWidget"_n)().is(viewport) || vk::holds(widget, viewport);
 }
 
 void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
@@ -153,7 +155,7 @@ void place_widget(py::object view, py::object index, py::object widget, py::obje
     }
     if (truthy(view.attr("indexWidget"_n)(index))) return;  // the widget already there wins
     if (!still_wanted(view, index, built_for)) return;       // dropped; its factory's caller may hold it
-    if (in_viewport(view, widget)) return;
+    if (cannot_go_in(view, widget)) return;
     view.attr("setIndexWidget"_n)(index, widget);
     forget_when_destroyed(view, widget);
     if (current) placed_cells(view).add(cell_key(index));
@@ -549,15 +551,6 @@ void schedule_placing(py::object self, py::object index, py::object widget, py::
     G("QTimer").attr("singleShot"_n)(0, self, handler);
 }
 
-// Placed in the viewport, the grid itself or a widget that holds it would
-// become its own descendant, which Qt never refuses and never finishes.
-void refuse_holder(py::object self, py::object widget) {
-    py::object viewport = self.attr("viewport"_n)();
-    if (widget.is(viewport) || vk::is_ancestor(widget, viewport)) {
-        vk::value_error("a cell widget must not be the grid or a widget that holds it");
-    }
-}
-
 void report(const std::string& what) { vk::print_line("Error in _set_index_widget: " + what); }
 
 void set_index_widget(py::object self, py::object indexes) {
@@ -579,7 +572,7 @@ void set_index_widget(py::object self, py::object indexes) {
             // is gone; the cells of the new model are the new population's.
             if (!py::object(self.attr("_marquenModel"_n)).is(built_for)) continue;
             if (truthy(widget)) {
-                refuse_holder(self, widget);
+                vk::refuse_holder(widget, self.attr("viewport"_n)(), "cells", "grid");
                 schedule_placing(self, index, widget, built_for);
                 pending_cells(self).add(key);
             }
