@@ -193,7 +193,9 @@ Marquen(model, columnCount=None, rowHeight=50, skeleton=None, sm=1, md=2, lg=3, 
 
 Only the cells in view are built; each widget is placed one event-loop turn
 later. A cell that cannot be built prints "Error in _set_index_widget: "
-and the error's text.
+and the error's text. A cell whose widget closes or is deleted stays empty
+while it stays in view, and is built again once it comes back into view or
+the grid rebuilds.
 
 Signals:
     setIndexWidgetSignal(object): the model indexes of the cells in view.
