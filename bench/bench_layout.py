@@ -19,7 +19,8 @@ import sys
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QAbstractTableModel, QModelIndex, Qt, QTimer, Signal  # noqa: E402
+from qtpy.QtCore import QAbstractTableModel, QModelIndex, QObject, Qt, QTimer, Signal, SIGNAL, SLOT  # noqa: E402
+import shiboken6  # noqa: E402
 from qtpy.QtWidgets import QApplication, QHeaderView, QLabel, QStyledItemDelegate, QTableView  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
@@ -64,14 +65,33 @@ class PyDelegate(QStyledItemDelegate):
         QStyledItemDelegate.paint(self, painter, option, index)
 
 
+def holds(widget, of):
+    up = of
+    while up is not None:
+        if up is widget:
+            return True
+        up = up.parentWidget()
+    return False
+
+
 async def py_place(view, index, widget, built_for):
-    if view._model_obj is built_for:
-        view._pending.discard((index.row(), index.column()))
-    if view.indexWidget(index):
+    current = view._model_obj is built_for
+    key = (index.row(), index.column())
+    if current:
+        view._pending.discard(key)
+    wanted = current and index in view._last_visible
+    if not shiboken6.isValid(widget):
+        if wanted:
+            view._placed.add(key)
         return
-    if view._model_obj is not built_for or index not in view._last_visible:
+    if view.indexWidget(index) or not wanted:
+        return
+    viewport = view.viewport()
+    if widget.parentWidget() is viewport or holds(widget, viewport):
         return
     view.setIndexWidget(index, widget)
+    QObject.connect(widget, SIGNAL("destroyed(QObject*)"), view, SLOT("editorDestroyed(QObject*)"))
+    view._placed.add(key)
 
 
 class PyGrid(QTableView):
@@ -83,6 +103,7 @@ class PyGrid(QTableView):
         self._rowHeight, self.sm, self.md, self.lg, self.xl = rowHeight, sm, md, lg, xl
         self.model_data, self._last_visible, self._scroll, self._delegates = [], [], None, []
         self._model_obj = None
+        self._pending, self._placed = set(), set()
         self.columns = sm
         self._state = state
         self.verticalHeader().hide()
@@ -116,7 +137,7 @@ class PyGrid(QTableView):
     def _rebuild(self, population):
         rows = self.split()
         old, self._model_obj = self._model_obj, PyModel(self, rows)
-        self._pending = set()
+        self._pending, self._placed = set(), set()
         self.setModel(self._model_obj)
         if old is not None:
             old.deleteLater()
@@ -129,15 +150,22 @@ class PyGrid(QTableView):
         if isinstance(self._state.value, list):
             self._rebuild(self.populate)
 
-    def resizeEvent(self, event):
+    def follow_width(self):
         w = self.width()
         columns = self.sm if w < 600 else self.md if w < 960 else self.lg if w < 1280 else self.xl
         same = columns == self.columns
         self.columns = columns
         if not same:
             self.rebuild()
+        return not same
+
+    def resizeEvent(self, event):
+        self.follow_width()
         super().resizeEvent(event)
         self.populate()
+        for _ in range(8):
+            if not self.follow_width():
+                break
 
     def guard(self, *_):
         value = self.verticalScrollBar().value()
@@ -156,19 +184,30 @@ class PyGrid(QTableView):
         model = self.model()
         if not model:
             return
-        handled = set()
+        before = list(self._last_visible)
+        handled, seen = set(), set()
+        self.updateGeometries()
         while True:
             b = self.block(model)
+            handled = {(r, c) for r, c in handled if b[0] <= r <= b[1] and b[2] <= c <= b[3]}
             visible = [model.index(r, c) for r in range(b[0], b[1] + 1) for c in range(b[2], b[3] + 1)]
             fresh = [i for i in visible if (i.row(), i.column()) not in handled]
-            for old in self._last_visible:
-                if old not in visible:
-                    self.removeSignal.emit(old)
-            self.setSignal.emit(fresh)
             self._last_visible = visible
-            handled.update((i.row(), i.column()) for i in visible)
+            self.setSignal.emit(fresh)
+            cells = {(r, c) for r in range(b[0], b[1] + 1) for c in range(b[2], b[3] + 1)}
+            handled |= cells
+            seen |= cells
+            self.updateGeometries()
             if self.block(model) == b:
-                return
+                break
+        released = set()
+        for old in before:
+            if old not in visible:
+                self.removeSignal.emit(old)
+                released.add((old.row(), old.column()))
+        for r, c in seen - cells - released:
+            self.removeSignal.emit(model.index(r, c))
+        self._placed = {(r, c) for r, c in self._placed if (r, c) in cells}
 
     def release(self, index):
         w = self.indexWidget(index)
@@ -180,26 +219,31 @@ class PyGrid(QTableView):
         rows = []
         for index in indexes:
             try:
-                if self.indexWidget(index) or index.parent().isValid() or (index.row(), index.column()) in self._pending:
+                key = (index.row(), index.column())
+                if self.indexWidget(index) or key in self._pending or key in self._placed or index.parent().isValid():
                     continue
                 if index.row() not in rows:
                     rows.append(index.row())
                 description = self.model_data[index.row()][index.column()]
+                model = self._model_obj
                 if callable(description):
                     widget = description()
                 elif isinstance(description, dict):
                     widget = description["component"](**description["renderProps"])
                 else:
                     widget = None
+                if self._model_obj is not model:
+                    continue
                 if widget:
-                    model = self._model_obj
+                    if holds(widget, self.viewport()):
+                        raise ValueError("cells must not include a widget that holds the grid")
 
                     def handler(index=index, widget=widget, model=model):
                         if self._model_obj is model:
                             asyncio.ensure_future(py_place(self, index, widget, model))
 
                     QTimer.singleShot(0, self, handler)
-                    self._pending.add((index.row(), index.column()))
+                    self._pending.add(key)
                 for row in rows:
                     self.setRowHeight(row, self._rowHeight)
             except Exception as e:

@@ -54,6 +54,10 @@ struct CellBlock {
                last_column == o.last_column;
     }
     bool operator!=(const CellBlock& o) const { return !(*this == o); }
+
+    bool contains(long long row, long long column) const {
+        return row >= first_row && row <= last_row && column >= first_column && column <= last_column;
+    }
 };
 
 inline CellBlock cells_in_view(long long top_row, long long bottom_row, long long left_column, long long right_column,

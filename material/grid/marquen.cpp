@@ -116,15 +116,49 @@ py::object cell_key(py::handle index) {
 // a population passes them over instead of building them twice.
 py::set pending_cells(py::object view) { return view.attr("_pending_cells"_n); }
 
+// The cells of the current model that got their widget while in view and
+// have stayed in view since. One of them that shows no widget lost it (the
+// widget closed or was deleted): it stays empty until it leaves the view or
+// the grid rebuilds, so a card the user dismissed does not come back.
+py::set placed_cells(py::object view) { return view.attr("_placed_cells"_n); }
+
+// Item views keep a plain pointer to each index widget and never drop it
+// when the widget dies; the next geometry update or reset then touches freed
+// memory. Qt's own editors avoid that through this very connection, made
+// from C++ to C++ so that it runs while the widget is being destroyed.
+void forget_when_destroyed(py::object view, py::object widget) {
+    static const py::handle signature = [] {
+        py::object core = py::module_::import("qtpy.QtCore");
+        return py::make_tuple(core.attr("SIGNAL"_n)("destroyed(QObject*)"),
+                              core.attr("SLOT"_n)("editorDestroyed(QObject*)"))
+            .release();
+    }();
+    G("QObject").attr("connect"_n)(widget, signature[py::int_(0)], view, signature[py::int_(1)]);
+}
+
+// A widget already in the view's viewport shows another cell (a factory that
+// hands out one widget for several cells), or was released and is about to
+// go: moving it would leave the view two entries for one widget. A widget
+// that came to hold the view after it was built would loop for ever.
+bool cannot_go_in(py::object view, py::object widget) {
+    py::object viewport = view.attr("viewport"_n)();
+    return widget.attr("parentWidget"_n)().is(viewport) || vk::holds(widget, viewport);
+}
+
 void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
     if (!vk::is_alive(view)) return;
-    if (!built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) {
-        pending_cells(view).attr("discard"_n)(cell_key(index));
+    const bool current = !built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for);
+    if (current) pending_cells(view).attr("discard"_n)(cell_key(index));
+    if (!vk::is_alive(widget)) {
+        if (current && still_wanted(view, index, built_for)) placed_cells(view).add(cell_key(index));
+        return;
     }
-    if (!vk::is_alive(widget)) return;
     if (truthy(view.attr("indexWidget"_n)(index))) return;  // the widget already there wins
     if (!still_wanted(view, index, built_for)) return;       // dropped; its factory's caller may hold it
+    if (cannot_go_in(view, widget)) return;
     view.attr("setIndexWidget"_n)(index, widget);
+    forget_when_destroyed(view, widget);
+    if (current) placed_cells(view).add(cell_key(index));
 }
 
 void define_widget_setter(vk::Module& m) {
@@ -159,7 +193,9 @@ Marquen(model, columnCount=None, rowHeight=50, skeleton=None, sm=1, md=2, lg=3, 
 
 Only the cells in view are built; each widget is placed one event-loop turn
 later. A cell that cannot be built prints "Error in _set_index_widget: "
-and the error's text.
+and the error's text. A cell whose widget closes or is deleted stays empty
+while it stays in view, and is built again once it comes back into view or
+the grid rebuilds.
 
 Signals:
     setIndexWidgetSignal(object): the model indexes of the cells in view.
@@ -273,6 +309,7 @@ void rebuild(py::object self, const char* population) {
     py::object model = G("MarquenModel")(self, rows);
     py::setattr(self, "_marquenModel"_n, model);
     py::setattr(self, "_pending_cells"_n, py::set());
+    py::setattr(self, "_placed_cells"_n, py::set());
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");
@@ -306,17 +343,28 @@ py::object columns_for_width(py::object self, long long width) {
     }
 }
 
-// Same column count: the rows stay, and so do the widgets in them.
-void resize_event(py::object self, py::object event) {
+// Same column count: the rows stay, and so do the widgets in them. True when
+// the count changed.
+bool follow_width(py::object self) {
     py::object columns = columns_for_width(self, self.attr("width"_n)().cast<long long>());
     if (truthy(self.attr("_columnCount"_n))) columns = self.attr("_columnCount"_n);
     const bool same = columns.equal(self.attr("columnsToShow"_n)) && py::hasattr(self, "_marquenModel"_n);
     py::setattr(self, "columnsToShow"_n, columns);
     if (!same) call_method(self, "_set_model_data", self.attr("_model"_n));
+    return !same;
+}
+
+void resize_event(py::object self, py::object event) {
+    follow_width(self);
     G("QTableView").attr("resizeEvent"_n)(self, event);
     // The columns take their new widths in the base handling; only then
     // does the view know which cells it shows.
     call_method(self, "_setup_table_for_visible_indexes");
+    // A factory that resized the view while Qt was still delivering the
+    // resize that shows it sends no event of its own: Qt drops it.
+    constexpr int kMaxPasses = 8;
+    for (int pass = 0; pass < kMaxPasses && follow_width(self); ++pass) {
+    }
 }
 
 // ---------------------------------------------------------------- scrolling
@@ -361,16 +409,52 @@ py::list indexes_of(py::object model, const grid::CellBlock& block) {
 bool in_view(py::handle index, py::list visible, const grid::CellBlock& block) {
     const long long row = index.attr("row"_n)().cast<long long>();
     const long long column = index.attr("column"_n)().cast<long long>();
-    if (row < block.first_row || row > block.last_row || column < block.first_column || column > block.last_column) {
-        return false;
-    }
+    if (!block.contains(row, column)) return false;
     const long long width = block.last_column - block.first_column + 1;
     const auto position = static_cast<std::size_t>((row - block.first_row) * width + (column - block.first_column));
     return py::object(visible[position]).equal(py::reinterpret_borrow<py::object>(index));
 }
 
+// A cell that left the view is built afresh when it comes back.
+void forget_cells_out_of(py::object self, const grid::CellBlock& block) {
+    py::set placed = placed_cells(self);
+    for (auto key : vk::snapshot(placed)) {
+        if (!block.contains(key[py::int_(0)].cast<long long>(), key[py::int_(1)].cast<long long>())) {
+            placed.attr("discard"_n)(key);
+        }
+    }
+}
+
+// Qt brings the scroll range and the rows' offset up to date on a later turn
+// (after new row heights, a new model, a clamped scroll value); rows it then
+// moves without a scroll would stay empty, so the view settles them first.
+void settle_geometry(py::object self) { self.attr("updateGeometries"_n)(); }
+
+using CellSet = std::set<std::pair<long long, long long>>;
+
+// Releases what the population found out of view once it has settled: the
+// cells that were in view before it and the cells that an earlier round saw.
+// A cell that only an intermediate round missed (its rows had not yet taken
+// their height) keeps its widget.
+void release_out_of_view(py::object self, py::tuple before, py::object model, const CellSet& seen,
+                         py::list visible, const grid::CellBlock& block) {
+    CellSet released;
+    for (auto index : before) {
+        if (in_view(index, visible, block)) continue;
+        self.attr("removeIndexWidgetSignal"_n).attr("emit"_n)(index);
+        if (model.attr("index"_n)(index.attr("row"_n)(), index.attr("column"_n)()).equal(index)) {
+            released.insert({index.attr("row"_n)().cast<long long>(), index.attr("column"_n)().cast<long long>()});
+        }
+    }
+    for (const auto& cell : seen) {
+        if (block.contains(cell.first, cell.second) || released.count(cell)) continue;
+        self.attr("removeIndexWidgetSignal"_n).attr("emit"_n)(model.attr("index"_n)(cell.first, cell.second));
+    }
+}
+
 // Rows that a build makes shorter than before bring further rows into view;
-// each further round handles the cells that came into view since.
+// each further round handles the cells that came into view since. A cell
+// that left the view in between counts as new again.
 void setup_table_for_visible_indexes(py::object self) {
     auto running = populations_running.find(self.ptr());
     if (running != populations_running.end()) {
@@ -383,18 +467,26 @@ void setup_table_for_visible_indexes(py::object self) {
         ~Done() { populations_running.erase(view); }
     } done{self.ptr()};
 
-    std::set<std::pair<long long, long long>> handled;
-    py::object handled_model = py::none();
+    py::tuple before = vk::snapshot(self.attr("_last_visible_indexes"_n));
+    CellSet handled, seen;  // seen: every cell of `model` that a round found in view
+    py::object model = py::none();
+    py::list visible;
+    grid::CellBlock block{0, -1, 0, -1};
     constexpr int kMaxRounds = 100;
+    settle_geometry(self);
     for (int round = 0; round < kMaxRounds; ++round) {
-        py::object model = self.attr("model"_n)();
-        if (!truthy(model)) return;
-        if (!model.is(handled_model)) {
+        py::object now = self.attr("model"_n)();
+        if (!truthy(now)) return;
+        if (!now.is(model)) {
             handled.clear();
-            handled_model = model;
+            seen.clear();
+            model = now;
         }
-        const grid::CellBlock block = block_in_view(self, model);
-        py::list visible = indexes_of(model, block);
+        block = block_in_view(self, model);
+        for (auto it = handled.begin(); it != handled.end();) {
+            it = block.contains(it->first, it->second) ? std::next(it) : handled.erase(it);
+        }
+        visible = indexes_of(model, block);
         py::list fresh;
         if (handled.empty()) {
             fresh = visible;
@@ -404,21 +496,24 @@ void setup_table_for_visible_indexes(py::object self) {
                     fresh.append(index);
             }
         }
-        for (auto index : vk::snapshot(self.attr("_last_visible_indexes"_n))) {
-            if (!in_view(index, visible, block)) self.attr("removeIndexWidgetSignal"_n).attr("emit"_n)(index);
-        }
-        self.attr("setIndexWidgetSignal"_n).attr("emit"_n)(fresh);
+        // Recorded before the builds: a factory that runs the event loop lets
+        // placings run, and they must find their cells in view.
         py::setattr(self, "_last_visible_indexes"_n, visible);
+        self.attr("setIndexWidgetSignal"_n).attr("emit"_n)(fresh);
         for (long long row = block.first_row; row <= block.last_row; ++row) {
             for (long long column = block.first_column; column <= block.last_column; ++column) {
                 handled.insert({row, column});
+                seen.insert({row, column});
             }
         }
 
+        settle_geometry(self);
         bool again = std::exchange(populations_running[self.ptr()], false);
-        py::object now = self.attr("model"_n)();
-        if (!again && now.is(model) && (!truthy(now) || block_in_view(self, now) == block)) return;
+        now = self.attr("model"_n)();
+        if (!again && now.is(model) && block_in_view(self, now) == block) break;
     }
+    release_out_of_view(self, before, model, seen, visible, block);
+    if (model.is(py::object(self.attr("_marquenModel"_n)))) forget_cells_out_of(self, block);
 }
 
 // ---------------------------------------------------------------- releasing and building cells
@@ -450,8 +545,7 @@ py::object make_cell_widget(py::object description) {
 
 // Queued on the view, so a view deleted before the timer fires drops it; the
 // placing itself checks again when the loop runs it.
-void schedule_placing(py::object self, py::object index, py::object widget) {
-    py::object built_for = py::getattr(self, "_marquenModel"_n, py::none());
+void schedule_placing(py::object self, py::object index, py::object widget, py::object built_for) {
     py::object handler = vk::weak_slot(self, [index, widget, built_for](py::object view) {
         if (!vk::is_alive(view) || !py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
         G("asyncio").attr("ensure_future"_n)(call_method(view.attr("worker"_n), "run", view, index, widget));
@@ -466,16 +560,23 @@ void set_index_widget(py::object self, py::object indexes) {
     for (auto item : vk::snapshot(indexes)) {
         py::object index = py::reinterpret_borrow<py::object>(item);
         try {
-            if (truthy(self.attr("indexWidget"_n)(index)) || pending_cells(self).contains(cell_key(index))) continue;
+            if (truthy(self.attr("indexWidget"_n)(index))) continue;
+            py::object key = cell_key(index);
+            if (pending_cells(self).contains(key) || placed_cells(self).contains(key)) continue;
             if (!of_current_model(self, index) || truthy(index.attr("parent"_n)().attr("isValid"_n)())) continue;
             const long long row = index.attr("row"_n)().cast<long long>();
             py::object column = index.attr("column"_n)();
             if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
             py::object description = self.attr("model_data"_n)[py::int_(row)][column];
+            py::object built_for = self.attr("_marquenModel"_n);
             py::object widget = make_cell_widget(description);
+            // A factory that rebuilt the grid made its widget for a cell that
+            // is gone; the cells of the new model are the new population's.
+            if (!py::object(self.attr("_marquenModel"_n)).is(built_for)) continue;
             if (truthy(widget)) {
-                schedule_placing(self, index, widget);
-                pending_cells(self).add(cell_key(index));
+                vk::refuse_holder(widget, self.attr("viewport"_n)(), "cells", "grid");
+                schedule_placing(self, index, widget, built_for);
+                pending_cells(self).add(key);
             }
             py::object height = self.attr("_rowHeight"_n);
             for (long long recorded : rows) self.attr("setRowHeight"_n)(recorded, height);

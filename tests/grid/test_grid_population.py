@@ -1,12 +1,13 @@
 """Building the cells in view, placing them a loop turn later, and the lines for cells that cannot be built."""
 import pytest
-from qtpy.QtCore import QPoint, QPointF, Qt
+from qtpy.QtCore import QEventLoop, QPoint, QPointF, Qt, QTimer
 from qtpy.QtGui import QWheelEvent
-from qtpy.QtWidgets import QApplication, QLabel, QLineEdit
+from qtpy.QtWidgets import QApplication, QLabel, QLineEdit, QVBoxLayout, QWidget
 
 from velkin.hooks import State
+from velkin.material.grid.marquen import Marquen
 
-from grid_helpers import live_cell_widgets, shown
+from grid_helpers import cells_in_view, live_cell_widgets, shown
 
 LINE = "Error in _set_index_widget: "
 
@@ -244,3 +245,108 @@ def test_scrolling_through_many_cells_keeps_live_widgets_near_the_visible_count(
         bar.setValue(value)
         settle()
     assert len(live_cell_widgets(view)) <= 2 * len(view._last_visible_indexes)
+
+
+@pytest.mark.parametrize("nested", ["processEvents", "a modal loop"])
+def test_factories_that_run_the_event_loop_fill_every_cell_in_view(grid, settle, nested):
+    def make(i):
+        def build():
+            if nested == "processEvents":
+                QApplication.processEvents()
+            else:
+                loop = QEventLoop()
+                QTimer.singleShot(0, loop.quit)
+                loop.exec()
+            return QLabel(f"cell {i}")
+        return build
+
+    view = grid([make(i) for i in range(300)], size=(300, 300), columnCount=2)
+    settle()
+    view.verticalScrollBar().setValue(60)
+    settle()
+    in_view = cells_in_view(view)
+    assert in_view[0] == (60, 0)
+    assert shown(view) == {(row, column): f"cell {2 * row + column}" for row, column in in_view}
+
+
+@pytest.mark.parametrize("rebuild", ["new value", "resize across a breakpoint"])
+def test_a_factory_that_rebuilds_the_grid_leaves_no_cell_in_view_empty(grid, cells, settle, rebuild):
+    state = State(cells.list(40))
+    view = grid(state, size=(500, 300))
+    settle()
+    fired = []
+
+    def rebuilding():
+        if not fired:
+            fired.append(True)
+            if rebuild == "new value":
+                state.value = cells.list(40, start=100)
+            else:
+                view.resize(700, 300)
+        return QLabel("rebuilt")
+
+    state.value = cells.list(3) + [rebuilding] + cells.list(36, start=3)
+    settle()
+    assert fired and view.model().columnCount() == (1 if rebuild == "new value" else 2)
+    assert set(shown(view)) == set(cells_in_view(view))
+    if rebuild == "new value":
+        assert all(text == f"cell {100 + row}" for (row, _), text in shown(view).items())
+
+
+def test_rows_that_a_later_geometry_update_moves_are_filled(grid, cells, settle):
+    state = State(cells.list(201))
+    view = grid(state, size=(1000, 450), columnCount=3, rowHeight=20)
+    settle()
+    bar = view.verticalScrollBar()
+    for step in (lambda: bar.setValue(bar.maximum()), lambda: view.resize(240, 760),  # the scroll value clamps
+                 lambda: setattr(state, "value", cells.list(345))):
+        step()
+        settle()
+        assert set(shown(view)) == set(cells_in_view(view))
+        assert len(live_cell_widgets(view)) == len(shown(view))
+
+
+@pytest.mark.parametrize("scrolled", [False, True])
+def test_placings_left_by_a_longer_list_are_dropped_silently(grid, cells, settle, capsys, scrolled):
+    state = State(cells.list(40))
+    view = grid(state, size=(400, 300), columnCount=2)
+    if scrolled:
+        settle()
+        view.verticalScrollBar().setValue(view.verticalScrollBar().maximum())
+    QApplication.processEvents()  # their timers fire: the placings wait in the loop
+    state.value = cells.list(4, start=100)
+    settle()
+    assert capsys.readouterr().out == ""
+    assert shown(view) == {(0, 0): "cell 100", (0, 1): "cell 101", (1, 0): "cell 102", (1, 1): "cell 103"}
+    assert len(live_cell_widgets(view)) == 4
+
+
+@pytest.mark.parametrize("holder", ["the grid", "its window", "its viewport"])
+def test_a_factory_that_hands_back_the_grid_or_what_holds_it_gets_its_line(qtbot, cells, settle, capsys, holder):
+    window = QWidget()
+    qtbot.addWidget(window)
+    state = State([])
+    view = Marquen(state)
+    QVBoxLayout(window).addWidget(view)
+    window.resize(400, 300)
+    window.show()
+    settle()
+    holders = {"the grid": view, "its window": window, "its viewport": view.viewport()}
+    state.value = [lambda: holders[holder]] + cells.list(3)
+    settle()
+    lines = capsys.readouterr().out.splitlines()
+    assert lines and set(lines) == {LINE + "cells must not include a widget that holds the grid"}
+    assert shown(view) == {(1, 0): "cell 0", (2, 0): "cell 1", (3, 0): "cell 2"}
+    assert view.parentWidget() is window and window.parentWidget() is None
+
+
+def test_a_widget_that_came_to_hold_the_grid_before_its_placing_is_left_where_it_is(qtbot, settle):
+    window = QWidget()
+    qtbot.addWidget(window)
+    view = Marquen(State([lambda: window, lambda: QLabel("placed")]))  # built while the grid is no one's child yet
+    QVBoxLayout(window).addWidget(view)
+    window.resize(400, 300)
+    window.show()
+    settle()
+    assert window.parentWidget() is None and view.window() is window
+    assert shown(view) == {(1, 0): "placed"}
