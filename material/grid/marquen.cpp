@@ -65,13 +65,15 @@ void define_model(vk::Module& m) {
         c.super().attr("__init__"_n)(c[1]);
         py::setattr(c[0], "_data"_n, c[2]);
     });
-    cls.def("rowCount", {arg("n", py::none())}, "Number of rows.", [](py::object self, py::object) {
-        return row_count(self);
-    });
-    cls.def("columnCount", {arg("n", py::none())}, "Number of entries in the first row.",
-            [](py::object self, py::object) { return column_count(self); });
-    cls.def("data", {arg("index"), arg("role", G("Qt").attr("ItemDataRole"_n).attr("DisplayRole"_n))},
-            "The cell description at `index` for the display and edit roles.", cell_data);
+    // Qt asks these from C++: a failure is reported and the model looks empty there.
+    cls.def_override(
+        "rowCount", {arg("n", py::none())}, "Number of rows.",
+        [](py::object self, py::object) { return row_count(self); }, [](vk::Call&) { return py::int_(0); });
+    cls.def_override(
+        "columnCount", {arg("n", py::none())}, "Number of entries in the first row.",
+        [](py::object self, py::object) { return column_count(self); }, [](vk::Call&) { return py::int_(0); });
+    cls.def_override("data", {arg("index"), arg("role", G("Qt").attr("ItemDataRole"_n).attr("DisplayRole"_n))},
+                     "The cell description at `index` for the display and edit roles.", cell_data);
     cls.finish();
 }
 
@@ -84,10 +86,10 @@ void define_delegate(vk::Module& m) {
         c.super().attr("__init__"_n)(c[1]);
         py::setattr(c[0], "_model"_n, c[2]);
     });
-    cls.def("paint", {arg("painter"), arg("option"), arg("index")}, "Paints the cell.",
-            [](py::object self, py::object painter, py::object option, py::object index) {
-                G("QStyledItemDelegate").attr("paint"_n)(self, painter, option, index);
-            });
+    cls.def_override("paint", {arg("painter"), arg("option"), arg("index")}, "Paints the cell.",
+                     [](py::object self, py::object painter, py::object option, py::object index) {
+                         G("QStyledItemDelegate").attr("paint"_n)(self, painter, option, index);
+                     });
     cls.finish();
 }
 
@@ -619,8 +621,12 @@ void define_marquen(vk::Module& m) {
             set_index_widget);
     cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.",
             [](py::object self) { self.attr("setStyleSheet"_n)(kStyleSheet); });
-    cls.def("resizeEvent", {arg("event")}, "Chooses the column count for the new width.", resize_event);
-    cls.def("wheelEvent", {arg("event")}, "Scrolls, then fills the cells that came into view.", wheel_event);
+    // A failed resize still lays the view out as Qt does; a failed wheel
+    // step may already have scrolled, so nothing is repeated.
+    cls.def_override("resizeEvent", {arg("event")}, "Chooses the column count for the new width.", resize_event,
+                     [](vk::Call& c) { return G("QTableView").attr("resizeEvent"_n)(c[0], c[1]); });
+    cls.def_override("wheelEvent", {arg("event")}, "Scrolls, then fills the cells that came into view.",
+                     wheel_event);
     cls.finish();
 }
 
