@@ -1,4 +1,7 @@
 import os
+import resource
+import subprocess
+import sys
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
@@ -31,3 +34,22 @@ def settle(qapp):
 
     host_loop.install(qapp)
     return host_loop.settle
+
+
+@pytest.fixture
+def run_program():
+    """Runs a Python program in a fresh offscreen process, so that a crash or a hang fails the test instead of
+    ending the run; gives what it printed, once it has exited cleanly. `stack_mb` limits the stack as
+    `ulimit -s` does."""
+
+    def run(program, *args, stack_mb=None, timeout=120):
+        def limit_stack():
+            resource.setrlimit(resource.RLIMIT_STACK, (stack_mb * 1024 * 1024, resource.RLIM_INFINITY))
+
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        done = subprocess.run([sys.executable, "-c", program, *args], env=env, capture_output=True, text=True,
+                              timeout=timeout, preexec_fn=limit_stack if stack_mb else None)
+        assert done.returncode == 0, done.stderr[-3000:]
+        return done.stdout
+
+    return run

@@ -1,8 +1,5 @@
 """A slot that calls back into an avatar ends in RecursionError, reported as any slot error is, and
 the process lives on: the theme and language signals reach the avatar's own slots directly."""
-import resource
-import subprocess
-import sys
 
 import pytest
 
@@ -41,11 +38,5 @@ print(sorted(set(reported)))
 # stack for the interpreter's recursion limit, as a plain QPushButton does.
 @pytest.mark.parametrize("how, stack_mb", [("theme", 8), ("theme", 1), ("language", 8), ("language", 1),
                                            ("click", 8)])
-def test_a_slot_that_reenters(how, stack_mb):
-    def small_stack():
-        resource.setrlimit(resource.RLIMIT_STACK, (stack_mb * 1024 * 1024, resource.RLIM_INFINITY))
-
-    done = subprocess.run([sys.executable, "-c", PROGRAM, how], capture_output=True, text=True, timeout=120,
-                          preexec_fn=small_stack)
-    assert done.returncode == 0, done.stderr[-2000:]
-    assert done.stdout.strip() == "['RecursionError']"
+def test_a_slot_that_reenters(run_program, how, stack_mb):
+    assert run_program(PROGRAM, how, stack_mb=stack_mb).strip() == "['RecursionError']"

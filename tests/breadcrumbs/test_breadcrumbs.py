@@ -2,8 +2,6 @@
 legal caller does (re-entering slots, unusable values, odd texts, widgets that hold the row)."""
 import faulthandler
 import gc
-import os
-import subprocess
 import sys
 import uuid
 
@@ -280,12 +278,9 @@ print(sorted(set(reported)), w.styleSheet().count("QLabel {}"))
 """
 
 
-def test_a_reentering_restyle_ends_in_recursion_error():
+def test_a_reentering_restyle_ends_in_recursion_error(run_program):
     # The sx callable restyles the row again from inside the restyle a theme change started.
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([sys.executable, "-c", REENTER], env=env, capture_output=True, text=True, timeout=120)
-    assert done.returncode == 0, done.stderr[-3000:]
-    assert done.stdout.split() == ["['RecursionError']", "1"]
+    assert run_program(REENTER).split() == ["['RecursionError']", "1"]
 
 
 def test_states_turning_unusable_are_never_read_while_painted_with_siblings(qtbot):

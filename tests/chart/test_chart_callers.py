@@ -1,9 +1,6 @@
 """What hostile but legal callers do to either chart: options Qt does not know, constructions that
 fail half-way, slots that re-enter a restyle, and texts Qt cannot hold."""
 import gc
-import os
-import subprocess
-import sys
 
 import pytest
 from qtpy.QtWidgets import QWidget
@@ -79,11 +76,8 @@ print(axis.labelsBrush().color().name() == w.chart.legend().labelBrush().color()
 
 
 @pytest.mark.parametrize("kind", CHARTS)
-def test_a_slot_that_re_enters_the_restyle_ends_in_recursion_error(kind):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([sys.executable, "-c", REENTER, kind], capture_output=True, text=True, timeout=120, env=env)
-    assert done.returncode == 0, done.stderr[-2000:]
-    assert done.stdout.splitlines() == ["['RecursionError'] True", "True"]
+def test_a_slot_that_re_enters_the_restyle_ends_in_recursion_error(run_program, kind):
+    assert run_program(REENTER, kind).splitlines() == ["['RecursionError'] True", "True"]
 
 
 @pytest.mark.parametrize(

@@ -2,9 +2,6 @@
 import gc
 import inspect
 import math
-import os
-import subprocess
-import sys
 
 import pytest
 import shiboken6
@@ -158,10 +155,8 @@ print(w.chart.series()[0].brush().color().name())
 """
 
 
-def test_a_colour_list_that_changes_its_length_is_read_once():
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([sys.executable, "-c", FICKLE], capture_output=True, text=True, timeout=60, env=env)
-    assert (done.returncode, done.stdout) == (0, "#ff0000\n"), done.stderr[-2000:]
+def test_a_colour_list_that_changes_its_length_is_read_once(run_program):
+    assert run_program(FICKLE) == "#ff0000\n"
 
 
 def test_sizes_and_title(polar):

@@ -17,7 +17,7 @@ from velkin.hooks import State
 from velkin.material.chip import Chip
 from velkin.material.styles import useTheme
 
-from chip_helpers import discard, run_isolated
+from chip_helpers import discard
 
 SURROGATE = "\udc80"  # half an emoji: a str may hold it, UTF-8 cannot
 
@@ -86,9 +86,9 @@ print(sorted(set(reported)), got)
 
 
 @pytest.mark.parametrize("through", ["onDelete", "a restyle that changes the theme"])
-def test_a_reentering_slot_ends_in_recursion_error(through):
+def test_a_reentering_slot_ends_in_recursion_error(run_program, through):
     # onDelete clicks the delete button again, or each restyle's sx changes the theme it follows.
-    assert run_isolated(REENTER, through) == ["['RecursionError']", "['k']"]
+    assert run_program(REENTER, through).split() == ["['RecursionError']", "['k']"]
 
 
 @pytest.mark.parametrize("prop, usable, unusable, error", [

@@ -11,7 +11,7 @@ import pytest
 import shiboken6
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtCore import QCoreApplication, QEvent, Qt
+from qtpy.QtCore import QCoreApplication, QEvent
 from qtpy.QtWidgets import QLabel, QPushButton, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.hooks import State
@@ -286,11 +286,8 @@ print(sorted(set(reported)), w.layout().count(), "padding: -1px" in w.styleSheet
 
 
 @pytest.mark.parametrize("prop, shown", [("children", ["1", "False"]), ("sx", ["0", "True"])])
-def test_a_slot_that_sets_a_followed_state_again_ends_in_recursion_error(prop, shown):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([sys.executable, "-c", REENTER, prop], env=env, capture_output=True, text=True, timeout=120)
-    assert done.returncode == 0, done.stderr[-3000:]
-    assert done.stdout.split() == ["['RecursionError']", *shown]
+def test_a_slot_that_sets_a_followed_state_again_ends_in_recursion_error(run_program, prop, shown):
+    assert run_program(REENTER, prop).split() == ["['RecursionError']", *shown]
 
 
 @pytest.mark.parametrize("prop, usable, unusable, error", [

@@ -2,8 +2,6 @@
 re-entering slot, a value that cannot be shown or a text of any kind never crash the process."""
 import gc
 import inspect
-import subprocess
-import sys
 import weakref
 
 import pytest
@@ -164,12 +162,10 @@ print(sorted(set(reported)), len(seen))
 
 @pytest.mark.parametrize("import_field, method, argument", REENTRIES,
                          ids=[f"{r[0].split()[-3]}.{r[1]}" for r in REENTRIES])
-def test_a_slot_that_re_enters_ends_in_recursion_error(import_field, method, argument):
+def test_a_slot_that_re_enters_ends_in_recursion_error(run_program, import_field, method, argument):
     script = REENTER.format(import_field=import_field, method=method, argument=argument)
-    done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=120)
-    assert done.returncode == 0, done.stderr[-2000:]
     # The field still reports a new value once afterwards.
-    assert done.stdout.split() == ["['RecursionError']", "1"]
+    assert run_program(script).split() == ["['RecursionError']", "1"]
 
 
 class Unprintable:

@@ -3,9 +3,7 @@ import asyncio
 import gc
 import weakref
 
-import pytest
 from qtpy.QtCore import QObject
-from qtpy.QtWidgets import QWidget
 
 
 def slots_of(obj):

@@ -1,8 +1,6 @@
 """A C++-backed call counts like a Python call, so re-entry ends in RecursionError and the process
 lives on, also where the stack would run out before the interpreter's limit."""
 import os
-import resource
-import subprocess
 import sys
 
 import pytest
@@ -29,17 +27,9 @@ print(sorted(set(reported)), p.get_count())
 
 @pytest.mark.parametrize("connection", ["direct", "lambda"])
 @pytest.mark.parametrize("stack_mb", [8, 1])
-def test_reentering_slot_ends_in_recursion_error(probe, connection, stack_mb):
-    def small_stack():
-        resource.setrlimit(resource.RLIMIT_STACK, (stack_mb * 1024 * 1024, resource.RLIM_INFINITY))
-
+def test_reentering_slot_ends_in_recursion_error(probe, run_program, connection, stack_mb):
     probe_dir = os.path.dirname(probe.__file__)
-    done = subprocess.run(
-        [sys.executable, "-c", REENTER, probe_dir, connection],
-        capture_output=True, text=True, timeout=120, preexec_fn=small_stack,
-    )
-    assert done.returncode == 0, done.stderr[-2000:]
-    assert done.stdout.strip() == "['RecursionError'] 2"
+    assert run_program(REENTER, probe_dir, connection, stack_mb=stack_mb).strip() == "['RecursionError'] 2"
 
 
 def test_depth_is_given_back(probe, qapp):

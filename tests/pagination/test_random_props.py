@@ -5,7 +5,7 @@ import gc
 import shiboken6
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtWidgets import QPushButton, QVBoxLayout, QWidget
+from qtpy.QtWidgets import QPushButton, QVBoxLayout
 
 from velkin.hooks import State
 from velkin.material.pagination.ostrikel import Pagination

@@ -1,8 +1,5 @@
 """Navigation that calls back into the bar ends in RecursionError and the process lives on: from a
 slot the error is reported as any slot error is, from onChange it reaches the caller."""
-import resource
-import subprocess
-import sys
 
 import pytest
 
@@ -40,11 +37,5 @@ print(outcome, sorted(set(reported)), w._current_page)
     ("onChange", "raised RecursionError []"),
 ])
 @pytest.mark.parametrize("stack_mb", [8, 1])
-def test_navigation_that_reenters(how, outcome, stack_mb):
-    def small_stack():
-        resource.setrlimit(resource.RLIMIT_STACK, (stack_mb * 1024 * 1024, resource.RLIM_INFINITY))
-
-    done = subprocess.run([sys.executable, "-c", PROGRAM, how], capture_output=True, text=True, timeout=120,
-                          preexec_fn=small_stack)
-    assert done.returncode == 0, done.stderr[-2000:]
-    assert done.stdout.strip() == f"{outcome} 3"
+def test_navigation_that_reenters(run_program, how, outcome, stack_mb):
+    assert run_program(PROGRAM, how, stack_mb=stack_mb).strip() == f"{outcome} 3"

@@ -1,8 +1,5 @@
 """An onChange that changes the text again re-enters the input until Python's recursion limit
 stops it; the process lives on and the input keeps working."""
-import os
-import subprocess
-import sys
 
 REENTER = r"""
 import sys
@@ -23,8 +20,5 @@ w.setPlainText("done")
 """
 
 
-def test_a_re_entering_on_change_ends_in_recursion_error():
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([sys.executable, "-c", REENTER], capture_output=True, text=True, timeout=120, env=env)
-    assert done.returncode == 0, done.stderr[-2000:]
-    assert done.stdout.splitlines() == ["['RecursionError'] True", "done"]
+def test_a_re_entering_on_change_ends_in_recursion_error(run_program):
+    assert run_program(REENTER).splitlines() == ["['RecursionError'] True", "done"]

@@ -1,8 +1,6 @@
 """Any mix of constructor arguments and settings builds a widget or raises a Python error; a setting
 that cannot be used, a re-entering slot or a text of any kind never crashes the process."""
 import gc
-import subprocess
-import sys
 import warnings
 
 import pytest
@@ -175,11 +173,9 @@ print(sorted(set(reported)), s.value(), s.handle.y())
 """
 
 
-def test_a_slot_that_re_enters_ends_in_recursion_error():
-    done = subprocess.run([sys.executable, "-c", REENTER], capture_output=True, text=True, timeout=120)
-    assert done.returncode == 0, done.stderr[-2000:]
+def test_a_slot_that_re_enters_ends_in_recursion_error(run_program):
     # The slider still works afterwards: its handle follows a new value.
-    assert done.stdout.split() == ["['RecursionError']", "50", "100"]
+    assert run_program(REENTER).split() == ["['RecursionError']", "50", "100"]
 
 
 def hollow(config_changes):

@@ -1,6 +1,6 @@
 """An event handler or style method that fails is reported as an error in a slot is; Qt's call returns."""
 import pytest
-from qtpy.QtCore import QEvent, QPoint, QPointF, QSize, Qt
+from qtpy.QtCore import QEvent, QPointF, QSize, Qt
 from qtpy.QtGui import QEnterEvent, QMouseEvent
 from qtpy.QtWidgets import QApplication, QProxyStyle, QSlider, QStyle, QStyleOptionSlider
 

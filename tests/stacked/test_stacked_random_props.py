@@ -2,10 +2,7 @@
 slot, an index State holding anything, a text of any kind or a page that holds the container never
 crash or hang the process."""
 import gc
-import subprocess
-import sys
 
-import pytest
 import shiboken6
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
@@ -56,12 +53,6 @@ def test_random_props_never_crash(qtbot, props, kids, moves):
     assert all(isinstance(e[1], Exception) and not isinstance(e[1], UnicodeError) for e in raised)
 
 
-def run(script):
-    done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=120)
-    assert done.returncode == 0, done.stderr[-2000:]
-    return done.stdout.split()
-
-
 REENTER = r"""
 import sys
 from qtpy.QtWidgets import QApplication, QLabel
@@ -83,9 +74,9 @@ print(sorted(set(reported)), s.currentIndex())
 """
 
 
-def test_a_slot_that_re_enters_ends_in_recursion_error():
+def test_a_slot_that_re_enters_ends_in_recursion_error(run_program):
     # The container still follows its State afterwards.
-    assert run(REENTER) == ["['RecursionError']", "1"]
+    assert run_program(REENTER).split() == ["['RecursionError']", "1"]
 
 
 HOLDS_ITSELF = r"""
@@ -102,9 +93,9 @@ except ValueError as e:
 """
 
 
-def test_a_page_that_holds_the_container_is_refused():
+def test_a_page_that_holds_the_container_is_refused(run_program):
     # Qt would reparent the container under itself for ever.
-    assert run(HOLDS_ITSELF) == ["children_must_not_include_a_widget_that_holds_the_container"]
+    assert run_program(HOLDS_ITSELF).split() == ["children_must_not_include_a_widget_that_holds_the_container"]
 
 
 def test_unusable_indexes_leave_the_page_while_painted_beside_other_containers(qtbot):

@@ -17,7 +17,7 @@ from velkin.material.py_iconify import PyIconify
 from velkin.material.styles import useTheme
 from velkin.material.tabs import Tab, Tabs
 
-from tabs_helpers import keys, run_isolated
+from tabs_helpers import keys
 
 SURROGATE = "\udc80"  # half an emoji: a str may hold it, UTF-8 cannot
 
@@ -127,8 +127,8 @@ print(sorted(set(reported)), w.set_current_tab_by_key("a"), w.currentIndex())
 
 
 @pytest.mark.parametrize("through", ["set_current_tab_by_key", "the followed State"])
-def test_a_reentering_on_change_ends_in_recursion_error(through):
-    assert run_isolated(REENTER, through) == ["['RecursionError']", "True", "0"]
+def test_a_reentering_on_change_ends_in_recursion_error(run_program, through):
+    assert run_program(REENTER, through).split() == ["['RecursionError']", "True", "0"]
 
 
 class Incomparable:
