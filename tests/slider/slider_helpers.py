@@ -15,3 +15,12 @@ def recorder(signal):
     seen = []
     signal.connect(lambda *args: seen.append(args[0] if args else None))
     return seen
+
+
+def frames(tb):
+    """The function names along a traceback, outermost first."""
+    names = []
+    while tb is not None:
+        names.append(tb.tb_frame.f_code.co_name)
+        tb = tb.tb_next
+    return names

@@ -15,6 +15,8 @@ from velkin.common.style_sheet import themeColor
 from velkin.hooks import State
 from velkin.material.widgets.slider import ClickableSlider, HollowHandleStyle, Slider
 
+from slider_helpers import frames
+
 CALLER = "a widget of the caller's"  # stands for a QWidget, made once the application runs
 LONE_SURROGATES = ["\ud800", "a\udfffb"]
 plain = st.one_of(
@@ -203,14 +205,6 @@ UNUSABLE = [
     (lambda: hollow({"groove.height": "tall"}), "HollowHandleStyle.drawComplexControl"),
     (lambda: hollow({"handle.hollow-radius": 2**70}), "HollowHandleStyle.drawComplexControl"),
 ]
-
-
-def frames(tb):
-    names = []
-    while tb is not None:
-        names.append(tb.tb_frame.f_code.co_name)
-        tb = tb.tb_next
-    return names
 
 
 @pytest.mark.parametrize("make, override", UNUSABLE, ids=range(len(UNUSABLE)))

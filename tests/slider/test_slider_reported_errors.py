@@ -6,7 +6,7 @@ from qtpy.QtWidgets import QApplication, QProxyStyle, QSlider, QStyle, QStyleOpt
 
 from velkin.material.widgets.slider import ClickableSlider, HollowHandleStyle, Slider, SliderHandle
 
-from slider_helpers import press, recorder, release
+from slider_helpers import frames, press, recorder, release
 
 H = Qt.Orientation.Horizontal
 
@@ -50,14 +50,6 @@ CASES = [
     (Slider, "_drawHorizonGroove", lambda w: w.grab(), "Slider.paintEvent"),
     (ClickableSlider, "minimum", lambda w: press(w, 50, 11), "ClickableSlider.mousePressEvent"),
 ]
-
-
-def frames(tb):
-    names = []
-    while tb is not None:
-        names.append(tb.tb_frame.f_code.co_name)
-        tb = tb.tb_next
-    return names
 
 
 @pytest.mark.parametrize("cls, member, deliver, override", CASES, ids=[c[3] for c in CASES])
