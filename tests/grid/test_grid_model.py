@@ -6,7 +6,8 @@ from qtpy.QtCore import QModelIndex, Qt
 from qtpy.QtGui import QStandardItemModel
 from qtpy.QtWidgets import QLabel, QStyledItemDelegate, QTableView
 
-from velkin.material.grid.marquen import MarquenModel, StyledItem, WidgetSetter
+from velkin.hooks import State
+from velkin.material.grid.marquen import Marquen, MarquenModel, StyledItem, WidgetSetter
 
 
 @pytest.fixture
@@ -96,3 +97,33 @@ def test_run_needs_all_three_arguments(qapp):
         WidgetSetter().run(None, None)
     with pytest.raises(TypeError):
         WidgetSetter(1)
+
+
+def test_a_failing_model_or_view_is_reported_and_qt_goes_on(qtbot, settle):
+    # Qt asks these from C++: the errors are reported, the model looks empty, the view still lays out.
+    class FailingGrid(Marquen):
+        fail = False
+
+        def _setup_table_for_visible_indexes(self):
+            if self.fail:
+                raise ValueError("population failed")
+            super()._setup_table_for_visible_indexes()
+
+    view = QTableView()
+    qtbot.addWidget(view)
+    grid = FailingGrid(State([QLabel] * 4), columnCount=2)
+    qtbot.addWidget(grid)
+    grid.fail = True
+    with qtbot.capture_exceptions() as caught:
+        view.setModel(MarquenModel(view, 5))  # a row list that has no length
+        view.resize(200, 100)
+        view.show()
+        grid.resize(300, 200)
+        grid.show()
+        settle()
+        view.grab()
+        grid.grab()
+        assert view.model().rowCount() == 0
+        view.setModel(None)
+    assert {str(value) for _, value, _ in caught} >= {"object of type 'int' has no len()", "population failed"}
+    assert grid.viewport().width() > 250
