@@ -36,6 +36,7 @@ bool stack_nearly_full() {
 }  // namespace
 
 CallDepth::CallDepth() : thread_(PyThreadState_Get()) {
+    if (stack_nearly_full()) too_deep();
 #if PY_VERSION_HEX >= 0x030C0000
     // The interpreter's own count of Python frames, as a `def` takes it.
     if (thread_->py_recursion_remaining-- <= 0) {
@@ -45,14 +46,6 @@ CallDepth::CallDepth() : thread_(PyThreadState_Get()) {
 #else
     if (Py_EnterRecursiveCall("")) throw py::error_already_set();
 #endif
-    if (stack_nearly_full()) {
-#if PY_VERSION_HEX >= 0x030C0000
-        ++thread_->py_recursion_remaining;
-#else
-        Py_LeaveRecursiveCall();
-#endif
-        too_deep();
-    }
 }
 
 CallDepth::~CallDepth() {

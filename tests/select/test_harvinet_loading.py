@@ -36,8 +36,8 @@ def test_every_import_must_succeed_and_nothing_else_is_defined():
                                                       "qtpy.QtWidgets"]]
     assert lines[5] == str(sorted([
         "Any", "Callable", "Dict", "Harvinet", "Optional", "PyInputBase", "PyWidgetBase", "QHBoxLayout", "QObject",
-        "QPlainTextEdit", "QTimer", "QWidget", "State", "Union", "asyncio", "getTranslatedText", "get_qss_style",
-        "i18n", "lru_cache", "useTheme", "uuid",
+        "QPlainTextEdit", "QTimer", "State", "Union", "asyncio", "getTranslatedText", "get_qss_style", "i18n",
+        "lru_cache", "useTheme", "uuid",
     ]))
 
 
