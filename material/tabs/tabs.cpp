@@ -370,6 +370,21 @@ void retranslate_ui(py::object self) {
 
 // ---------------------------------------------------------------- the class
 
+// The shared hook, then Qt's own handler; should the hook fail, the tab
+// widget still paints and lays itself out as Qt's own would.
+void def_hooked_event(vk::ClassBuilder& cls, const char* handler) {
+    auto qt_handler = [handler](py::object self, py::object event) {
+        return G("QTabWidget").attr(vk::name(handler))(self, event);
+    };
+    cls.def_override(
+        handler, {arg("event")}, "",
+        [handler, qt_handler](py::object self, py::object event) {
+            G("PyWidgetBase").attr(vk::name(handler))(self, event);
+            return qt_handler(self, event);
+        },
+        [qt_handler](vk::Call& c) { return qt_handler(c[0], c[1]); });
+}
+
 void define_tabs(vk::Module& m) {
     vk::ClassBuilder cls(m, "Tabs", {G("QTabWidget"), G("PyWidgetBase")}, kClassDoc, __FILE__);
     cls.attr("VALID_ORIENTATIONS", vk::list_of({"horizontal", "vertical"}));
@@ -409,21 +424,8 @@ void define_tabs(vk::Module& m) {
     cls.def("set_cursor_pointer_to_tabs", {}, "Show a pointing hand over the tab bar.", set_cursor_pointer_to_tabs);
     cls.def("on_tab_changed", {arg("index")}, "Let the new current page build itself.", on_tab_changed);
     cls.def("disable_pointer_events", {}, "Hide the pointer over the widget.", disable_pointer_events);
-    // Should the hook fail, the tab widget still paints and lays itself out as Qt's own would.
-    cls.def_override(
-        "paintEvent", {arg("event")}, "",
-        [](py::object self, py::object event) {
-            G("PyWidgetBase").attr("paintEvent"_n)(self, event);
-            return G("QTabWidget").attr("paintEvent"_n)(self, event);
-        },
-        [](vk::Call& c) { return G("QTabWidget").attr("paintEvent"_n)(c[0], c[1]); });
-    cls.def_override(
-        "resizeEvent", {arg("event")}, "",
-        [](py::object self, py::object event) {
-            G("PyWidgetBase").attr("resizeEvent"_n)(self, event);
-            return G("QTabWidget").attr("resizeEvent"_n)(self, event);
-        },
-        [](vk::Call& c) { return G("QTabWidget").attr("resizeEvent"_n)(c[0], c[1]); });
+    def_hooked_event(cls, "paintEvent");
+    def_hooked_event(cls, "resizeEvent");
     cls.finish();
 }
 

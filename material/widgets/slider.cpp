@@ -384,7 +384,7 @@ void draw_complex_control(vk::Call& c) {
     }
     py::object groove = call_method(self, "subControlRect", cc, opt, sub_control("SC_SliderGroove"), widget);
     py::object handle = call_method(self, "subControlRect", cc, opt, sub_control("SC_SliderHandle"), widget);
-    painter.attr("setRenderHints"_n)(G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n));
+    painter.attr("setRenderHints"_n)(antialiasing());
     painter.attr("setPen"_n)(G("Qt").attr("PenStyle"_n).attr("NoPen"_n));
 
     {
