@@ -3,6 +3,7 @@
 #include "velkin/alive.h"
 #include "velkin/errors.h"
 #include "velkin/function.h"
+#include "velkin/text.h"
 
 namespace vk {
 namespace {
@@ -31,6 +32,20 @@ void refuse_holder(py::handle widget, py::handle destination, const char* what, 
     if (!is_widget(widget) || !is_widget(destination)) return;
     if (holds(widget, destination)) {
         value_error(std::string(what) + " must not include a widget that holds the " + holder);
+    }
+}
+
+void require_widget(py::handle entry, const char* what) {
+    if (is_widget(entry)) return;
+    type_error("Each element in " + std::string(what) + " must be a QWidget, but got " +
+               utf8(py::str(py::type::handle_of(entry))));
+}
+
+void leave_parent(py::handle widget) noexcept {
+    try {
+        if (is_alive(widget) && !py::object(widget.attr("parent")()).is_none()) widget.attr("setParent")(py::none());
+    } catch (...) {
+        PyErr_Clear();
     }
 }
 

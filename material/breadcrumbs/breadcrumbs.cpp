@@ -97,8 +97,6 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- the row
 
-std::string type_text(py::handle value) { return vk::utf8(py::str(py::type::handle_of(value))); }
-
 void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
 
@@ -122,9 +120,7 @@ void init_ui(py::object self) {
         // would leave the earlier items in a row that never was, and a widget
         // that holds the row would make Qt loop for ever reparenting it.
         for (auto entry : entries) {
-            if (!vk::is_instance(entry, G("QWidget"))) {
-                vk::type_error("Each element in children must be a QWidget, but got " + type_text(entry));
-            }
+            vk::require_widget(entry, "children");
             vk::refuse_holder(entry, self, "children", "row");
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {

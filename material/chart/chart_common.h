@@ -1,5 +1,5 @@
-// What the bar chart and the polar-area chart do alike: the title they show,
-// the Qt enum values they name and how a failed construction leaves.
+// What the bar chart and the polar-area chart do alike: the title they show
+// and the Qt enum values they name.
 #pragma once
 
 #include "velkin/core.h"
@@ -19,16 +19,6 @@ inline py::object title_text(py::object title, py::handle state_class) {
 // `owner.<type>.<value>`, e.g. `Qt.AlignmentFlag.AlignTop`.
 inline py::object enum_value(py::handle owner, const char* type, const char* value) {
     return owner.attr(vk::name(type)).attr(vk::name(value));
-}
-
-// A chart whose construction failed must not stay behind in the caller's
-// parent: handed back to Python, it dies with the failed call.
-inline void let_go(py::handle self) {
-    try {
-        if (vk::is_alive(self) && !py::object(self.attr("parent")()).is_none()) self.attr("setParent")(py::none());
-    } catch (py::error_already_set&) {
-        // The construction's own error is the one worth reporting.
-    }
 }
 
 }  // namespace chart

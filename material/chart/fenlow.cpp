@@ -70,7 +70,7 @@ void construct(vk::Call& c) {
         G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
         call_method(self, "_set_stylesheet");
     } catch (...) {
-        chart::let_go(self);
+        vk::leave_parent(self);
         throw;
     }
 }

@@ -32,7 +32,7 @@ const int kSpacing = 8;
 
 // ---------------------------------------------------------------- props
 
-std::string type_text(py::handle value) { return py::str(py::type::handle_of(value)).cast<std::string>(); }
+std::string type_text(py::handle value) { return vk::utf8(py::str(py::type::handle_of(value))); }
 
 // The whole value is checked before anything is stored or resized, so a
 // refused value leaves the row as it was.
@@ -45,9 +45,7 @@ py::object checked_children(py::object self, py::object value) {
     } else if (PyList_Check(children.ptr())) {
         for (auto entry : vk::snapshot(children)) {
             if (entry.is_none()) continue;
-            if (!vk::is_instance(entry, widget)) {
-                vk::type_error("Each element in children must be a QWidget, but got " + type_text(entry));
-            }
+            vk::require_widget(entry, "children");
             accepted.append(entry);
         }
     } else if (!children.is_none()) {

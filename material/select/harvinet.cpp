@@ -73,16 +73,6 @@ void store_options(py::object self, const vk::Call& c) {
     py::setattr(self, "_size"_n, c[8]);
 }
 
-// An input that failed half-way through construction must not stay behind
-// in the caller's parent: handed back to Python, it dies with the failed call.
-void let_go(py::object self) {
-    try {
-        if (vk::is_alive(self)) self.attr("setParent"_n)(py::none());
-    } catch (py::error_already_set&) {
-        // The construction error is the one worth reporting.
-    }
-}
-
 // A failed input never hears of the theme again.
 void undo_theme_connection(py::object self) {
     try {
@@ -111,25 +101,18 @@ void construct(vk::Call& c) {
         hand_back.keep();
     } catch (...) {
         undo_theme_connection(self);
-        if (!parent.is_none()) let_go(self);
+        vk::leave_parent(self);
         throw;
     }
 }
 
 // ---------------------------------------------------------------- the row and the text
 
-std::string type_text(py::handle value) { return vk::utf8(py::str(py::type::handle_of(value))); }
-
 // Every element is checked before any is placed: a refused row leaves all
 // of the caller's widgets where they were. Placing a widget that holds the
 // input inside it would make Qt loop for ever.
 void check_row(py::object self, const py::tuple& elements) {
-    py::object widget = G("QWidget");
-    for (auto element : elements) {
-        if (!vk::is_instance(element, widget)) {
-            vk::type_error("Each element in children must be a QWidget, but got " + type_text(element));
-        }
-    }
+    for (auto element : elements) vk::require_widget(element, "children");
     for (auto element : elements) vk::refuse_holder(element, self, "children", "input");
 }
 
@@ -350,7 +333,7 @@ VELKIN_MODULE(harvinet, m) {
     m.import_names("functools", {"lru_cache"});
     m.import_module("uuid");
     m.import_names("typing", {"Optional", "Callable", "Any", "Dict", "Union"});
-    m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout", "QWidget"});
+    m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout"});
     m.import_names("qtpy.QtCore", {"QObject", "QTimer"});
     m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
     m.import_names("velkin.utils.translator", {"getTranslatedText"});

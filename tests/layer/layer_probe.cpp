@@ -509,6 +509,17 @@ void define_values(vk::Module& m) {
         vk::make_impl([](py::object widget, py::object destination) {
             vk::refuse_holder(widget, destination, "children", "probe");
         }));
+    add_function(m, "require_widget", {arg("entry")},
+        vk::make_impl([](py::object entry) { vk::require_widget(entry, "children"); }));
+    // Fails a construction of `widget` after it was put in a parent.
+    add_function(m, "fail_construction", {arg("widget")}, vk::make_impl([](py::object widget) {
+            try {
+                vk::value_error("a later step failed");
+            } catch (...) {
+                vk::leave_parent(widget);
+                throw;
+            }
+        }));
     // Adopts each widget into `owner` in turn, then fails unless `keep`; a
     // widget that holds the owner is refused before any is adopted.
     add_function(m, "adopt", {arg("owner"), arg("widgets"), arg("keep")},

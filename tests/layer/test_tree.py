@@ -49,3 +49,20 @@ def test_refused_or_failed_adoption_leaves_the_caller_s_widgets_alive_and_unpare
 
     probe.adopt(owner, [a, b], True)
     assert a.parentWidget() is owner and b.parentWidget() is owner
+
+
+def test_only_widgets_pass_as_entries(probe, qapp):
+    probe.require_widget(QWidget())
+    for entry, shown in [(None, "<class 'NoneType'>"), (5, "<class 'int'>")]:
+        with pytest.raises(TypeError, match=f"^Each element in children must be a QWidget, but got {shown}$"):
+            probe.require_widget(entry)
+
+
+def test_a_failed_construction_leaves_its_parent(probe, qapp):
+    parent = QWidget()
+    widget = QWidget(parent)
+    with pytest.raises(ValueError, match="a later step failed"):
+        probe.fail_construction(widget)
+    assert widget.parentWidget() is None and parent.children() == []
+    with pytest.raises(ValueError):
+        probe.fail_construction(QWidget())  # no parent: nothing to leave

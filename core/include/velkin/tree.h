@@ -35,6 +35,16 @@ bool holds(py::handle widget, py::handle destination);
 // `holds(widget, destination)`; anything that is not a widget passes.
 void refuse_holder(py::handle widget, py::handle destination, const char* what, const char* holder);
 
+// TypeError "Each element in <what> must be a QWidget, but got <class ...>"
+// for an entry of a list of widgets that is not one.
+void require_widget(py::handle entry, const char* what);
+
+// A widget whose own construction failed leaves the parent it was given, so
+// that it dies with the failed call instead of staying behind half-built.
+// Runs while the construction's error is on its way out, which a failure
+// here must not replace.
+void leave_parent(py::handle widget) noexcept;
+
 class HandBack {
 public:
     // `widgets`: the caller's widgets (an iterable; what is not a widget is passed over).
