@@ -22,13 +22,12 @@ ActivePainter::ActivePainter(py::handle painter_class, py::handle device, py::ha
 }
 
 ActivePainter::~ActivePainter() {
-    try {
-        if (!truthy(call_method(painter_, "isActive"))) return;  // ended by its user, or never begun
-    } catch (...) {
-        PyErr_Clear();
-        return;
-    }
-    close_quietly(painter_, "end");
+    if (!ended_) close_quietly(painter_, "end");
+}
+
+void ActivePainter::end() {
+    ended_ = true;
+    call_method(painter_, "end");
 }
 
 SavedPainterState::SavedPainterState(py::handle painter) : painter_(py::reinterpret_borrow<py::object>(painter)) {

@@ -509,6 +509,14 @@ void define_values(vk::Module& m) {
         vk::make_impl([](py::object widget, py::object destination) {
             vk::refuse_holder(widget, destination, "children", "probe");
         }));
+    // Paints `image` red, ending the painter early when asked; says whether it was still active.
+    add_function(m, "paint_image", {arg("image"), arg("end_early")},
+        vk::make_impl([](py::object image, py::object end_early) {
+            vk::ActivePainter painter(G("QPainter"), image);
+            painter("fillRect", image.attr("rect")(), G("QColor")("red"));
+            if (vk::truthy(end_early)) painter.end();
+            return painter("isActive");
+        }));
     add_function(m, "require_widget", {arg("entry")},
         vk::make_impl([](py::object entry) { vk::require_widget(entry, "children"); }));
     // Fails a construction of `widget` after it was put in a parent.

@@ -67,3 +67,13 @@ def test_failing_fallback_is_reported_too_and_gives_none(probe, qtbot):
 def test_a_python_caller_s_binding_mistake_still_raises(painter_widget):
     with pytest.raises(TypeError, match="missing 1 required positional argument"):
         painter_widget.paintEvent()
+
+
+@pytest.mark.parametrize("end_early", [False, True])
+def test_a_painter_is_ended_once_at_scope_exit_or_when_asked(probe, qapp, qtlog, end_early):
+    from qtpy.QtGui import QImage
+
+    image = QImage(4, 4, QImage.Format.Format_ARGB32)
+    assert probe.paint_image(image, end_early) is not end_early
+    assert image.pixelColor(1, 1).name() == "#ff0000"
+    assert not [r.message for r in qtlog.records if "Painter" in r.message]

@@ -5,6 +5,7 @@
 // whose step raises leaves through its error path, so these close what they
 // opened on the way out, whatever happened in between:
 //     vk::ActivePainter painter(G("QPainter"), self);   // begun on `self`, ended at scope exit
+//                                                       // (or at `painter.end()`)
 //     painter("drawRect", rect);
 //     vk::SavedPainterState saved(caller_painter);      // save() now, restore() at scope exit
 #pragma once
@@ -31,9 +32,12 @@ public:
         return call_method(painter_, method, std::forward<A>(args)...);
     }
     const py::object& object() const { return painter_; }
+    // Ends the painting now, where the scope runs on past it.
+    void end();
 
 private:
     py::object painter_;
+    bool ended_ = false;
 };
 
 class SavedPainterState {
