@@ -42,7 +42,9 @@ is built, restyled and painted):
         srcSet: stored only.
     customText (bool, default False): show `text` whole instead of its initial;
         a callable `text` is translated.
-    icon (str, PyIconify or None): shown when there is neither `src` nor `text`.
+    icon (str, PyIconify or None): shown when there is neither `src` nor `text`;
+        a text names an image file or a Qt resource when one exists there,
+        and an icon key otherwise.
     mediumBadge (bool, default False): an image badge of half the size.
     onClick (callable or None): connected to `clicked`. Without it the avatar
         lets mouse input through to the widget beneath.
@@ -172,6 +174,14 @@ void retranslate_ui(py::object self) {
 
 // ---------------------------------------------------------------- style
 
+// A text icon names a file or a Qt resource when one of that name exists,
+// and an icon key otherwise.
+py::object icon_of(py::object icon) {
+    if (!is_text(icon)) return icon;
+    if (truthy(G("QFileInfo")(icon).attr("isFile"_n)())) return G("QIcon")(icon);
+    return vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
+}
+
 bool icon_only(py::handle self) {
     return !truthy(prop(self, "src")) && !truthy(prop(self, "text")) && truthy(prop(self, "icon"));
 }
@@ -192,9 +202,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const long long size = whole_size(self);
     const bool only_icon = icon_only(self);
     if (only_icon) {
-        py::object icon = prop(self, "icon");
-        if (is_text(icon)) icon = vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
-        self.attr("setIcon"_n)(icon);
+        self.attr("setIcon"_n)(icon_of(prop(self, "icon")));
         const long long side = avatar::icon_side(size);
         self.attr("setIconSize"_n)(G("QSize")(side, side));
     }
@@ -442,8 +450,8 @@ VELKIN_MODULE(avatar, m) {
     m.import_names("..py_iconify", {"PyIconify"});
     m.import_names("velkin.hooks.use_runable", {"useRunnable"});
     m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout"});
-    m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor"});
-    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer"});
+    m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon"});
+    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
     m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
     m.import_names("..system.color_manipulator", {"alpha", "get_random_flat_ui_color"});

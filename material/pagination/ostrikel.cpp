@@ -322,7 +322,26 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     return item;
 }
 
+// Whether the focus in the bar's window is on an item of the bar, which a
+// rebuild is about to take out of the row.
+bool focus_on_an_item(py::handle self) {
+    py::object focused = self.attr("window"_n)().attr("focusWidget"_n)();
+    return !focused.is_none() && !focused.is(self) && truthy(self.attr("isAncestorOf"_n)(focused));
+}
+
+// Qt gives a hidden widget the focus only once it shows, and a new item shows
+// when the event loop gets to it; so the item is shown now, as its layout
+// would show it, unless its maker hid it.
+void focus_now(py::handle item) {
+    py::object shown_or_hidden_by_hand = G("Qt").attr("WidgetAttribute"_n).attr("WA_WState_ExplicitShowHide"_n);
+    if (!truthy(item.attr("isHidden"_n)()) || !truthy(item.attr("testAttribute"_n)(shown_or_hidden_by_hand))) {
+        item.attr("show"_n)();
+    }
+    item.attr("setFocus"_n)();
+}
+
 void create_page_buttons(py::object self) {
+    const bool had_focus = focus_on_an_item(self);
     py::object layout = self.attr("layout"_n)();
     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
     py::object items = self.attr("page_buttons"_n);
@@ -346,6 +365,7 @@ void create_page_buttons(py::object self) {
     if (py::hasattr(self, "_page_items_at"_n)) {
         at = std::min(vk::whole_number(self.attr("_page_items_at"_n)), vk::whole_number(layout.attr("count"_n)()));
     }
+    py::object selected = py::none();
     for (const auto& entry : pagination::page_window_between(in.count, in.boundary, in.first, in.last)) {
         py::object item;
         if (entry.ellipsis) {
@@ -353,11 +373,14 @@ void create_page_buttons(py::object self) {
             item.attr("setAlignment"_n)(G("Qt").attr("AlignCenter"_n));
         } else {
             item = numbered_item(self, render_item, entry.page, current);
+            if (py::int_(entry.page).equal(current)) selected = item;
         }
         if (at < 0) layout.attr("addWidget"_n)(item);
         else layout.attr("insertWidget"_n)(at++, item);
         items.attr("append"_n)(item);
     }
+    // The focused item may be gone with the old row; the keyboard stays on the bar.
+    if (had_focus && !selected.is_none()) focus_now(selected);
 }
 
 // ---------------------------------------------------------------- navigation

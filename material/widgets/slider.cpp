@@ -123,7 +123,7 @@ void define_slider_handle(vk::Module& m) {
 
 // ================================================================ Slider
 
-const char* const kSliderDoc = R"( A slider can be clicked
+const char* const kSliderDoc = R"( A painted slider with an animated round handle; it can be clicked
 
     Constructors
     ------------

@@ -58,11 +58,26 @@ def test_icon_only_look(avatar, size, side):
     assert w.styleSheet() == expected(w, size=whole, icon=True)
 
 
-def test_icon_text_names_an_icon(avatar):
-    w = avatar(icon="close")
-    assert not w.icon().isNull() and w.iconSize() == QSize(20, 20)
-    with pytest.raises(KeyError):
-        avatar(icon="no-such-icon")
+RESOURCE = ":/round/resource_velkin/round/close.svg"
+
+
+@pytest.mark.parametrize("wrap", [str, State])
+def test_icon_text_names_an_icon_key_a_file_or_a_resource(avatar, image_file, tmp_path, monkeypatch, wrap):
+    red = image_file(40, 40, "#ff0000", "#ff0000", name="red.png")
+    monkeypatch.chdir(tmp_path)
+    for icon, colour in [("close", None), (RESOURCE, None), (red, "#ff0000"), ("red.png", "#ff0000")]:
+        w = avatar(icon=wrap(icon))
+        shown = w.icon().pixmap(20, 20).toImage()
+        assert not shown.isNull() and w.iconSize() == QSize(20, 20), icon
+        assert w.styleSheet() == expected(w, icon=True)
+        if colour:
+            assert shown.pixelColor(10, 10).name() == colour
+        else:
+            assert shown.pixelColor(10, 10).alpha() > 0  # the cross's middle
+    # Neither a file nor a resource: the text is an icon key, so a folder or a missing file is an unknown key.
+    for icon in ("no-such-icon", str(tmp_path), "missing.png", ":/none.png"):
+        with pytest.raises(KeyError, match="unknown icon key"):
+            avatar(icon=wrap(icon))
 
 
 @pytest.mark.parametrize("props", [{"text": "a"}, {"src": "missing.png"}])

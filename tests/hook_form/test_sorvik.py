@@ -200,6 +200,29 @@ def test_typing_reports_each_change(make, qtbot, calls):
     assert field._state.value == 42
 
 
+@pytest.mark.parametrize("type_, typed, shown, reported", [
+    ("int", "abc", "", []),
+    ("int", "4x", "4", [4]),
+    ("int", "-12", "-12", [-1, -12]),  # a lone sign is half a number: shown, not reported
+    ("int", "4\b", "", [4, None]),  # an emptied field reports that it holds nothing
+    ("float", "-1.5", "-1.5", [-1.0, -1.0, -1.5]),
+    ("float", "1e3x", "1e3", [1.0, 1000.0]),
+    ("float", ".5,", ".5", [0.5]),
+    (None, "4x", "4x", ["4", "4x"]),
+    ("text", "a1", "a1", ["a", "a1"]),
+    (int, "4x", "4x", ["4", "4x"]),  # only the type's name asks for a number
+])
+def test_a_number_field_takes_only_what_its_type_holds(make, qtbot, capfd, type_, typed, shown, reported):
+    field = make(Sorvik, "f", type=type_)
+    seen = []
+    field.valueChanged.connect(seen.append)
+    with qtbot.capture_exceptions() as caught:
+        qtbot.keyClicks(field.textField._input, typed)
+    assert caught == [] and "Traceback" not in capfd.readouterr().err
+    assert field.textField.text() == shown and seen == reported
+    assert [type(v) for v in seen] == [type(v) for v in reported]
+
+
 def test_form_state_drives_the_text_field_first(make, calls):
     field = make(Sorvik, "f")
     messages = ["Required", "More"]

@@ -25,7 +25,13 @@ def test_classes_bases_and_docs():
     assert SliderHandle.__doc__ == " Slider handle "
     assert ClickableSlider.__doc__ == " A slider can be clicked "
     assert HollowHandleStyle.__doc__ == " Hollow handle style "
-    assert "Constructors" in Slider.__doc__
+    # Each slider says what it is: the painted one its look before its two constructor forms.
+    summary, *details = [line.strip() for line in Slider.__doc__.strip().splitlines()]
+    assert summary != ClickableSlider.__doc__.strip()
+    assert "painted" in summary and "handle" in summary and "clicked" in summary
+    assert [line for line in details if line] == [
+        "Constructors", "------------", "* Slider(`parent`: QWidget = None)",
+        "* Slider(`orientation`: Qt.Orientation, `parent`: QWidget = None)"]
     # Each import the module needs is bound in it, the unused ones included.
     for name in ("QSize", "QEasingCurve", "QMouseEvent", "QPainterPath", "QStyleOptionSlider", "themeColor",
                  "isDarkTheme", "singledispatchmethod"):

@@ -1,6 +1,7 @@
 """A labelled text input that reports what the user types."""
 
-from qtpy.QtCore import Signal
+from qtpy.QtCore import QRegularExpression, Signal
+from qtpy.QtGui import QRegularExpressionValidator
 from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout
 
 from velkin.material.styles import useTheme
@@ -8,6 +9,13 @@ from velkin.material.typography import Typography
 from velkin.qss_name import QSS_TEXT_FIELD
 
 __all__ = ["TextField"]
+
+# What a number field accepts: a number of its type, or nothing. A text that
+# could still become one (a lone sign, "1e") may stand while typing.
+NUMBER_PATTERNS = {
+    "int": r"(?:[+-]?[0-9]+)?",
+    "float": r"(?:[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)?",
+}
 
 
 class TextField(QFrame):
@@ -17,7 +25,9 @@ class TextField(QFrame):
     ``_set_value`` shows any value (none shows an empty text) and emits only
     when ``valueChanged`` is true. ``_set_slot({"slot": "error", "message": ...})``
     switches to the error look, ``{"slot": "valid"}`` back; ``error`` allows
-    the error look at all.
+    the error look at all. A single-line field of ``type`` "int" or "float"
+    refuses typed text that cannot become such a number, and reports only a
+    complete number of its type or the empty text.
     """
 
     valueChanged = Signal(object)
@@ -41,6 +51,9 @@ class TextField(QFrame):
             self._input.setPlaceholderText(placeholder)
         if type == "password" and not multiline:
             self._input.setEchoMode(QLineEdit.EchoMode.Password)
+        if isinstance(type, str) and type in NUMBER_PATTERNS and not multiline:
+            pattern = QRegularExpression(NUMBER_PATTERNS[type])
+            self._input.setValidator(QRegularExpressionValidator(pattern, self._input))
         layout.addWidget(self._input)
         if not multiline:
             layout.addStretch(1)  # a taller field keeps its input under the label
@@ -56,8 +69,9 @@ class TextField(QFrame):
         return self._input.toPlainText() if isinstance(self._input, QPlainTextEdit) else self._input.text()
 
     def _report(self, text):
-        if not self._showing:
-            self.valueChanged.emit(text)
+        if self._showing or (isinstance(self._input, QLineEdit) and not self._input.hasAcceptableInput()):
+            return
+        self.valueChanged.emit(text)
 
     def _set_value(self, value=None, valueChanged=True):
         text = "" if value is None else str(value)

@@ -1,0 +1,108 @@
+"""Keyboard focus across rebuilds of the page items: it stays on the bar, on the selected page item."""
+import pytest
+from qtpy.QtCore import Qt
+from qtpy.QtWidgets import QApplication, QLineEdit, QPushButton, QVBoxLayout, QWidget
+
+from velkin.hooks import State
+from velkin.material.pagination.ostrikel import Pagination
+
+from pagination_helpers import labels, selected
+
+
+@pytest.fixture
+def window(qtbot):
+    """Shows a bar built from `props` in an active window beside a line edit; gives (bar, line edit)."""
+    pages = []  # the windows live as long as the test
+
+    def show(**props):
+        page = QWidget()
+        qtbot.addWidget(page)
+        pages.append(page)
+        layout = QVBoxLayout(page)
+        bar, other = Pagination(**props), QLineEdit()
+        layout.addWidget(bar)
+        layout.addWidget(other)
+        with qtbot.waitExposed(page):
+            page.show()
+        with qtbot.waitActive(page):
+            page.activateWindow()
+        return bar, other
+
+    return show
+
+
+def number(bar, page):
+    return next(item for item in bar.page_buttons if item.text() == str(page))
+
+
+def focused(bar):
+    """The page the focused item of the bar stands for, or what else holds the focus."""
+    widget = QApplication.focusWidget()
+    if widget in bar.page_buttons:
+        return int(widget.text())
+    return widget
+
+
+def rendered(params):
+    return QPushButton(params["text"])
+
+
+@pytest.mark.parametrize("props, item, page, window_after", [
+    # a numbered item, taken out with the window it stood in
+    ({"count": 10}, lambda bar: number(bar, 2), 2, [1, 2, 3, "...", 10]),
+    ({"count": 10, "page": 5}, lambda bar: number(bar, 6), 6, [1, "...", 5, 6, 7, "...", 10]),
+    ({"count": 10, "renderItem": rendered}, lambda bar: number(bar, 10), 10, [1, "...", 9, 10]),
+    # the step and end items, which stay in the row
+    ({"count": 10}, lambda bar: bar.next_button, 2, [1, 2, 3, "...", 10]),
+    ({"count": 10, "page": 2}, lambda bar: bar.prev_button, 1, [1, 2, "...", 10]),  # and turns disabled
+    ({"count": 10, "showLastButton": True}, lambda bar: bar._button_references[-1], 10, [1, "...", 9, 10]),
+    ({"count": 10, "page": 3, "showFirstButton": True}, lambda bar: bar._button_references[0], 1,
+     [1, 2, "...", 10]),
+])
+def test_keyboard_activation_leaves_the_focus_on_the_selected_page_item(window, qtbot, props, item, page,
+                                                                       window_after):
+    bar, _ = window(**props)
+    target = item(bar)
+    target.setFocus()
+    assert target.hasFocus()
+    qtbot.keyClick(target, Qt.Key.Key_Space)
+    assert bar._current_page == page and labels(bar) == window_after
+    assert focused(bar) == page and number(bar, page).hasFocus()
+    if "renderItem" not in props:
+        assert selected(bar) == [page]
+    qtbot.wait(10)  # the released items are deleted; the focus stays
+    assert focused(bar) == page
+    # Activated again from there, the item moves on with the focus.
+    if page > 1:
+        qtbot.keyClick(number(bar, page - 1), Qt.Key.Key_Space)
+        assert focused(bar) == page - 1
+
+
+@pytest.mark.parametrize("prop, values", [
+    ("count", [4, 6]),  # the page items are rebuilt
+    ("size", ["small", "large"]),  # the whole row is rebuilt
+    ("page", [3, 4]),
+])
+def test_a_rebuild_from_a_state_keeps_the_focus_on_the_bar(window, prop, values):
+    states = {"count": State(10), "size": State("medium"), "page": State(2)}
+    bar, _ = window(**states)
+    for focus, value in zip([lambda: number(bar, bar._current_page), lambda: bar.next_button], values):
+        focus().setFocus()
+        states[prop].set_value(value)
+        assert focused(bar) == bar._current_page
+
+
+@pytest.mark.parametrize("rebuild", [
+    lambda bar: bar.next_page(),
+    lambda bar: bar.go_to_page(7),
+    lambda bar: bar.create_page_buttons(),
+    lambda bar: bar._init_ui(),
+])
+def test_a_rebuild_takes_no_focus_the_bar_did_not_have(window, rebuild):
+    bar, other = window(count=10)
+    other.setFocus()
+    rebuild(bar)
+    assert QApplication.focusWidget() is other
+    other.clearFocus()
+    rebuild(bar)
+    assert QApplication.focusWidget() is None
