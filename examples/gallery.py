@@ -142,8 +142,8 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--screenshot", metavar="DIR", help="render light and dark screenshots to DIR and exit")
     parser.add_argument("--thumbnails", metavar="DIR",
-                        help="render the window as it opens, at half size, in both themes to DIR (the README's"
-                             " pictures: docs) and exit")
+                        help="render the window as it opens, at half size, in both themes to DIR and exit"
+                             " (the README's pictures are in docs)")
     parser.add_argument("--report", action="store_true",
                         help="print where the controls are once shown, then a line per page or theme change")
     args = parser.parse_args(argv)
