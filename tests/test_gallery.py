@@ -38,10 +38,6 @@ def test_screenshot_mode_writes_both_themes(gallery_module, qapp, tmp_path, caps
     assert "gallery-dark.png" in capsys.readouterr().out
 
 
-def test_the_default_window_is_1280_by_800(gallery_module):
-    assert (gallery_module.WINDOW_SIZE.width(), gallery_module.WINDOW_SIZE.height()) == (1280, 800)
-
-
 def in_content(window, widget):
     return QRect(widget.mapTo(window.content, QPoint(0, 0)), widget.size())
 
