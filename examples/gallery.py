@@ -2,6 +2,7 @@
 
     python examples/gallery.py                   # interactive
     python examples/gallery.py --screenshot DIR  # render light and dark PNGs offscreen, then exit
+    python examples/gallery.py --thumbnails docs # the README's small pictures of the window
 
 Each widget family is a section module in ``examples/sections``.
 """
@@ -12,11 +13,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qtpy.QtCore import Qt, QTimer  # noqa: E402
+from qtpy.QtCore import QSize, Qt, QTimer  # noqa: E402
 from qtpy.QtWidgets import (  # noqa: E402
     QApplication,
     QComboBox,
-    QGridLayout,
     QHBoxLayout,
     QLabel,
     QPushButton,
@@ -26,11 +26,14 @@ from qtpy.QtWidgets import (  # noqa: E402
 )
 
 from sections import load_sections  # noqa: E402
+from sections.flow import ColumnFlow  # noqa: E402
 from velkin import host_loop  # noqa: E402
 from velkin.i18n.use_translation import TEXTS, i18n  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 
-COLUMNS = 2
+# The narrowest column; a window 1280 pixels wide holds two.
+COLUMN_WIDTH = 560
+WINDOW_SIZE = QSize(1280, 800)
 
 
 class Gallery(QWidget):
@@ -50,24 +53,22 @@ class Gallery(QWidget):
         top.addWidget(self.mode)
         top.addWidget(self.language)
 
-        # Everything below the top bar; the screenshots grab it whole.
+        # Everything below the top bar; the screenshots grab it whole. The
+        # sections flow into as many columns as the window's width holds.
         self.content = QWidget()
         self.content.setObjectName("GalleryContent")
-        grid = QGridLayout(self.content)
-        grid.setHorizontalSpacing(32)
-        grid.setVerticalSpacing(24)
+        flow = ColumnFlow(self.content, column_width=COLUMN_WIDTH)
         self.sections = []
-        for i, module in enumerate(load_sections()):
-            box = QVBoxLayout()
-            box.addWidget(QLabel(f"<h3>{module.TITLE}</h3>"))
+        for module in load_sections():
+            box = QWidget()
+            column = QVBoxLayout(box)
+            column.setContentsMargins(0, 0, 0, 0)
+            column.addWidget(QLabel(f"<h3>{module.TITLE}</h3>"))
             section = module.Section()
-            # A section keeps its natural width; the window scrolls rather than squeezing it.
-            section.setMinimumWidth(section.sizeHint().width())
             self.sections.append(section)
-            box.addWidget(section)
-            box.addStretch(1)
-            grid.addLayout(box, i // COLUMNS, i % COLUMNS, Qt.AlignmentFlag.AlignTop)
-        scroll = QScrollArea()
+            column.addWidget(section)
+            flow.addWidget(box, wide=getattr(module, "WIDE", False))
+        self.scroll = scroll = QScrollArea()
         scroll.setWidgetResizable(True)
         scroll.setWidget(self.content)
 
@@ -86,20 +87,22 @@ class Gallery(QWidget):
         )
 
 
-def screenshots(directory):
+def render(directory, window_only=False, scale=1.0):
+    """Writes gallery-light.png and gallery-dark.png to ``directory``: the whole
+    page at the default window width, or the window as it opens, scaled by ``scale``."""
     os.makedirs(directory, exist_ok=True)
     written = []
     for mode in ("light", "dark"):
         useTheme().set_mode(mode)
         gallery = Gallery()
-        gallery.resize(1200, 800)
+        gallery.resize(WINDOW_SIZE)
         gallery.show()
         host_loop.settle()
-        content = gallery.content
-        content.resize(content.sizeHint().expandedTo(content.size()))
-        host_loop.settle()
+        image = (gallery if window_only else gallery.content).grab().toImage()
+        if scale != 1.0:
+            image = image.scaledToWidth(round(image.width() * scale), Qt.TransformationMode.SmoothTransformation)
         path = os.path.join(directory, f"gallery-{mode}.png")
-        if not content.grab().save(path):
+        if not image.save(path):
             raise SystemExit(f"could not write {path}")
         written.append(path)
         gallery.close()
@@ -138,18 +141,24 @@ def report(gallery):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--screenshot", metavar="DIR", help="render light and dark screenshots to DIR and exit")
+    parser.add_argument("--thumbnails", metavar="DIR",
+                        help="render the window as it opens, at half size, in both themes to DIR and exit"
+                             " (the README's pictures are in docs)")
     parser.add_argument("--report", action="store_true",
                         help="print where the controls are once shown, then a line per page or theme change")
     args = parser.parse_args(argv)
-    if args.screenshot:
+    if args.screenshot or args.thumbnails:
         os.environ["QT_QPA_PLATFORM"] = "offscreen"
     app = QApplication.instance() or QApplication(sys.argv[:1])
     loop = host_loop.install(app)
-    if args.screenshot:
-        screenshots(os.path.abspath(args.screenshot))
+    if args.screenshot or args.thumbnails:
+        if args.screenshot:
+            render(os.path.abspath(args.screenshot))
+        if args.thumbnails:
+            render(os.path.abspath(args.thumbnails), window_only=True, scale=0.5)
         return 0
     gallery = Gallery()
-    gallery.resize(1200, 800)
+    gallery.resize(WINDOW_SIZE.boundedTo(app.primaryScreen().availableGeometry().size()))
     gallery.move(0, 0)
     gallery.show()
     if args.report:

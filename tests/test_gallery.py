@@ -1,18 +1,93 @@
-"""The gallery renders both themes offscreen."""
+"""The gallery renders both themes offscreen, and fits a 1280x800 window with vertical scrolling only."""
 import importlib.util
 import os
 
+import pytest
+from qtpy.QtCore import QPoint, QRect
 from qtpy.QtGui import QImage
+from qtpy.QtWidgets import QLabel, QWidget
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def test_screenshot_mode_writes_both_themes(qapp, tmp_path, capsys):
+@pytest.fixture(scope="module")
+def gallery_module():
     spec = importlib.util.spec_from_file_location("gallery", os.path.join(ROOT, "examples", "gallery.py"))
     gallery = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(gallery)
-    assert gallery.main(["--screenshot", str(tmp_path)]) == 0
+    return gallery
+
+
+@pytest.fixture
+def window(gallery_module, settle):
+    gallery = gallery_module.Gallery()
+    gallery.resize(1280, 800)
+    gallery.show()
+    settle()
+    yield gallery
+    gallery.close()
+    gallery.deleteLater()
+    settle()
+
+
+def test_screenshot_mode_writes_both_themes(gallery_module, qapp, tmp_path, capsys):
+    assert gallery_module.main(["--screenshot", str(tmp_path)]) == 0
     for mode in ("light", "dark"):
         image = QImage(str(tmp_path / f"gallery-{mode}.png"))
         assert not image.isNull() and image.width() > 400
     assert "gallery-dark.png" in capsys.readouterr().out
+
+
+def in_content(window, widget):
+    return QRect(widget.mapTo(window.content, QPoint(0, 0)), widget.size())
+
+
+def test_every_section_fits_the_width_of_the_window(window):
+    assert window.scroll.horizontalScrollBar().maximum() == 0
+    width = window.scroll.viewport().width()
+    for section in window.sections:
+        for widget in [section, *section.findChildren(QWidget)]:
+            if widget.isVisibleTo(window):
+                place = in_content(window, widget)
+                assert 0 <= place.left() and place.right() < width, (type(section).__module__, widget, place)
+
+
+def test_sections_stand_beside_each_other(window):
+    boxes = [in_content(window, section.parentWidget()) for section in window.sections]
+    full = window.content.width()
+    for box in boxes:
+        if box.width() > full // 2:
+            continue  # a section across the whole width
+        # The sections in the other columns cover at least half of this one's height.
+        beside = sorted((o.top(), o.bottom()) for o in boxes
+                        if o.right() < box.left() or o.left() > box.right())
+        covered, reach = 0, box.top()
+        for top, bottom in beside:
+            top, bottom = max(top, reach), min(bottom, box.bottom())
+            if bottom > top:
+                covered += bottom - top
+                reach = bottom
+        assert covered >= box.height() // 2, box
+
+
+def test_captions_sit_next_to_their_multi_value_inputs(window):
+    from velkin.material.select import Harvinet
+
+    section = next(s for s in window.sections if type(s).__module__.endswith("multi_input"))
+    grid = section.layout()
+    captions = [grid.itemAtPosition(row, 0).widget() for row in range(grid.rowCount() - 1)]
+    widest = max(c.sizeHint().width() for c in captions)
+    for row, caption in enumerate(captions):
+        field = grid.itemAtPosition(row, 1).widget()
+        assert isinstance(caption, QLabel) and isinstance(field, Harvinet)
+        assert field.x() - caption.x() <= widest + 2 * grid.horizontalSpacing()
+
+
+def test_the_polar_chart_fills_its_place(window):
+    from qtpy.QtCharts import QChartView
+
+    from velkin.material.chart import ChartPolarArea
+
+    chart = window.findChild(ChartPolarArea)
+    plot = chart.findChild(QChartView).chart().plotArea()
+    assert min(plot.width(), plot.height()) >= 0.5 * min(chart.width(), chart.height())

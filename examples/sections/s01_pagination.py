@@ -1,7 +1,7 @@
 """Pagination bars in their main configurations."""
 
 from qtpy.QtCore import Qt
-from qtpy.QtWidgets import QFrame, QGridLayout, QLabel
+from qtpy.QtWidgets import QFrame, QLabel, QVBoxLayout
 
 from velkin.hooks import State
 from velkin.i18n.use_translation import i18n, translate
@@ -24,23 +24,26 @@ class Section(QFrame):
         super().__init__()
         self.page = State(4)
         self.labels = State(aria_label)
-        grid = QGridLayout(self)
-        grid.setHorizontalSpacing(16)
+        layout = QVBoxLayout(self)
         rows = [
             ("count=10", Pagination(count=10)),
             ("outlined, rounded, first/last", Pagination(count=10, page=5, variant="outlined", shape="rounded",
                                                          showFirstButton=True, showLastButton=True, color="primary")),
             ("small, siblingCount=0", Pagination(count=20, page=10, size="small", siblingCount=0, color="secondary")),
-            ("large, boundaryCount=2", Pagination(count=30, page=15, size="large", boundaryCount=2)),
+            ("large, boundaryCount=2, siblingCount=0", Pagination(count=30, page=15, size="large", boundaryCount=2,
+                                                                  siblingCount=0)),
             ("disabled", Pagination(count=10, page=3, disabled=True)),
             ("following a State", Pagination(count=12, page=self.page, getItemAriaLabel=self.labels,
                                              onChange=lambda _, p: self.page.set_value(p))),
         ]
-        for i, (caption, bar) in enumerate(rows):
-            grid.addWidget(QLabel(caption), i, 0)
-            grid.addWidget(bar, i, 1, Qt.AlignmentFlag.AlignLeft)
+        # Each caption sits over its bar, so the widest bar alone sets the section's width.
+        for caption, bar in rows:
+            bar.setMinimumWidth(bar.sizeHint().width())  # narrower, the page items would be cut
+            layout.addWidget(QLabel(caption))
+            layout.addWidget(bar, 0, Qt.AlignmentFlag.AlignLeft)
+            layout.addSpacing(6)
         self.current = QLabel()
-        grid.addWidget(self.current, len(rows), 1)
+        layout.addWidget(self.current)
         self.page.valueChanged.connect(self.show_page)
         i18n.langChanged.connect(self.retranslate)
         self.show_page()

@@ -91,6 +91,9 @@ class Section(QFrame):
                             onDelete=self.report, **extra)
                 grid.addWidget(chip, row, column, Qt.AlignmentFlag.AlignLeft)
 
+        for column in range(1, len(VARIANTS) + 1):
+            grid.setColumnStretch(column, 1)  # a wide window spreads the table rather than leaving a gap beside it
+
         others = QHBoxLayout()
         others.addWidget(Chip("#00897B", color="#00897B", onDelete=self.report, key="#00897B"))
         others.addWidget(Chip("#e91e63", color="#e91e63", variant="outlined", onDelete=self.report, key="#e91e63"))

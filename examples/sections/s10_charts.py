@@ -2,11 +2,14 @@
 
 from qtpy.QtCharts import QChart, QChartView
 from qtpy.QtGui import QGuiApplication
-from qtpy.QtWidgets import QFrame, QLabel, QVBoxLayout
+from qtpy.QtWidgets import QFrame, QLabel, QVBoxLayout, QWidget
 
 from velkin.material.chart import ChartPolarArea, Fenlow
 
+from .flow import ColumnFlow
+
 TITLE = "Charts"
+WIDE = True  # the charts stand side by side where the window is wide enough
 
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun"]
 SALES = [
@@ -21,7 +24,8 @@ class Section(QFrame):
 
     def __init__(self):
         super().__init__()
-        layout = QVBoxLayout(self)
+        flow = ColumnFlow(self, column_width=320, spacing=(16, 16))
+        flow.setContentsMargins(0, 0, 0, 0)
         charts = [
             ("grouped bars", Fenlow(type="bar", series=SALES, options={"categories": MONTHS}, title="Sales by month")),
             ("percentage bars", Fenlow(type="barPercent", series=SALES,
@@ -31,11 +35,15 @@ class Section(QFrame):
                                           height=360, title="Wind directions")),
         ]
         for caption, chart in charts:
-            chart.setMinimumSize(460, 280)
+            chart.setMinimumSize(320, 360)
             view = chart.findChild(QChartView)
             # Around its rounded corners the chart shows the view, which would paint Qt's own window colour.
             view.setStyleSheet("background: transparent;")
             if QGuiApplication.platformName() == "offscreen":
                 view.chart().setAnimationOptions(QChart.AnimationOption.NoAnimation)  # a screenshot is taken at once
-            layout.addWidget(QLabel(caption))
-            layout.addWidget(chart)
+            box = QWidget()
+            column = QVBoxLayout(box)
+            column.setContentsMargins(0, 0, 0, 0)
+            column.addWidget(QLabel(caption))
+            column.addWidget(chart)
+            flow.addWidget(box)

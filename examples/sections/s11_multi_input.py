@@ -1,6 +1,5 @@
 """Multi-value inputs hosting chips and avatars."""
 
-from qtpy.QtCore import Qt
 from qtpy.QtWidgets import QFrame, QGridLayout, QLabel, QWidget
 
 from velkin.material.avatar import Avatar
@@ -11,7 +10,9 @@ from velkin.material.styles import useTheme
 
 TITLE = "Multi-value input"
 
-AVATAR_COLOURS = ("primary", "secondary", "success", "warning")
+# A text avatar fills its disc with a "#" colour; given no colour, or a theme
+# key, it draws one at random.
+AVATAR_COLOURS = ("#1E88E5", "#8E24AA", "#43A047", "#F4511E")
 
 
 def chips(*labels):
@@ -53,10 +54,12 @@ class Section(QFrame):
         ]
         rows[-1][1].setPlaceholderText("Type here")
         for i, (caption, field) in enumerate(rows):
-            field.setFixedSize(300, 44)
+            field.setFixedHeight(44)
+            field.setMinimumWidth(300)
             grid.addWidget(QLabel(caption), i, 0)
-            grid.addWidget(field, i, 1, Qt.AlignmentFlag.AlignLeft)
+            grid.addWidget(field, i, 1)
         grid.addWidget(self.echo, len(rows), 1)
+        grid.setColumnStretch(1, 1)  # the inputs take the extra width, so captions stay beside them
         rows[-1][1].setPlainText("Harvinet reports its text")
 
     def show_text(self, text):

@@ -177,6 +177,10 @@ void init_ui(py::object self) {
     }
     layout.attr("setContentsMargins"_n)(0, 0, first_width, 0);
     if (count > 1) self.attr("setFixedWidth"_n)(width);
+    // The fixed width makes neighbours overlap: each avatar lies over the one
+    // to its left, so the surplus avatar at the right end shows its count whole.
+    const long long placed = layout.attr("count"_n)().cast<long long>();
+    for (long long i = 0; i < placed; ++i) layout.attr("itemAt"_n)(i).attr("widget"_n)().attr("raise_"_n)();
     hand_back.keep();
 }
 

@@ -12,7 +12,7 @@ from velkin.hooks import State
 from velkin.material.avatar import Avatar
 from velkin.material.tostrel import Tostrel
 
-from avatar_helpers import row
+from avatar_helpers import DISC, close, pixel, row
 
 
 def avatars(*texts, size=40):
@@ -41,6 +41,19 @@ def test_three_shown_reversed_then_the_surplus(group, count, surplus):
     assert all(k.parent() is w for k in kids[:3]) and all(k.parent() is None for k in kids[3:])
     assert margins(w) == (0, 0, hint(kids[0]), 0)
     assert w.minimumWidth() == w.maximumWidth() == sum(hint(k) for k in kids[:3])
+
+
+def test_each_avatar_lies_over_its_left_neighbour_and_the_surplus_shows_whole(group):
+    colours = {"a": "#aa0000", "b": "#00aa00", "c": "#0000aa"}
+    kids = [Avatar(text=t, color=colours.get(t, "#aaaa00")) for t in "abcd"]
+    w = group(children=kids)
+    w.show()
+    shown = row(w)
+    middle = w.height() // 2
+    discs = [colours["c"], colours["b"], colours["a"], DISC]
+    for left, right, disc in zip(shown, shown[1:], discs[1:]):
+        assert left.geometry().right() > right.x()  # the row overlaps
+        assert close(pixel(w, right.x() + 3, middle), disc)
 
 
 def test_entries_that_are_not_avatars_are_skipped_but_counted(group):

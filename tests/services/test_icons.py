@@ -60,3 +60,16 @@ def test_random_flat_ui_colour():
     colours = {get_random_flat_ui_color() for _ in range(200)}
     assert colours <= set(FLAT_UI_COLORS) and len(colours) > 1
     assert all(QColor(c).isValid() for c in FLAT_UI_COLORS)
+
+
+def _luminance(colour):
+    def channel(c):
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (channel(c) for c in QColor(colour).getRgbF()[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def test_white_text_reads_on_every_random_colour():
+    # A text avatar draws its text white on the colour drawn for it.
+    assert all(1.05 / (_luminance(c) + 0.05) >= 2 for c in FLAT_UI_COLORS)

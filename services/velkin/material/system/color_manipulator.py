@@ -4,11 +4,13 @@ import random
 
 __all__ = ["FLAT_UI_COLORS", "alpha", "get_random_flat_ui_color"]
 
+# Text avatars draw their text in white on these, so the palette's lightest
+# colours (sunflower, clouds, silver) are left out.
 FLAT_UI_COLORS = (
     "#1ABC9C", "#16A085", "#2ECC71", "#27AE60", "#3498DB",
     "#2980B9", "#9B59B6", "#8E44AD", "#34495E", "#2C3E50",
-    "#F1C40F", "#F39C12", "#E67E22", "#D35400", "#E74C3C",
-    "#C0392B", "#ECF0F1", "#BDC3C7", "#95A5A6", "#7F8C8D",
+    "#F39C12", "#E67E22", "#D35400", "#E74C3C",
+    "#C0392B", "#95A5A6", "#7F8C8D",
 )
 
 
