@@ -70,13 +70,14 @@ find_python() {
             echo python3.13; return 0
         fi
     fi
-    for c in python3.14 python3.12 python3.11 python3; do
-        if python_ok "$c" 11 99; then
+    # The modules use the C API of Python 3.13.
+    for c in python3.14 python3; do
+        if python_ok "$c" 13 99; then
             say "WARNING: Python 3.13 is not available here; falling back to $("$c" --version 2>&1)"
             echo "$c"; return 0
         fi
     done
-    say "no Python >= 3.11 found"; return 1
+    say "no Python >= 3.13 found"; return 1
 }
 
 stamp_of() { sha1sum "$@" 2>/dev/null | sha1sum | cut -d' ' -f1; }

@@ -15,7 +15,9 @@ ENV = {k: v for k, v in os.environ.items()
 def test_a_second_setup_waits_for_the_first_and_says_so():
     lock = os.path.join(ROOT, "build", ".setup.lock")
     os.makedirs(os.path.dirname(lock), exist_ok=True)
-    script = 'source tools/bootstrap.sh && flock -n "$SETUP_LOCK" true && echo "set up; lock free"'
+    # Whether the set-up let go of the lock is seen in its own open files: another test run may hold it by now.
+    script = ('source tools/bootstrap.sh; for fd in /proc/$$/fd/*; do [ "$(readlink "$fd")" != "$(realpath "$SETUP_LOCK")" ] || '
+              'exit 1; done; echo "set up; lock free"')
     with open(lock, "a") as first:
         fcntl.flock(first, fcntl.LOCK_EX)
         second = subprocess.Popen(["bash", "-c", script], cwd=ROOT, env=ENV, text=True,
