@@ -9,6 +9,17 @@ qt_platforms() {
     if [ -n "${DISPLAY:-}" ]; then echo xcb; fi
 }
 
+# True when the dynamic linker's cache lists the soname $1. The cache is read
+# whole before it is searched: piped into `grep -q`, ldconfig may be killed by
+# SIGPIPE when grep stops early, and under pipefail the library would count as
+# missing. Debian keeps ldconfig in /sbin, off a normal user's PATH.
+has_library() {
+    local ldconfig cache
+    ldconfig=$(command -v ldconfig || echo /sbin/ldconfig)
+    cache=$("$ldconfig" -p 2>/dev/null) || return 1
+    [[ $'\n'"$cache" == *$'\n\t'"$1 "* ]]
+}
+
 qt_dir() { "$PY" -c 'import os, PySide6; print(os.path.join(os.path.dirname(PySide6.__file__), "Qt"))'; }
 
 # Libraries (sonames) that the plugin for $1 and the Qt libraries it loads
@@ -22,7 +33,7 @@ qt_missing_libs() {
     {
         ldd "$plugin"
         for lib in $(ldd "$plugin" | awk -v q="$qt/lib/" 'index($3, q) == 1 { print $3 }'); do ldd "$lib"; done
-        if [ "$1" = xcb ] && ! ldconfig -p 2>/dev/null | grep -q 'libxcb-cursor\.so\.0 '; then
+        if [ "$1" = xcb ] && ! has_library libxcb-cursor.so.0; then
             echo "libxcb-cursor.so.0 => not found"
         fi
     } | awk '/=> not found/ { print $1 }' | sort -u
@@ -44,9 +55,15 @@ deb_package_for() {
 
 may_install() { command -v apt-get >/dev/null 2>&1 && [ "$(id -u)" = 0 ]; }
 
+# Under the set-up lock, so that two commands at once do not run apt-get
+# against each other.
 apt_install() {
+    local status=0
+    setup_lock
     apt-get update -qq >/dev/null 2>&1 || true
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null 2>&1
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null 2>&1 || status=$?
+    setup_unlock
+    return "$status"
 }
 
 # Installs, where it may, what the platform plugins of this session lack.
@@ -73,14 +90,27 @@ ensure_qt_platform_libs() {
     QT_INSTALL_HINT="sudo apt-get install -y ${packages[*]}"
 }
 
-# True when Qt opens a window on this session's display.
+# True when Qt opens a window on this session's display; otherwise leaves in
+# QT_PROBE_ERROR why not, in one line (the first one Qt printed).
 qt_opens_window() {
-    timeout 30 "$PY" -c '
+    local out status=0
+    out=$(mktemp)
+    # The group's own stderr goes nowhere: Qt aborts when it cannot connect,
+    # and bash's note of the killed probe would otherwise reach the terminal.
+    { timeout 30 "$PY" -c '
 import sys
 from PySide6.QtWidgets import QApplication, QWidget
 app = QApplication(sys.argv[:1])
 w = QWidget(); w.show(); app.processEvents()
-' >/dev/null 2>&1
+' >"$out" 2>&1; } 2>/dev/null || status=$?
+    QT_PROBE_ERROR=""
+    if [ "$status" -eq 124 ]; then
+        QT_PROBE_ERROR="no window within 30 s"
+    elif [ "$status" -ne 0 ]; then
+        QT_PROBE_ERROR=$(grep -m1 . "$out" || echo "the probe exited with status $status")
+    fi
+    rm -f "$out"
+    return "$status"
 }
 
 # For the end-to-end test on a real X server: Xvfb, xdotool and what the xcb
