@@ -53,3 +53,21 @@ def run_program():
         return done.stdout
 
     return run
+
+
+@pytest.fixture
+def style_sheet_spy():
+    """Makes a subclass of a widget class that keeps, in order, every text its instances hand Qt as their style
+    sheet: `Spy, sheets = style_sheet_spy(Chip)`."""
+
+    def make(base):
+        sheets = []
+
+        class Spy(base):
+            def setStyleSheet(self, text):
+                sheets.append(text)
+                super().setStyleSheet(text)
+
+        return Spy, sheets
+
+    return make

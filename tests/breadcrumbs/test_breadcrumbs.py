@@ -245,14 +245,8 @@ def test_random_props_raise_or_build(qtbot, props, n_items):
 
 @pytest.mark.parametrize("sx", [SURROGATE, {"font-family": SURROGATE}, lambda: f"/* {SURROGATE} */",
                                 lambda: {"font-family": SURROGATE}])
-def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, sx):
-    sheets = []
-
-    class Spy(Breadcrumbs):
-        def setStyleSheet(self, text):
-            sheets.append(text)
-            super().setStyleSheet(text)
-
+def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, style_sheet_spy, sx):
+    Spy, sheets = style_sheet_spy(Breadcrumbs)
     w = Spy(children=[QLabel(SURROGATE), QLabel("b")], separator=SURROGATE, sx=sx, expandText=SURROGATE)
     qtbot.addWidget(w)
     useTheme().toggle_mode()

@@ -124,14 +124,8 @@ def test_a_state_turning_unusable_is_reported_while_painted_with_siblings(qtbot,
     {"sx": lambda: f"/* {SURROGATE} */"},
     {"sx": State(lambda: {"font-family": SURROGATE})},
 ])
-def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, props):
-    sheets = []
-
-    class Spy(Chip):
-        def setStyleSheet(self, text):
-            sheets.append(text)
-            super().setStyleSheet(text)
-
+def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, style_sheet_spy, props):
+    Spy, sheets = style_sheet_spy(Chip)
     w = Spy(SURROGATE, classes={SURROGATE: SURROGATE}, key=SURROGATE, onDelete=print, **props)
     useTheme().toggle_mode()
     assert len(sheets) == 2 and all(SURROGATE in text for text in sheets)

@@ -319,14 +319,8 @@ def test_a_state_turning_unusable_is_reported_while_painted_with_siblings(qtbot,
     {"sx": State(lambda: f"/* {SURROGATE} */")},
     {"classes": {"font-family": SURROGATE}},
 ])
-def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, props):
-    sheets = []
-
-    class Spy(Dovrin):
-        def setStyleSheet(self, text):
-            sheets.append(text)
-            super().setStyleSheet(text)
-
+def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, style_sheet_spy, props):
+    Spy, sheets = style_sheet_spy(Dovrin)
     w = Spy(**props)
     qtbot.addWidget(w)
     useTheme().toggle_mode()

@@ -61,21 +61,26 @@ def mouse(kind):
                        Qt.KeyboardModifier.NoModifier)
 
 
+# A fresh event for each handler of the input.
+EVENTS = {
+    "enterEvent": lambda: QEnterEvent(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)),
+    "leaveEvent": lambda: QEvent(QEvent.Type.Leave),
+    "mousePressEvent": lambda: mouse(QEvent.Type.MouseButtonPress),
+    "mouseReleaseEvent": lambda: mouse(QEvent.Type.MouseButtonRelease),
+    "focusInEvent": lambda: QFocusEvent(QEvent.Type.FocusIn),
+    "focusOutEvent": lambda: QFocusEvent(QEvent.Type.FocusOut),
+}
+
+
 @pytest.mark.parametrize(
-    "handler, event, hooked",
-    [
-        ("enterEvent", lambda: QEnterEvent(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)), True),
-        ("leaveEvent", lambda: QEvent(QEvent.Type.Leave), True),
-        ("mousePressEvent", lambda: mouse(QEvent.Type.MouseButtonPress), True),
-        ("mouseReleaseEvent", lambda: mouse(QEvent.Type.MouseButtonRelease), True),
-        ("focusInEvent", lambda: QFocusEvent(QEvent.Type.FocusIn), True),
-        ("focusOutEvent", lambda: QFocusEvent(QEvent.Type.FocusOut), False),
-    ],
+    "handler, hooked",
+    [("enterEvent", True), ("leaveEvent", True), ("mousePressEvent", True), ("mouseReleaseEvent", True),
+     ("focusInEvent", True), ("focusOutEvent", False)],
 )
-def test_hook_runs_before_the_qt_handler(make_input, monkeypatch, handler, event, hooked):
+def test_hook_runs_before_the_qt_handler(make_input, monkeypatch, handler, hooked):
     order = []
     w = make_input()
-    e = event()
+    e = EVENTS[handler]()
     if hooked:
         monkeypatch.setattr(PyWidgetBase, handler, lambda self, ev: order.append(("hook", self, ev)))
     monkeypatch.setattr(QPlainTextEdit, handler, lambda self, ev: order.append(("qt", self, ev)))
@@ -88,16 +93,11 @@ def fail(*args):
 
 
 @pytest.mark.parametrize(
-    "handler, event, to_viewport",
-    [
-        ("enterEvent", lambda: QEnterEvent(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)), False),
-        ("leaveEvent", lambda: QEvent(QEvent.Type.Leave), False),
-        ("mousePressEvent", lambda: mouse(QEvent.Type.MouseButtonPress), True),
-        ("mouseReleaseEvent", lambda: mouse(QEvent.Type.MouseButtonRelease), True),
-        ("focusInEvent", lambda: QFocusEvent(QEvent.Type.FocusIn), False),
-    ],
+    "handler, to_viewport",
+    [("enterEvent", False), ("leaveEvent", False), ("mousePressEvent", True), ("mouseReleaseEvent", True),
+     ("focusInEvent", False)],
 )
-def test_a_failing_hook_is_reported_and_qt_s_handler_still_runs(make_input, qtbot, monkeypatch, handler, event,
+def test_a_failing_hook_is_reported_and_qt_s_handler_still_runs(make_input, qtbot, monkeypatch, handler,
                                                                  to_viewport):
     w = make_input()
     ran = []
@@ -105,7 +105,7 @@ def test_a_failing_hook_is_reported_and_qt_s_handler_still_runs(make_input, qtbo
     monkeypatch.setattr(QPlainTextEdit, handler, lambda self, ev: ran.append(ev.type()))
     for _ in range(3):
         with qtbot.capture_exceptions() as caught:
-            QApplication.sendEvent(w.viewport() if to_viewport else w, event())
+            QApplication.sendEvent(w.viewport() if to_viewport else w, EVENTS[handler]())
         assert [(kind, str(value)) for kind, value, _ in caught] == [(RuntimeError, "step failed")]
     assert len(ran) == 3
 

@@ -162,14 +162,8 @@ def test_a_state_turning_unusable_is_reported_while_painted_with_siblings(qtbot)
 
 @pytest.mark.parametrize("sx", [{"font-family": SURROGATE}, lambda: f"/* {SURROGATE} */",
                                 lambda: {"font-family": SURROGATE}])
-def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, sx):
-    sheets = []
-
-    class Spy(Tabs):
-        def setStyleSheet(self, text):
-            sheets.append(text)
-            super().setStyleSheet(text)
-
+def test_a_lone_surrogate_reaches_qt_unchanged(qtbot, style_sheet_spy, sx):
+    Spy, sheets = style_sheet_spy(Tabs)
     w = Spy(children=[Tab(label="A", key="a"), Tab(label=SURROGATE, key=SURROGATE)], value=SURROGATE, sx=sx)
     qtbot.addWidget(w)
     useTheme().toggle_mode()
