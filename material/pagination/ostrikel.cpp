@@ -329,14 +329,24 @@ bool focus_on_an_item(py::handle self) {
     return !focused.is_none() && !focused.is(self) && truthy(self.attr("isAncestorOf"_n)(focused));
 }
 
+// Set while an item takes the focus. Its focus handlers run inside setFocus
+// and may navigate; a rebuild they cause leaves the focus where it is, or a
+// handler that navigates on focus would chain rebuilds without end.
+bool focus_moving = false;
+
 // Qt gives a hidden widget the focus only once it shows, and a new item shows
 // when the event loop gets to it; so the item is shown now, as its layout
 // would show it, unless its maker hid it.
 void focus_now(py::handle item) {
+    if (focus_moving) return;
     py::object shown_or_hidden_by_hand = G("Qt").attr("WidgetAttribute"_n).attr("WA_WState_ExplicitShowHide"_n);
     if (!truthy(item.attr("isHidden"_n)()) || !truthy(item.attr("testAttribute"_n)(shown_or_hidden_by_hand))) {
         item.attr("show"_n)();
     }
+    struct Moving {
+        Moving() { focus_moving = true; }
+        ~Moving() { focus_moving = false; }
+    } moving;
     item.attr("setFocus"_n)();
 }
 

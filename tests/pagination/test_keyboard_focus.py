@@ -106,3 +106,47 @@ def test_a_rebuild_takes_no_focus_the_bar_did_not_have(window, rebuild):
     other.clearFocus()
     rebuild(bar)
     assert QApplication.focusWidget() is None
+
+
+
+
+# Each rebuild hands the focus to a new item whose handler navigates again; with the bar also following its own page
+# State, that chain doubled at every page and, for 50 pages, never ended. Run apart, so that a hang fails the test.
+NAVIGATES_ON_FOCUS = """
+import sys
+from qtpy.QtWidgets import QApplication, QPushButton, QVBoxLayout, QWidget
+from velkin.hooks import State
+from velkin.material.pagination.ostrikel import Pagination
+
+app = QApplication([])
+bars, focus_calls = [], []
+
+
+class Eager(QPushButton):
+    def focusInEvent(self, event):
+        super().focusInEvent(event)
+        focus_calls.append(self.text())
+        if bars:
+            bars[0].next_page() if sys.argv[1] == "next" else bars[0].go_to_page(int(self.text()))
+
+
+page = State(1)
+window = QWidget()
+bar = Pagination(count=50, page=page, onChange=lambda _, p: page.set_value(p),
+                 renderItem=lambda params: Eager(params["text"]))
+QVBoxLayout(window).addWidget(bar)
+window.show()
+window.activateWindow()
+app.processEvents()
+bars.append(bar)
+focus_calls.clear()
+next(item for item in bar.page_buttons if item.text() == "2").setFocus()
+app.processEvents()
+print(len(focus_calls), bar._current_page)
+"""
+
+
+@pytest.mark.parametrize("navigation", ["next", "own page"])
+def test_an_item_that_navigates_on_focus_ends_promptly(run_program, navigation):
+    calls, page = map(int, run_program(NAVIGATES_ON_FOCUS, navigation, timeout=60).split())
+    assert calls <= 3 and page <= 4
