@@ -79,12 +79,8 @@ class Gallery(QWidget):
         self.restyle()
 
     def restyle(self):
-        palette = useTheme().palette
-        self.mode.setText("Dark theme" if palette.mode == "light" else "Light theme")
-        self.setStyleSheet(
-            f"#Gallery, #GalleryContent {{ background-color: {palette.background.paper}; }}"
-            f" #Gallery QLabel {{ color: {palette.text.primary}; }}"
-        )
+        # The window's own colours follow the theme through the application palette.
+        self.mode.setText("Dark theme" if useTheme().mode == "light" else "Light theme")
 
 
 def render(directory, window_only=False, scale=1.0):

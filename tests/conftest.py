@@ -71,3 +71,42 @@ def style_sheet_spy():
         return Spy, sheets
 
     return make
+
+
+def _luminance(color):
+    def channel(value):
+        value /= 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+
+    return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) + 0.0722 * channel(color.blue())
+
+
+def contrast_ratio(a, b):
+    """The contrast ratio of two colours as the web's accessibility guidelines define it, 1 to 21."""
+    lighter, darker = sorted((_luminance(a), _luminance(b)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+@pytest.fixture
+def contrast():
+    """`contrast(a, b)`: the contrast ratio of two QColors."""
+    return contrast_ratio
+
+
+@pytest.fixture
+def ink_contrast():
+    """`ink_contrast(window, widget)`: how well what `widget` draws stands out in a grab of its `window`: the
+    contrast between the commonest colour of its area (the background) and the pixel farthest from it."""
+    from collections import Counter
+
+    from qtpy.QtCore import QPoint
+    from qtpy.QtGui import QColor
+
+    def measure(window, widget):
+        corner = widget.mapTo(window, QPoint(0, 0))
+        image = window.grab().toImage().copy(corner.x(), corner.y(), widget.width(), widget.height())
+        colours = Counter(image.pixel(x, y) for y in range(image.height()) for x in range(image.width()))
+        background = QColor.fromRgb(colours.most_common(1)[0][0])
+        return max(contrast_ratio(background, QColor.fromRgb(pixel)) for pixel in colours)
+
+    return measure

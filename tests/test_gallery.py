@@ -91,3 +91,23 @@ def test_the_polar_chart_fills_its_place(window):
     chart = window.findChild(ChartPolarArea)
     plot = chart.findChild(QChartView).chart().plotArea()
     assert min(plot.width(), plot.height()) >= 0.5 * min(chart.width(), chart.height())
+
+
+def test_the_top_bar_takes_the_dark_theme(window, settle, contrast, ink_contrast):
+    from collections import Counter
+
+    from qtpy.QtGui import QColor
+
+    from velkin.material.styles import useTheme
+
+    useTheme().set_mode("dark")
+    settle()
+    paper = QColor(useTheme().palette.background.paper)
+    image = window.grab().toImage()
+    corner = window.mode.mapTo(window, QPoint(0, 0))
+    assert image.pixelColor(corner.x() - 8, corner.y() + 2) == paper
+    for control in (window.mode, window.language):
+        area = image.copy(QRect(control.mapTo(window, QPoint(0, 0)), control.size()))
+        face = Counter(area.pixel(x, y) for y in range(area.height()) for x in range(area.width())).most_common(1)
+        assert contrast(QColor.fromRgb(face[0][0]), paper) < 1.5  # a dark face on the dark window
+        assert ink_contrast(window, control) >= 4.5

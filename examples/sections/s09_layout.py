@@ -96,16 +96,3 @@ class Section(QFrame):
         layout.addWidget(QLabel("Stacked pages following an index State"))
         layout.addLayout(buttons)
         layout.addWidget(self.stacked)
-        useTheme().signal.changed.connect(self.restyle)
-        self.restyle()
-
-    def restyle(self):
-        # The grid itself is transparent; the page behind it and its scroll bar come from the theme.
-        palette = useTheme().palette
-        self.setStyleSheet(
-            f"QTableView {{ background-color: {palette.background.paper}; }}"
-            f" QTableView QScrollBar:vertical {{ background: {palette.background.paper}; width: 10px; border: none; }}"
-            f" QTableView QScrollBar::handle:vertical {{ background: {palette.divider}; border-radius: 4px;"
-            f" min-height: 24px; }}"
-            " QTableView QScrollBar::add-line:vertical, QTableView QScrollBar::sub-line:vertical { height: 0px; }"
-        )

@@ -36,11 +36,8 @@ class Section(QFrame):
         ]
         for caption, chart in charts:
             chart.setMinimumSize(320, 360)
-            view = chart.findChild(QChartView)
-            # Around its rounded corners the chart shows the view, which would paint Qt's own window colour.
-            view.setStyleSheet("background: transparent;")
-            if QGuiApplication.platformName() == "offscreen":
-                view.chart().setAnimationOptions(QChart.AnimationOption.NoAnimation)  # a screenshot is taken at once
+            if QGuiApplication.platformName() == "offscreen":  # a screenshot is taken at once
+                chart.findChild(QChartView).chart().setAnimationOptions(QChart.AnimationOption.NoAnimation)
             box = QWidget()
             column = QVBoxLayout(box)
             column.setContentsMargins(0, 0, 0, 0)

@@ -1,8 +1,8 @@
 """The form widgets the form-bound fields assemble, and the form provider."""
 import pytest
-from qtpy.QtCore import Qt, Signal
-from qtpy.QtGui import QPixmap
-from qtpy.QtWidgets import QLabel
+from qtpy.QtCore import QPoint, Qt, Signal
+from qtpy.QtGui import QColor, QPixmap
+from qtpy.QtWidgets import QLabel, QStyle, QStyleOptionButton, QVBoxLayout, QWidget
 
 from velkin.material.box import Box
 from velkin.material.checkbox import Checkbox
@@ -10,7 +10,9 @@ from velkin.material.controller import Controller
 from velkin.material.form_control_label import FormControlLabel
 from velkin.material.form_helper_text import FormHelperText
 from velkin.material.form_provider import FormProvider
+from velkin.material.hook_form import Pemrick
 from velkin.material.styles import useTheme
+from velkin.material.styles.create_theme.components.defaults import filled_text_color
 from velkin.material.textfield import TextField
 from velkin.material.upload import Upload, UploadAvatar, UploadBox
 
@@ -136,3 +138,62 @@ def test_qss_names_and_caption_size():
 
     assert names.__all__ and all(isinstance(getattr(names, n), str) for n in names.__all__)
     assert str(useTheme().typography.caption.fontSize).endswith("px")
+
+
+def indicator_image(box):
+    option = QStyleOptionButton()
+    box.initStyleOption(option)
+    area = box.style().subElementRect(QStyle.SubElement.SE_CheckBoxIndicator, option, box)
+    return box.grab().toImage().copy(area)
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+def test_checkbox_states_look_apart(own, settle, mode):
+    useTheme().set_mode(mode)
+    looks = {}
+    for checked in (False, True):
+        for state in ("normal", "hover", "disabled"):
+            box = own(Checkbox(checked=checked))
+            box.setEnabled(state != "disabled")
+            box.show()
+            settle()
+            box.setAttribute(Qt.WidgetAttribute.WA_UnderMouse, state == "hover")
+            looks[checked, state] = indicator_image(box)
+    assert len({image.bits().tobytes() for image in looks.values()}) == len(looks)
+    # Checked, the box in the primary colour holds a tick in the colour of text on primary.
+    image = looks[True, "normal"]
+    side = image.width()
+    primary = QColor(useTheme().palette.primary.main)
+    tick = QColor(filled_text_color(useTheme().palette))
+    assert image.pixelColor(round(0.35 * side), round(0.3 * side)) == primary  # above the tick
+    assert image.pixelColor(round(0.43 * side), round(0.70 * side) - 1) == tick
+
+
+def test_form_control_label_keeps_its_label_beside_the_box(own, settle):
+    window = own(QWidget())
+    form = FormProvider(window)
+    terms = Pemrick("terms", label="I accept the terms")
+    form.register(terms)
+    QVBoxLayout(window).addWidget(terms)
+    window.resize(700, 120)
+    window.show()
+    settle()
+    box = terms.findChild(Checkbox)
+    label = next(label for label in terms.findChildren(QLabel) if label.text() == "I accept the terms")
+
+    def places():
+        return box.mapTo(window, QPoint(0, 0)), label.mapTo(window, QPoint(0, 0))
+
+    before = places()
+    box_right = before[0].x() + indicator_image(box).width()
+    # The first column of the label's text: the first one unlike the background.
+    image = window.grab().toImage()
+    row = before[1].y() + label.height() // 2
+    background = image.pixelColor(box_right + 1, before[0].y() + 1)
+    ink = next(x for x in range(box_right, 700)
+               if any(image.pixelColor(x, y) != background for y in range(row - 6, row + 6)))
+    assert 6 <= ink - box_right <= 10
+    assert before[1].x() + label.sizeHint().width() < 350  # then free space
+    form.set_error("terms", ["Please accept the terms"])
+    settle()
+    assert places() == before

@@ -1,14 +1,20 @@
 """A checkbox that reports user changes through ``onChange``."""
 
-from qtpy.QtCore import Qt
-from qtpy.QtWidgets import QCheckBox
+from qtpy.QtCore import QPointF, QRectF, Qt
+from qtpy.QtGui import QColor, QPainter, QPainterPath, QPen
+from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton
 
 from velkin.material.styles import useTheme
+from velkin.material.styles.app_palette import mix
+from velkin.material.styles.create_theme.components.defaults import filled_text_color
 from velkin.qss_name import QSS_CHECKBOX
 
 __all__ = ["Checkbox"]
 
 _NO_VALUE = object()
+
+# The tick, as points of the indicator's box scaled to 0..1.
+_TICK = ((0.25, 0.52), (0.43, 0.70), (0.76, 0.33))
 
 
 class Checkbox(QCheckBox):
@@ -17,6 +23,7 @@ class Checkbox(QCheckBox):
     After each change the user makes it calls ``onChange`` with one argument:
     the pair ``(value, checked)`` when built with ``value``, else ``checked``.
     ``set_checked`` changes what it shows without calling ``onChange``.
+    Checked, it shows a tick on a box in the theme's primary colour.
     """
 
     def __init__(self, value=_NO_VALUE, checked=False, onChange=None, parent=None, **kwargs):
@@ -40,9 +47,41 @@ class Checkbox(QCheckBox):
 
     def _restyle(self):
         palette = useTheme().palette
+        paper = palette.background.paper
+        primary = palette.primary
+        muted = mix(palette.text.primary, paper, 0.26).name()
         self.setStyleSheet(
-            f"#{QSS_CHECKBOX}::indicator {{ width: 16px; height: 16px; border: 2px solid {palette.grey._500};"
+            f"#{QSS_CHECKBOX} {{ spacing: 0px; }}"
+            f" #{QSS_CHECKBOX}::indicator {{ width: 16px; height: 16px; border: 2px solid {palette.grey._500};"
             f" border-radius: 3px; background: transparent; }}"
-            f" #{QSS_CHECKBOX}::indicator:checked {{ border-color: {palette.primary.main};"
-            f" background: {palette.primary.main}; }}"
+            f" #{QSS_CHECKBOX}::indicator:hover {{ border-color: {primary.main};"
+            f" background: {mix(primary.main, paper, 0.12).name()}; }}"
+            f" #{QSS_CHECKBOX}::indicator:checked {{ border-color: {primary.main}; background: {primary.main}; }}"
+            f" #{QSS_CHECKBOX}::indicator:checked:hover {{ border-color: {primary.dark}; background: {primary.dark}; }}"
+            f" #{QSS_CHECKBOX}::indicator:disabled {{ border-color: {muted}; background: transparent; }}"
+            f" #{QSS_CHECKBOX}::indicator:checked:disabled {{ border-color: {muted}; background: {muted}; }}"
         )
+
+    def paintEvent(self, event):
+        super().paintEvent(event)
+        if not self.isChecked():
+            return
+        option = QStyleOptionButton()
+        self.initStyleOption(option)
+        box = QRectF(self.style().subElementRect(QStyle.SubElement.SE_CheckBoxIndicator, option, self))
+        palette = useTheme().palette
+        if self.isEnabled():
+            colour = QColor(filled_text_color(palette))
+        else:
+            colour = mix(palette.text.primary, palette.background.paper, 0.5)
+        tick = QPainterPath(QPointF(box.x() + _TICK[0][0] * box.width(), box.y() + _TICK[0][1] * box.height()))
+        for x, y in _TICK[1:]:
+            tick.lineTo(box.x() + x * box.width(), box.y() + y * box.height())
+        painter = QPainter(self)
+        painter.setRenderHint(QPainter.RenderHint.Antialiasing)
+        pen = QPen(colour, max(1.5, box.width() / 9))
+        pen.setCapStyle(Qt.PenCapStyle.RoundCap)
+        pen.setJoinStyle(Qt.PenJoinStyle.RoundJoin)
+        painter.setPen(pen)
+        painter.drawPath(tick)
+        painter.end()

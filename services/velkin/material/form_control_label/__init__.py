@@ -1,6 +1,6 @@
 """A control with a text label beside it."""
 
-from qtpy.QtWidgets import QFrame, QHBoxLayout
+from qtpy.QtWidgets import QFrame, QHBoxLayout, QSizePolicy
 
 from velkin.material.typography import Typography
 from velkin.qss_name import QSS_FORM_CONTROL_LABEL
@@ -9,7 +9,11 @@ __all__ = ["FormControlLabel"]
 
 
 class FormControlLabel(QFrame):
-    """Shows ``control`` with ``label`` to its right; a click on the label clicks the control."""
+    """Shows ``control`` with ``label`` to its right; a click on the label clicks the control.
+
+    It keeps the width of its control and label, so in a wider row the free
+    space lies after the label.
+    """
 
     def __init__(self, label=None, control=None, parent=None, **kwargs):
         super().__init__(parent)
@@ -17,7 +21,8 @@ class FormControlLabel(QFrame):
         self._control = control
         layout = QHBoxLayout(self)
         layout.setContentsMargins(0, 0, 0, 0)
-        layout.setSpacing(6)
+        layout.setSpacing(8)
+        self.setSizePolicy(QSizePolicy.Policy.Maximum, QSizePolicy.Policy.Preferred)
         if control is not None:
             layout.addWidget(control)
         layout.addWidget(Typography(text="" if label is None else label))

@@ -1,0 +1,64 @@
+"""The application palette made from the theme's colours.
+
+Plain Qt widgets (windows, dialogs, labels, push buttons, combo boxes) take
+their colours from the application palette, so the theme sets it to match
+its mode; themed widgets then sit on a background of their own mode.
+"""
+
+from qtpy.QtGui import QColor, QPalette
+
+__all__ = ["mix", "create_app_palette"]
+
+_Role = QPalette.ColorRole
+_Group = QPalette.ColorGroup
+
+
+def mix(color, base, amount):
+    """``color`` laid over ``base`` at ``amount`` opacity, as an opaque ``QColor``."""
+    a, b = QColor(color), QColor(base)
+    return QColor(
+        round(a.red() * amount + b.red() * (1 - amount)),
+        round(a.green() * amount + b.green() * (1 - amount)),
+        round(a.blue() * amount + b.blue() * (1 - amount)),
+    )
+
+
+def create_app_palette(palette):
+    """Return the ``QPalette`` for a theme palette: its surfaces, text and accent colours, disabled group included."""
+    light = palette.mode == "light"
+    text = QColor(palette.text.primary)
+    window = QColor(palette.background.paper)
+    # Text fields sit a shade apart from the window: white in light mode,
+    # the deeper background in dark mode.
+    base = window if light else QColor(palette.background.main)
+    button = mix(text, window, 0.08)
+    # Builds the bevel shades (Light, Dark, Mid, Shadow) from the button colour.
+    qpalette = QPalette(button, window)
+    on_primary = QColor("#FFFFFF" if light else "#121212")
+    tooltip = QColor(palette.grey._700)
+    for role, color in (
+        (_Role.Window, window),
+        (_Role.WindowText, text),
+        (_Role.Base, base),
+        (_Role.AlternateBase, mix(text, base, 0.04)),
+        (_Role.Text, text),
+        (_Role.Button, button),
+        (_Role.ButtonText, text),
+        (_Role.BrightText, QColor(palette.error.main)),
+        (_Role.Highlight, QColor(palette.primary.main)),
+        (_Role.HighlightedText, on_primary),
+        (_Role.Accent, QColor(palette.primary.main)),
+        (_Role.Link, QColor(palette.primary.main)),
+        (_Role.LinkVisited, QColor(palette.secondary.main)),
+        (_Role.PlaceholderText, QColor(palette.text.secondary)),
+        (_Role.ToolTipBase, tooltip),
+        (_Role.ToolTipText, QColor("#FFFFFF")),
+    ):
+        qpalette.setColor(role, color)
+    faded = mix(text, window, 0.38)
+    for role in (_Role.WindowText, _Role.Text, _Role.ButtonText, _Role.HighlightedText, _Role.PlaceholderText):
+        qpalette.setColor(_Group.Disabled, role, faded)
+    for role in (_Role.Highlight, _Role.Accent):
+        qpalette.setColor(_Group.Disabled, role, mix(text, window, 0.12))
+    qpalette.setColor(_Group.Disabled, _Role.Button, mix(text, window, 0.04))
+    return qpalette
