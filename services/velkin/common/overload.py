@@ -100,7 +100,7 @@ def _merged(forms):
     P = inspect.Parameter
     bodies = [list(form.parameters.values())[1:] for form in forms]
     heads = [b[0] for b in bodies if b]
-    if not heads or len(heads) < len(bodies) and bodies[0] or any(
+    if not forms[0].parameters or not heads or len(heads) < len(bodies) and bodies[0] or any(
             p.kind not in (P.POSITIONAL_ONLY, P.POSITIONAL_OR_KEYWORD) for p in heads):
         return _anything()
     names = list(dict.fromkeys(p.name for p in heads))
