@@ -96,8 +96,27 @@ void set_avatar_value(py::object self, py::object value) {
     self.attr("_setState"_n)(self.attr("_value"_n));
 }
 
+const char* const kAvatarFieldDoc = R"(An avatar upload bound to one field of a form provider.
+
+An image picked in the upload widget becomes the field's value and is
+emitted with `valueChanged`. `set_value(value=None)` sets the value from the
+program: it calls `onChange` with it, emits `valueChanged`, shows it in the
+upload widget and hands it to the form. An error the form sends for `name`
+shows under the upload.
+
+Args:
+    name (str): the form field's name.
+    value (any, default None): the initial value, shown by the upload widget.
+    multiple (bool, default False): accepted, not used.
+    maxSize (any, default False): accepted, not used.
+    onDrop (callable or None, default None): accepted, not used.
+    onChange (callable or None, default None): called with the value by `set_value`.
+    helperText (str or None, default None): the text under the upload widget.
+    height (int, default 250): accepted, not used.
+    stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
+
 void define_avatar_field(vk::Module& m) {
-    vk::ClassBuilder cls(m, "CalvetAvatar", {G("QWidget")}, "", __FILE__);
+    vk::ClassBuilder cls(m, "CalvetAvatar", {G("QWidget")}, kAvatarFieldDoc, __FILE__);
     hook_form::define_form_binding(cls, G);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
@@ -166,9 +185,41 @@ void on_upload_change(py::object self, py::object value) {
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
 }
 
-void define_upload_field(vk::Module& m, const char* name, std::vector<vk::Param> params,
+const char* const kBoxFieldDoc = R"(A box upload bound to one field of a form provider.
+
+The field's value starts as `value`. `_on_change(count)` makes it a flag,
+True for any whole number but 0 (the count is taken through int()), and
+emits it with `valueChanged`; the upload widget does not call it by itself.
+An error the form sends for `name` shows under the upload.
+
+Args:
+    name (str): the form field's name.
+    value (any, default None): the initial value; the upload widget does not show it.
+    multiple (bool, default False): accepted, not used.
+    helperText (str or None, default None): accepted, not shown.
+    stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
+
+const char* const kFileFieldDoc = R"(A multi-file image upload bound to one field of a form provider.
+
+The field's value starts as `value`. `_on_change(count)` makes it a flag,
+True for any whole number but 0 (the count is taken through int()), and
+emits it with `valueChanged`; the upload widget does not call it by itself.
+An error the form sends for `name` shows under the upload.
+
+Args:
+    name (str): the form field's name.
+    value (any, default None): the initial value; the upload widget does not show it.
+    thumbnail (bool, default False): accepted, not used.
+    multiple (bool, default False): accepted, not used; the upload always takes several files.
+    maxSize (int or None, default None): accepted, not used.
+    onDrop, onDelete, onRemove, onRemoveAll, onUpload (callable or None, default None):
+        accepted, not used.
+    helperText (str or None, default None): the upload widget's helper text.
+    stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
+
+void define_upload_field(vk::Module& m, const char* name, const char* doc, std::vector<vk::Param> params,
                          void (*construct)(vk::Call&)) {
-    vk::ClassBuilder cls(m, name, {G("QWidget")}, "", __FILE__);
+    vk::ClassBuilder cls(m, name, {G("QWidget")}, doc, __FILE__);
     hook_form::define_form_binding(cls, G);
     cls.def("__init__", std::move(params), "", construct);
     cls.def("_on_change", {arg("value")}, "Turn a reported count into a flag and emit it.", on_upload_change);
@@ -176,7 +227,7 @@ void define_upload_field(vk::Module& m, const char* name, std::vector<vk::Param>
 }
 
 void define_box_field(vk::Module& m) {
-    define_upload_field(m, "CalvetBox",
+    define_upload_field(m, "CalvetBox", kBoxFieldDoc,
                         {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
                          arg("multiple", false).annotated("bool"), arg("helperText", py::none()).annotated("str")},
                         construct_box_field);
@@ -184,7 +235,7 @@ void define_box_field(vk::Module& m) {
 
 void define_file_field(vk::Module& m) {
     define_upload_field(
-        m, "Calvet",
+        m, "Calvet", kFileFieldDoc,
         {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
          arg("thumbnail", false).annotated("bool"), arg("multiple", false).annotated("bool"),
          arg("maxSize", py::none()).annotated("int"), arg("onDrop", py::none()).annotated("Callable"),

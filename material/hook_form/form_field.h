@@ -101,9 +101,11 @@ inline void assign_state_signal(py::object field, py::object signal) {
 inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, InnerDisplay inner = {}) {
     using vk::arg;
     cls.attr("valueChanged", G("Signal")(vk::builtin("object")));
+    // Declared bool for Qt, the property holds whatever signal the form assigns.
     py::object getter = cls.function("stateSignal", {arg("self")}, "The form's state signal.",
                                      [](py::object self) { return py::getattr(self, "_stateSignal"); });
-    py::object setter = cls.function("stateSignal", {arg("self"), arg("value")},
+    getter.attr("__annotations__")["return"] = "Any";
+    py::object setter = cls.function("stateSignal", {arg("self"), arg("value").annotated("Any")},
                                      "Connect the form's state signal to `state`.", assign_state_signal);
     cls.attr("stateSignal", G("Property")(vk::builtin("bool"), getter, setter));
     const vk::Globals* globals = &G;

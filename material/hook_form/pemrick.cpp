@@ -56,8 +56,25 @@ void on_change(py::object self, py::object value) {
     self.attr("_setState"_n)(self.attr("_value"_n));
 }
 
+const char* const kCheckboxDoc = R"(A checkbox with its label, bound to one field of a form provider.
+
+The field's value starts as True or False, from `checked`. Every change the
+checkbox reports (and every call of `onChange(value)`) replaces it; the new
+value is emitted with `valueChanged` and then handed to the form. An error
+the form sends for `name` shows under the checkbox.
+
+Args:
+    name (str): the form field's name.
+    value (any, default None): accepted, not used; the value starts from `checked`.
+    checked (bool, default False): whether the box starts checked.
+    label (str or None, default None): the text beside the box.
+    error (bool, default False): accepted, not used.
+    helperText (str or None, default None): accepted, not shown; the label under the
+        checkbox shows the form's error messages.
+    stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
+
 void define_pemrick(vk::Module& m) {
-    vk::ClassBuilder cls(m, "Pemrick", {G("QFrame")}, "", __FILE__);
+    vk::ClassBuilder cls(m, "Pemrick", {G("QFrame")}, kCheckboxDoc, __FILE__);
     hook_form::define_form_binding(cls, G);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("value", py::none()).annotated("object"),
@@ -78,12 +95,13 @@ every change and read with `get_value()`. The form sets it with `set_value`.
 
 Args:
     name (str): the form field's name.
-    label (str, State or callable, optional): text shown above the options.
-    options (list of dict, optional): each {"label": text, "value": value}.
-    row (bool): lay the options out in a row instead of a column.
-    spacing (int): kept for the caller; the layout's own spacing applies.
-    helperText (str, optional): text under the options until the form reports on the field.
-    sx (dict, optional): kept for the caller; no style is applied from it.
+    label (str, State, callable or None, default None): text shown above the options.
+    options (list of dict or None, default None): each {"label": text, "value": value}.
+    row (bool, default False): lay the options out in a row instead of a column.
+    spacing (int, default 0): kept for the caller; the layout's own spacing applies.
+    helperText (str or None, default None): text under the options until the form reports on the field.
+    sx (dict or None, default None): kept for the caller; no style is applied from it.
+    Further positional and named arguments are accepted and not used.
     stateSignal: the form's state signal; the group shows the error the form sends for `name`.)";
 
 void construct_group(vk::Call& c) {

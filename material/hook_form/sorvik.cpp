@@ -150,8 +150,36 @@ void text_field_valid(py::object self) {
 
 // ---------------------------------------------------------------- the class
 
+const char* const kSorvikDoc = R"(A text field bound to one field of a form provider.
+
+Every value the text field reports becomes the field's value (a whole or
+decimal number for `type` "int" or "float", None when such a field is
+emptied); it is emitted with `valueChanged` and then handed to the form.
+`set_value(value)` sets the value from the program the same way and shows it
+in the text field. An error the form sends for `name` shows under the field
+and in the text field's own error display.
+
+Args:
+    name (str): the form field's name.
+    key (str or None, default None): handed to the text field.
+    label (str, State, callable or None, default None): the text field's label.
+    value (str or None, default None): the initial value, shown in the text field.
+    defaultValue (str or None, default None): when given, the initial value in place of `value`.
+    type (any, default None): "int" or "float" makes every new value a number of that kind;
+        anything else keeps the reported value as it is.
+    field (any, default None): kept for the caller; no effect.
+    multiline (bool, default False): a multi-line text field; a single-line field is 60 px high.
+    options (any, default None): accepted, not used.
+    spacing (int or None, default None): accepted, not used.
+    InputProps (any, default None): handed to the text field.
+    helperText (str or None, default None): accepted, not shown; the label under the field
+        shows the form's error messages.
+    placeholder (str or None, default None): the text field's placeholder.
+    Further positional and named arguments go to the text field.
+    stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
+
 void define_sorvik(vk::Module& m) {
-    vk::ClassBuilder cls(m, "Sorvik", {G("QWidget")}, "", __FILE__);
+    vk::ClassBuilder cls(m, "Sorvik", {G("QWidget")}, kSorvikDoc, __FILE__);
     hook_form::define_form_binding(cls, G, {text_field_error, text_field_valid});
     cls.def("__init__",
             {arg("name").annotated("str"), arg("key", py::none()).annotated("str"),

@@ -1,4 +1,7 @@
 """The theme colour functions and the overloaded-method decorator."""
+import inspect
+import pydoc
+
 import pytest
 from qtpy.QtCore import QObject, Qt
 from qtpy.QtGui import QColor
@@ -62,3 +65,26 @@ def test_register_rejects_what_is_no_type():
     holder = singledispatchmethod(lambda self, x: x)
     with pytest.raises(TypeError):
         holder.register(lambda self, x: x)  # nothing to dispatch on
+
+
+def test_the_method_describes_every_form(qapp):
+    # One signature that the calls of every form bind to, without the instance when read through the class.
+    assert str(inspect.signature(Widget)) == "(parent_or_orientation=None, /, parent=None)"
+    sig = inspect.signature(Widget)
+    for args, kwargs in [((), {}), ((None,), {}), ((), {"parent": None}), ((Qt.Orientation.Vertical, None), {})]:
+        sig.bind(*args, **kwargs)
+    assert list(inspect.signature(Widget.__init__).parameters)[0] == "self"
+    # Forms whose leading parameters share a name keep it, and take it by name too.
+    assert str(inspect.signature(Widget().describe)) == "(value)"
+    doc = pydoc.getdoc(Widget.__init__)
+    assert doc.splitlines()[2:] == ["Widget(parent=None)",
+                                    "Widget(orientation: 'Qt.Orientation', parent=None)",
+                                    "    for a first argument of type Qt.Orientation"]
+    assert "describe(value)\n    for a first argument of type int" in pydoc.getdoc(Widget.describe)
+    assert "#" not in pydoc.render_doc(Widget.__init__, renderer=pydoc.plaintext)
+
+
+def test_forms_that_share_no_leading_argument_get_a_catch_all_signature():
+    holder = singledispatchmethod(lambda self, *items: items)
+    holder.register(int, lambda self, x, y: (x, y))
+    assert str(inspect.signature(holder.__get__(None, object))) == "(self, /, *args, **kwargs)"

@@ -1,6 +1,8 @@
 """Methods that pick their body by the type of their first argument."""
 
 import functools
+import inspect
+import types
 
 __all__ = ["singledispatchmethod"]
 
@@ -14,6 +16,10 @@ class singledispatchmethod:
     arguments, or whose first argument has no variant, runs the default.
     Works with any function that binds as a descriptor, and also when
     called through the class with the instance passed explicitly.
+
+    The method the class hands out is one function whose doc lists every
+    form and whose signature admits each of them, so ``help`` and
+    ``inspect.signature`` describe the calls that work.
     """
 
     def __init__(self, func):
@@ -21,23 +27,96 @@ class singledispatchmethod:
         self.dispatcher = functools.singledispatch(func)
         functools.update_wrapper(self, func)
 
+        def dispatch(instance, /, *args, **kwargs):
+            return self._pick(args).__get__(instance, type(instance))(*args, **kwargs)
+
+        for name in ("__module__", "__name__", "__qualname__"):
+            setattr(dispatch, name, getattr(func, name))
+        self._dispatch = dispatch
+        self._describe()
+
     def register(self, cls, method=None):
-        return self.dispatcher.register(cls, func=method)
+        if method is None and isinstance(cls, (type, types.UnionType)):
+            return lambda f: self.register(cls, f)
+        registered = self.dispatcher.register(cls, func=method)
+        self._describe()
+        return registered
 
     def _pick(self, args):
         return self.dispatcher.dispatch(type(args[0])) if args else self.func
 
     def __get__(self, obj, cls=None):
         if obj is None:
-            # Called through the class: the instance comes first.
-            def unbound(instance, *args, **kwargs):
-                return self._pick(args).__get__(instance, cls)(*args, **kwargs)
+            return self._dispatch
+        return types.MethodType(self._dispatch, obj)
 
-            functools.update_wrapper(unbound, self.func)
-            return unbound
+    def _variants(self):
+        """The default, then each registered function with the types it is picked for."""
+        found = {}
+        for kind, func in self.dispatcher.registry.items():
+            if func is not self.func:
+                found.setdefault(func, []).append(kind)
+        return [(self.func, [])] + list(found.items())
 
-        def bound(*args, **kwargs):
-            return self._pick(args).__get__(obj, cls)(*args, **kwargs)
+    def _describe(self):
+        variants = self._variants()
+        forms = [_form(func) for func, _ in variants]
+        self._dispatch.__signature__ = _merged(forms)
+        owner, _, name = self.func.__qualname__.rpartition(".")
+        shown = owner if name == "__init__" and owner else self.func.__name__
+        lines = []
+        for form, (_, kinds) in zip(forms, variants):
+            lines.append(f"{shown}{_without_instance(form)}")
+            if kinds:
+                lines.append("    for a first argument of type " + " or ".join(_type_name(k) for k in kinds))
+        own = inspect.cleandoc(self.func.__doc__ or "")
+        self._dispatch.__doc__ = ((own + "\n\n") if own else "") + (
+            "One of these forms, chosen by the type of the first argument:\n\n" + "\n".join(lines))
 
-        functools.update_wrapper(bound, self.func)
-        return bound
+
+def _form(func):
+    try:
+        return inspect.signature(func)
+    except (TypeError, ValueError):
+        return _anything()
+
+
+def _anything():
+    P = inspect.Parameter
+    return inspect.Signature([P("self", P.POSITIONAL_ONLY), P("args", P.VAR_POSITIONAL), P("kwargs", P.VAR_KEYWORD)])
+
+
+def _without_instance(form):
+    return form.replace(parameters=list(form.parameters.values())[1:])
+
+
+def _type_name(kind):
+    return getattr(kind, "__qualname__", None) or repr(kind)
+
+
+def _merged(forms):
+    """One signature that every form's calls bind to: the instance, the argument that picks the form, then the
+    forms' other parameters. Forms whose leading parameters differ in name share that argument by position only."""
+    P = inspect.Parameter
+    bodies = [list(form.parameters.values())[1:] for form in forms]
+    heads = [b[0] for b in bodies if b]
+    if not forms[0].parameters or not heads or len(heads) < len(bodies) and bodies[0] or any(
+            p.kind not in (P.POSITIONAL_ONLY, P.POSITIONAL_OR_KEYWORD) for p in heads):
+        return _anything()
+    names = list(dict.fromkeys(p.name for p in heads))
+    # The merged argument is as wide as its widest form: unannotated when any form leaves it so.
+    texts = [] if any(p.annotation is P.empty for p in heads) else list(dict.fromkeys(
+        p.annotation if isinstance(p.annotation, str) else inspect.formatannotation(p.annotation) for p in heads))
+    lead = P("_or_".join(names), P.POSITIONAL_ONLY if len(names) > 1 else heads[0].kind,
+             default=bodies[0][0].default if bodies[0] else None, annotation=" | ".join(texts) or P.empty)
+    rest = {}
+    # With no argument at all the default form runs, so its leading parameter
+    # may also come by name.
+    for p in [p for b in bodies for p in b[1:]] + bodies[0][:1]:
+        if p.kind is not P.POSITIONAL_ONLY and p.name != lead.name:
+            rest.setdefault(p.name, p)
+    instance = list(forms[0].parameters.values())[0].replace(kind=P.POSITIONAL_ONLY)
+    try:
+        return inspect.Signature([instance, lead, *rest.values()])
+    except ValueError:  # the forms' parameters cannot stand in one order
+        return _anything()

@@ -1,14 +1,19 @@
 """Avatar widget (compiled extension module lives in this folder)."""
 
+from typing import TYPE_CHECKING
+
 __all__ = ["Avatar"]
 
+# Type checkers see the classes; at run time they are imported on first use.
+if TYPE_CHECKING:
+    from .avatar import Avatar
+else:
+    def __getattr__(name):
+        # The extension module is imported on first use so the package itself
+        # stays importable before the module has been built.
+        if name == "Avatar":
+            from .avatar import Avatar
 
-def __getattr__(name):
-    # The extension module is imported on first use so the package itself
-    # stays importable before the module has been built.
-    if name == "Avatar":
-        from .avatar import Avatar
-
-        globals()["Avatar"] = Avatar
-        return Avatar
-    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
+            globals()["Avatar"] = Avatar
+            return Avatar
+        raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -1,0 +1,74 @@
+# Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
+from typing import Any, Callable, ClassVar, Dict, Optional, Union
+from PySide6.QtCore import QMetaObject
+from PySide6.QtWidgets import QPushButton
+from velkin.hooks import State
+from velkin.material.py_iconify import PyIconify
+from velkin.material.widget_base import PyWidgetBase
+
+class Avatar(QPushButton, PyWidgetBase):
+    """An avatar: an image, an initial, a custom text or an icon in a disc.
+
+    Props (each may also be a State, read for its current value when the avatar
+    is built, restyled and painted):
+        alt (str or None): stored only.
+        badge (str or None): "primary", "secondary", "info", "success", "warning"
+            or "error" for a dot in that theme colour; any other text is the path
+            of a badge image.
+        borderWidth (int or None, default 0): white outline of an image avatar.
+        color (str, default "default"): theme colour key; a text holding "#"
+            colours the text disc instead.
+        children, classes, component, imgProps, key, sizes, slotProps, slots,
+            srcSet: stored only.
+        customText (bool, default False): show `text` whole instead of its initial;
+            a callable `text` is translated.
+        icon (str, PyIconify or None): shown when there is neither `src` nor `text`;
+            a text names an image file or a Qt resource when one exists there,
+            and an icon key otherwise.
+        mediumBadge (bool, default False): an image badge of half the size.
+        onClick (callable or None): connected to `clicked`. Without it the avatar
+            lets mouse input through to the widget beneath.
+        size (int, default 40): side in pixels (a QSize gives its width).
+        src (str or None): path of the image painted in the disc.
+        sx (dict, callable, str or None): style override placed after the avatar's rules.
+        variant ("circular", "rounded" or "square", default "circular"): the
+            button's shape; the painted disc is always round.
+        text (str, callable or None): the text whose initial is shown.
+
+    Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).
+    """
+    VALID_VARIANTS: ClassVar[list[str]]
+    VALID_SIZES: ClassVar[list[int]]
+    def __init__(
+        self,
+        alt: Optional[Union[State, str]] = None,
+        badge: Optional[Union[State, str]] = None,
+        borderWidth: Optional[Union[State, int]] = 0,
+        color: Union[State, str] = 'default',
+        children: Optional[Union[State, Any]] = None,
+        classes: Optional[Union[State, Dict]] = None,
+        component: Optional[Union[State, Any]] = None,
+        customText: Union[State, bool] = False,
+        imgProps: Optional[Union[State, Dict]] = None,
+        icon: Optional[Union[State, str, PyIconify]] = None,
+        key: Optional[Union[State, Any]] = None,
+        mediumBadge: Union[State, bool] = False,
+        onClick: Optional[Union[State, Callable[[Any], None]]] = None,
+        size: Union[State, int] = 40,
+        sizes: Optional[Union[State, str]] = None,
+        slotProps: Optional[Union[State, Dict[str, Union[Callable, Dict]]]] = None,
+        slots: Optional[Union[State, Dict[str, Any]]] = None,
+        src: Optional[Union[State, str]] = None,
+        srcSet: Optional[Union[State, str]] = None,
+        sx: Optional[Union[State, Dict, Callable, str]] = None,
+        variant: Union[State, str] = 'circular',
+        text: Optional[Union[State, str]] = None,
+        **kwargs,
+    ) -> None: ...
+    def retranslateUi(self):
+        """Show the custom text or the initial in the current language."""
+        ...
+    def paintEvent(self, event):
+        """Paint the disc, the button, then the badge."""
+        ...
+    staticMetaObject: ClassVar[QMetaObject]

@@ -1,0 +1,45 @@
+# Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
+from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from PySide6.QtCore import QMetaObject
+from PySide6.QtWidgets import QWidget
+from velkin.hooks import State
+from velkin.material.widget_base import PyWidgetBase
+
+class Breadcrumbs(QWidget, PyWidgetBase):
+    """A navigation path: the caller's items with a separator between every two.
+
+    Props (read once, when the row is built):
+        children (list of widgets, or None): the items, in order.
+        separator (default "/"): "/" shows a text separator; any other value
+            (">", an icon) is shown by a small tool button.
+        sx (dict, callable, str or None): style override placed after the row's rule.
+        classes, component, slotProps, slots: accepted and stored.
+        maxItems (int, default 8), itemsBeforeCollapse (int, default 1),
+        itemsAfterCollapse (int, default 1), expandText (str, default "Show path"):
+            collapse settings, checked and stored; the row never collapses.
+
+    Further named arguments are passed to QWidget.
+    """
+    VALID_SEPARATOR_TYPES: ClassVar[list[str]]
+    def __init__(
+        self,
+        children: Optional[Union[State, List[Any]]] = None,
+        classes: Optional[Union[State, Dict]] = None,
+        component: Optional[Union[State, Any]] = None,
+        expandText: Union[State, str] = 'Show path',
+        itemsAfterCollapse: Union[State, int] = 1,
+        itemsBeforeCollapse: Union[State, int] = 1,
+        maxItems: Union[State, int] = 8,
+        separator: Optional[Union[State, str, Any]] = '/',
+        slotProps: Optional[Union[State, Dict]] = None,
+        slots: Optional[Union[State, Dict]] = None,
+        sx: Optional[Union[State, Dict, Callable, str]] = None,
+        **kwargs,
+    ) -> None: ...
+    def slot_set_stylesheet(self, value=None):
+        """Restyle; the value a signal carries is ignored."""
+        ...
+    def insert_between_elements(self, lst):
+        """Return the items with a new separator between every two."""
+        ...
+    staticMetaObject: ClassVar[QMetaObject]

@@ -1,0 +1,36 @@
+# Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
+from typing import Callable, ClassVar, Dict, List, Optional, Union
+from PySide6.QtCore import QMetaObject
+from PySide6.QtWidgets import QWidget
+from velkin.hooks import State
+
+class ChartPolarArea(QWidget):
+    """Polar-area chart of one list of numbers.
+
+    Arguments:
+        dir (str, default "ltr"): accepted, not used.
+        series (list of numbers, default []): one value per angular position.
+        width, height (int, a text such as "240" or "240px", or None): fix the
+            widget's size when set.
+        options (dict or None): "labels" (list of str) around the circle,
+            "colors" (list of colours) for the area.
+        key (str or None): accepted, not used.
+        title (str, State or callable, or None): the chart's title; a State shows
+            its value, a callable its result.
+
+    Further positional and named arguments are passed to QWidget (`parent=`, Qt
+    properties by name).
+    """
+    def __init__(
+        self,
+        dir: str = 'ltr',
+        series: List[int] = ...,
+        width: Optional[Union[str, int]] = None,
+        height: Optional[Union[str, int]] = None,
+        options: Optional[Dict] = None,
+        key: str | None = None,
+        title: Optional[Union[State, str, Callable]] = None,
+        *args,
+        **kwargs,
+    ) -> None: ...
+    staticMetaObject: ClassVar[QMetaObject]

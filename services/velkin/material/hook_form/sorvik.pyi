@@ -1,0 +1,72 @@
+# Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
+from typing import Any, Callable, ClassVar, Optional, Union
+from PySide6.QtCore import QMetaObject, Signal
+from PySide6.QtWidgets import QWidget
+from velkin.hooks import State
+
+class Sorvik(QWidget):
+    """A text field bound to one field of a form provider.
+
+    Every value the text field reports becomes the field's value (a whole or
+    decimal number for `type` "int" or "float", None when such a field is
+    emptied); it is emitted with `valueChanged` and then handed to the form.
+    `set_value(value)` sets the value from the program the same way and shows it
+    in the text field. An error the form sends for `name` shows under the field
+    and in the text field's own error display.
+
+    Args:
+        name (str): the form field's name.
+        key (str or None, default None): handed to the text field.
+        label (str, State, callable or None, default None): the text field's label.
+        value (str or None, default None): the initial value, shown in the text field.
+        defaultValue (str or None, default None): when given, the initial value in place of `value`.
+        type (any, default None): "int" or "float" makes every new value a number of that kind;
+            anything else keeps the reported value as it is.
+        field (any, default None): kept for the caller; no effect.
+        multiline (bool, default False): a multi-line text field; a single-line field is 60 px high.
+        options (any, default None): accepted, not used.
+        spacing (int or None, default None): accepted, not used.
+        InputProps (any, default None): handed to the text field.
+        helperText (str or None, default None): accepted, not shown; the label under the field
+            shows the form's error messages.
+        placeholder (str or None, default None): the text field's placeholder.
+        Further positional and named arguments go to the text field.
+        stateSignal: the form's state signal; the field shows the error the form sends for `name`.
+    """
+    valueChanged: ClassVar[Signal]  # valueChanged(PyObject)
+    @property
+    def stateSignal(self) -> Any:
+        """The form's state signal."""
+        ...
+    @stateSignal.setter
+    def stateSignal(self, value: Any) -> None:
+        """Connect the form's state signal to `state`."""
+        ...
+    def state(self, state):
+        """Show or hide the form's error message for this field."""
+        ...
+    def __init__(
+        self,
+        name: str,
+        key: str | None = None,
+        label: Optional[Union[str, State, Callable]] = None,
+        value: str | None = None,
+        defaultValue: str | None = None,
+        type: object = None,
+        field: object = None,
+        multiline: bool = False,
+        options: object = None,
+        spacing: int | None = None,
+        InputProps: object = None,
+        helperText: str | None = None,
+        placeholder: str | None = None,
+        *args,
+        **kwargs,
+    ) -> None: ...
+    def set_only_value_not_change_text(self, value):
+        """Take the value the text field reports, emit it and hand it to the form."""
+        ...
+    def set_value(self, value, setText=True):
+        """Set the value from outside: emit it, show it in the text field and hand it to the form."""
+        ...
+    staticMetaObject: ClassVar[QMetaObject]

@@ -1,0 +1,80 @@
+# Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
+from typing import Callable, ClassVar, Dict, List, Optional, Union
+from PySide6.QtCore import QMetaObject, Signal
+from PySide6.QtWidgets import QFrame
+from velkin.hooks import State
+from velkin.material.widget_base import PyWidgetBase
+
+class Pagination(QFrame, PyWidgetBase):
+    """Page-navigation bar.
+
+    Props (each may also be a State, which the bar follows):
+        boundaryCount (int, default 1): pages always shown at each end; > 0.
+        classes (dict or None): extra declarations for the bar's own rule.
+        color (str, default "standard"): colour of the items.
+        count (int, default 1): number of pages; > 0.
+        defaultPage (int, default 1): the page shown when `page` is empty; > 0.
+        disabled (bool, default False): ignore every navigation request.
+        getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
+        hideNextButton, hidePrevButton (bool, default False): leave out those items.
+        onChange (callable or None): called as onChange(None, page) after navigation.
+        page (int or None): the current page; > 0.
+        renderItem (callable or None): params -> widget for a numbered item.
+        shape ("circular" or "rounded", default "circular").
+        showFirstButton, showLastButton (bool, default False): add those items.
+        siblingCount (int, default 1): pages shown on each side of the current one; >= 0.
+        size ("small", "medium" or "large", default "medium").
+        sx (dict, list, callable, str or None): style override placed after the bar's rules.
+        variant ("outlined" or "text", default "text").
+
+    Signal:
+        pageChanged(int): the page reached by navigation.
+
+    Further positional and named arguments are passed to QFrame (`parent=`, Qt
+    properties by name).
+    """
+    pageChanged: ClassVar[Signal]  # pageChanged(int)
+    VALID_COLORS: ClassVar[list[str]]
+    VALID_SHAPES: ClassVar[list[str]]
+    VALID_SIZES: ClassVar[list[str]]
+    VALID_VARIANTS: ClassVar[list[str]]
+    def __init__(
+        self,
+        boundaryCount: Union[State, int] = 1,
+        classes: Optional[Union[State, Dict]] = None,
+        color: Union[State, str] = 'standard',
+        count: Union[State, int] = 1,
+        defaultPage: Union[State, int] = 1,
+        disabled: Union[State, bool] = False,
+        getItemAriaLabel: Optional[Union[State, Callable]] = None,
+        hideNextButton: Union[State, bool] = False,
+        hidePrevButton: Union[State, bool] = False,
+        onChange: Optional[Union[State, Callable]] = None,
+        page: Optional[Union[State, int]] = None,
+        renderItem: Optional[Union[State, Callable]] = None,
+        shape: Union[State, str] = 'circular',
+        showFirstButton: Union[State, bool] = False,
+        showLastButton: Union[State, bool] = False,
+        siblingCount: Union[State, int] = 1,
+        size: Union[State, str] = 'medium',
+        sx: Optional[Union[State, List, Dict, Callable, str]] = None,
+        variant: Union[State, str] = 'text',
+        *args,
+        **kwargs,
+    ) -> None: ...
+    def create_page_buttons(self):
+        """Create page buttons based on boundaryCount and siblingCount."""
+        ...
+    def update_buttons(self):
+        """Update the state of pagination buttons."""
+        ...
+    def go_to_page(self, page):
+        """Navigate to a specific page."""
+        ...
+    def prev_page(self):
+        """Navigate to the previous page."""
+        ...
+    def next_page(self):
+        """Navigate to the next page."""
+        ...
+    staticMetaObject: ClassVar[QMetaObject]

@@ -1,0 +1,36 @@
+# Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
+from typing import ClassVar, Optional, Union
+from PySide6.QtCore import QMetaObject
+from PySide6.QtWidgets import QStackedLayout, QStackedWidget, QWidget
+from velkin.hooks import State
+
+class Stacked(QStackedWidget):
+    """Shows one of several pages at a time.
+
+    Stacked(id=None, key=None, index=0, stackingMode=None, children=None)
+
+        id (str or None), key: accepted and not used.
+        index (int or State): the page shown; a State is followed for the
+            container's life (None, and an index that names no page, are
+            ignored).
+        stackingMode (QStackedLayout.StackingMode or None): how the layout
+            stacks its pages.
+        children (list of QWidget or None): the pages, in order; every entry
+            is checked before any is taken, and a refused construction gives
+            the pages back.
+
+    show_child(type, name) makes current every descendant of class `type`
+    whose `_name` equals `name`, in turn; only pages can become current.
+    """
+    def __init__(
+        self,
+        id: str | None = None,
+        key: object = None,
+        index: Optional[Union[State, int]] = 0,
+        stackingMode: QStackedLayout | None = None,
+        children: list[QWidget] | None = None,
+    ) -> None: ...
+    def show_child(self, type, name):
+        """Makes current, in turn, every descendant of class `type` whose `_name` equals `name`."""
+        ...
+    staticMetaObject: ClassVar[QMetaObject]
