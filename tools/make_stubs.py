@@ -50,6 +50,21 @@ WIDER = {("velkin.material.avatar.avatar", "Avatar", "icon"): "Optional[Union[St
 # Names some annotations use for a type that Python spells otherwise.
 RESPELLED = {"any": "Any", "callable": "Callable"}
 
+# How to build one instance of a class whose constructor needs arguments, for `instance_members`: positional
+# arguments, named arguments.
+SAMPLES = {
+    "Chip": ((), {"label": "a"}),
+    "Sorvik": (("field",), {}),
+    "Pemrick": (("field",), {}),
+    "RHFMultiCheckbox": (("field",), {"options": [{"label": "a", "value": "a"}]}),
+    "CalvetAvatar": (("field",), {}),
+    "CalvetBox": (("field",), {}),
+    "Calvet": (("field",), {}),
+    "Fenlow": ((), {"type": "bar", "series": [{"name": "a", "data": [1]}], "options": {"categories": ["x"]}}),
+}
+
+APP = None
+
 HEADER = "# Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.\n"
 
 
@@ -228,6 +243,42 @@ class Stub:
             return f"list[{' | '.join(kinds)}]" if kinds else f"list[{self.any()}]"
         return type(value).__name__
 
+    def member_type(self, value):
+        """The stub type of a public instance member, by the value a fresh instance holds."""
+        kind = type(value)
+        if kind.__module__.startswith(("PySide6.", "velkin.")):
+            return self.refer(kind, kind.__name__)
+        if kind in (bool, int, float, str):
+            return kind.__name__
+        if kind is list:
+            return f"list[{self.any()}]"
+        if kind is dict:
+            return f"dict[{self.any()}, Any]"
+        return self.any()
+
+    def instance_members(self, cls):
+        """The public members that construction gives an instance (a chart's `chart`, a bar's `page_buttons`), typed
+        by what a sample instance holds; none when the class cannot be built without a caller's objects."""
+        from qtpy.QtWidgets import QApplication, QWidget
+
+        if not issubclass(cls, QWidget):
+            return []
+        if QApplication.instance() is None:
+            os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+            global APP
+            APP = QApplication([])  # kept for the rest of the run
+        args, kwargs = SAMPLES.get(cls.__name__, ((), {}))
+        try:
+            instance = cls(*args, **kwargs)
+        except TypeError:
+            return []
+        try:
+            return [f"    {name}: {self.member_type(value)}" for name, value in sorted(vars(instance).items())
+                    if not name.startswith("_") and not hasattr(cls, name)]
+        finally:
+            instance.setParent(None)
+            instance.deleteLater()
+
     def klass(self, cls):
         from velkin.common.overload import singledispatchmethod
         from qtpy.QtCore import Property, Signal
@@ -237,6 +288,7 @@ class Stub:
         if cls.__dict__.get("__doc__"):
             lines.append(docstring(inspect.cleandoc(cls.__doc__), "    "))
         signals = self.signals(cls) if hasattr(cls, "staticMetaObject") else {}
+        lines += self.instance_members(cls)
         for name, member in cls.__dict__.items():
             if name.startswith("_") and name != "__init__":
                 continue

@@ -4,6 +4,7 @@ from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QPushButton
 from velkin.hooks import State
 from velkin.material.py_iconify import PyIconify
+from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
 
 class Avatar(QPushButton, PyWidgetBase):
@@ -37,6 +38,7 @@ class Avatar(QPushButton, PyWidgetBase):
 
     Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).
     """
+    theme: Theme
     VALID_VARIANTS: ClassVar[list[str]]
     VALID_SIZES: ClassVar[list[int]]
     def __init__(

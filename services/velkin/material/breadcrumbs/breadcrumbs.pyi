@@ -3,6 +3,7 @@ from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
 
 class Breadcrumbs(QWidget, PyWidgetBase):
@@ -20,6 +21,7 @@ class Breadcrumbs(QWidget, PyWidgetBase):
 
     Further named arguments are passed to QWidget.
     """
+    theme: Theme
     VALID_SEPARATOR_TYPES: ClassVar[list[str]]
     def __init__(
         self,

@@ -1,8 +1,10 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from PySide6.QtCharts import QBarCategoryAxis, QChart, QValueAxis
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 
 class Fenlow(QWidget):
     """Bar chart of named series over a row of categories.
@@ -24,6 +26,12 @@ class Fenlow(QWidget):
     properties by name). Entries of `series` that cannot be drawn are reported on
     standard output and skipped.
     """
+    axis_x: QBarCategoryAxis
+    axis_y: QValueAxis
+    categories: list[Any]
+    chart: QChart
+    colors: list[Any]
+    theme: Theme
     def __init__(
         self,
         dir: str = 'ltr',

@@ -1,8 +1,10 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from PySide6.QtCharts import QCategoryAxis, QChartView, QPolarChart, QValueAxis
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 
 class ChartPolarArea(QWidget):
     """Polar-area chart of one list of numbers.
@@ -21,6 +23,15 @@ class ChartPolarArea(QWidget):
     Further positional and named arguments are passed to QWidget (`parent=`, Qt
     properties by name).
     """
+    angular_axis: QCategoryAxis
+    chart: QPolarChart
+    chart_view: QChartView
+    labels: list[Any]
+    options: dict[Any, Any]
+    radial_axis: QValueAxis
+    series: list[Any]
+    theme: Theme
+    title: Any
     def __init__(
         self,
         dir: str = 'ltr',

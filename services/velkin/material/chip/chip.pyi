@@ -3,6 +3,7 @@ from typing import Any, Callable, ClassVar, Dict, Optional, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QFrame
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
 
 class Chip(QFrame, PyWidgetBase):
@@ -28,6 +29,7 @@ class Chip(QFrame, PyWidgetBase):
     values. Further named arguments are passed to QFrame (`parent=`, Qt
     properties by name).
     """
+    theme: Theme
     VALID_COLORS: ClassVar[list[str]]
     VALID_SIZES: ClassVar[list[str]]
     VALID_VARIANTS: ClassVar[list[str]]

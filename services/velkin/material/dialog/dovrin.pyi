@@ -3,6 +3,7 @@ from typing import Callable, ClassVar, Dict, List, Optional, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 
 class Dovrin(QWidget):
     """A right-aligned row of dialog actions with fixed spacing.
@@ -16,6 +17,7 @@ class Dovrin(QWidget):
 
     Further named arguments are passed to QWidget.
     """
+    theme: Theme
     def __init__(
         self,
         children: Optional[Union[State, QWidget, List[QWidget]]] = None,

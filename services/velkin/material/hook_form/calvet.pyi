@@ -1,7 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Optional
 from PySide6.QtCore import QMetaObject, Signal
-from PySide6.QtWidgets import QWidget
+from PySide6.QtWidgets import QLabel, QWidget
 
 class CalvetAvatar(QWidget):
     """An avatar upload bound to one field of a form provider.
@@ -23,6 +23,7 @@ class CalvetAvatar(QWidget):
         height (int, default 250): accepted, not used.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
     """
+    lbl_helper_text: QLabel
     valueChanged: ClassVar[Signal]  # valueChanged(PyObject)
     @property
     def stateSignal(self) -> Any:
@@ -70,6 +71,7 @@ class CalvetBox(QWidget):
         helperText (str or None, default None): accepted, not shown.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
     """
+    lbl_helper_text: QLabel
     valueChanged: ClassVar[Signal]  # valueChanged(PyObject)
     @property
     def stateSignal(self) -> Any:
@@ -111,6 +113,7 @@ class Calvet(QWidget):
         helperText (str or None, default None): the upload widget's helper text.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
     """
+    lbl_helper_text: QLabel
     valueChanged: ClassVar[Signal]  # valueChanged(PyObject)
     @property
     def stateSignal(self) -> Any:

@@ -1,8 +1,9 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
 from PySide6.QtCore import QMetaObject, Signal
-from PySide6.QtWidgets import QFrame
+from PySide6.QtWidgets import QFrame, QLabel
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 
 class Pemrick(QFrame):
     """A checkbox with its label, bound to one field of a form provider.
@@ -22,6 +23,7 @@ class Pemrick(QFrame):
             checkbox shows the form's error messages.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
     """
+    lbl_helper_text: QLabel
     valueChanged: ClassVar[Signal]  # valueChanged(PyObject)
     @property
     def stateSignal(self) -> Any:
@@ -67,6 +69,8 @@ class RHFMultiCheckbox(QFrame):
         Further positional and named arguments are accepted and not used.
         stateSignal: the form's state signal; the group shows the error the form sends for `name`.
     """
+    lbl_helper_text: QLabel
+    theme: Theme
     valueChanged: ClassVar[Signal]  # valueChanged(PyObject)
     @property
     def stateSignal(self) -> Any:

@@ -1,8 +1,9 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Optional, Union
 from PySide6.QtCore import QMetaObject, Signal
-from PySide6.QtWidgets import QWidget
+from PySide6.QtWidgets import QLabel, QWidget
 from velkin.hooks import State
+from velkin.material.textfield import TextField
 
 class Sorvik(QWidget):
     """A text field bound to one field of a form provider.
@@ -33,6 +34,8 @@ class Sorvik(QWidget):
         Further positional and named arguments go to the text field.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
     """
+    lbl_helper_text: QLabel
+    textField: TextField
     valueChanged: ClassVar[Signal]  # valueChanged(PyObject)
     @property
     def stateSignal(self) -> Any:

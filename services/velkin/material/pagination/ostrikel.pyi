@@ -1,8 +1,10 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
 from PySide6.QtCore import QMetaObject, Signal
 from PySide6.QtWidgets import QFrame
 from velkin.hooks import State
+from velkin.material.button.icon_button import IconButton
+from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
 
 class Pagination(QFrame, PyWidgetBase):
@@ -33,6 +35,10 @@ class Pagination(QFrame, PyWidgetBase):
     Further positional and named arguments are passed to QFrame (`parent=`, Qt
     properties by name).
     """
+    next_button: IconButton
+    page_buttons: list[Any]
+    prev_button: IconButton
+    theme: Theme
     pageChanged: ClassVar[Signal]  # pageChanged(int)
     VALID_COLORS: ClassVar[list[str]]
     VALID_SHAPES: ClassVar[list[str]]

@@ -3,6 +3,7 @@ from typing import Callable, ClassVar, Dict, Optional, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QPlainTextEdit
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
 
 class Harvinet(QPlainTextEdit, PyWidgetBase):
@@ -22,6 +23,7 @@ class Harvinet(QPlainTextEdit, PyWidgetBase):
     (a Qt property or signal by name; anything else is refused), and to
     `_setUpUi`.
     """
+    theme: Theme
     def __init__(
         self,
         parent=None,

@@ -3,6 +3,7 @@ from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QTabWidget, QWidget
 from velkin.hooks import State
+from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
 
 class Tabs(QTabWidget, PyWidgetBase):
@@ -25,6 +26,9 @@ class Tabs(QTabWidget, PyWidgetBase):
 
     Further named arguments are passed to QTabWidget (`parent=`, Qt properties by name).
     """
+    custom_widgets: dict[Any, Any]
+    hasIcon: bool
+    theme: Theme
     VALID_ORIENTATIONS: ClassVar[list[str]]
     VALID_COLORS: ClassVar[list[str]]
     VALID_VARIANTS: ClassVar[list[str]]

@@ -29,6 +29,7 @@ class Slider(QSlider):
     * Slider(`parent`: QWidget = None)
     * Slider(`orientation`: Qt.Orientation, `parent`: QWidget = None)
     """
+    handle: SliderHandle
     clicked: ClassVar[Signal]  # clicked(int)
     @overload
     def __init__(self, parent: QWidget | None = None) -> None: ...
