@@ -120,6 +120,7 @@ def counts():
     return collections.Counter(type(o).__name__ for o in gc.get_objects())
 
 
+@pytest.mark.no_qt_log  # the records of Qt's messages would grow with each window shown
 @pytest.mark.parametrize("family", FAMILIES)
 def test_no_type_grows(family, settle):
     build = FAMILIES[family]
