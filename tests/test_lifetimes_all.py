@@ -2,6 +2,7 @@
 import collections
 import gc
 import os
+import random
 
 import pytest
 from qtpy.QtCore import QCoreApplication, QEvent, QObject, Qt, Signal
@@ -99,6 +100,8 @@ FAMILIES = {
 
 
 def one_round(build, settle):
+    # The same random avatar colours each round: new ones would fill the painter's bounded cache of brushes.
+    random.seed(0)
     host = QWidget()
     layout = QVBoxLayout(host)
     made = build(host)
@@ -120,9 +123,16 @@ def counts():
     return collections.Counter(type(o).__name__ for o in gc.get_objects())
 
 
+@pytest.fixture
+def random_state():
+    state = random.getstate()
+    yield
+    random.setstate(state)
+
+
 @pytest.mark.no_qt_log  # the records of Qt's messages would grow with each window shown
 @pytest.mark.parametrize("family", FAMILIES)
-def test_no_type_grows(family, settle):
+def test_no_type_grows(family, settle, random_state):
     build = FAMILIES[family]
     counts()  # the first count fills caches of its own
     for _ in range(WARM_UP):
