@@ -167,7 +167,8 @@ py::object area_colour(py::object self, std::size_t n) {
 
 void add_data_series(py::object self) {
     py::object area = G("QAreaSeries")();
-    py::object line = G("QLineSeries")();
+    // The area series does not take its upper series: the line series is the area's child, so it goes with it.
+    py::object line = G("QLineSeries")(area);
     const std::vector<double> values = series_values(self);
     py::object point = G("QPointF");
     py::list points;

@@ -32,9 +32,10 @@ Options:
     defautLine (int, default 5): kept, not used.
     size (str, default "medium"): part of the style cache key.
 
-Any further named option is handed to the Qt base, as for any Qt widget
-(a Qt property or signal by name; anything else is refused), and to
-`_setUpUi`.)";
+Any further named option is handed to `_setUpUi`, which sets the Qt property
+or connects the signal of that name and refuses anything else, as a Qt
+widget's constructor does; a subclass's `_setUpUi` may take options of its
+own.)";
 
 // ---------------------------------------------------------------- construction
 
@@ -88,10 +89,9 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     py::object parent = c[1];
     try {
-        // The base refuses an unknown option only after the input exists, in
-        // the parent when one was given.
-        if (parent.is_none()) c.super().attr("__init__"_n)(**c.varkw());
-        else c.super().attr("__init__"_n)(parent, **c.varkw());
+        // The extra options are `_setUpUi`'s alone: a subclass may take its own there.
+        if (parent.is_none()) c.super().attr("__init__"_n)();
+        else c.super().attr("__init__"_n)(parent);
         // The row's widgets are the caller's: if a later step fails, they leave with their lives.
         vk::HandBack hand_back(self, c[4]);
         self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));

@@ -147,8 +147,8 @@ class Beneath(QWidget):
 
     def click_avatar(self, qtbot):
         """A mouse click where the avatar is, routed as the window system would."""
-        self.show()
-        qtbot.waitExposed(self)
+        with qtbot.waitExposed(self):
+            self.show()
         at = self.avatar.mapToParent(QPoint(10, 10))
         QTest.mouseClick(self.windowHandle(), Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, at)
         return at

@@ -229,3 +229,11 @@ def test_a_deleted_chart_hears_no_theme_change(qapp):
     calls.clear()
     useTheme().set_mode("dark")
     assert calls == [] and signal.receivers("2changed()") == before
+
+
+def test_the_line_series_goes_with_its_chart(qapp):
+    w = ChartPolarArea(series=[1, 2, 3])
+    line = area(w).upperSeries()
+    assert line.parent() is area(w)
+    shiboken6.delete(w)
+    assert not shiboken6.isValid(line)

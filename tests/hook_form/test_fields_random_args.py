@@ -183,8 +183,8 @@ def test_values_that_cannot_be_shown_are_reported_while_fields_are_painted_toget
     for field in fields:
         layout.addWidget(field)
         field.stateSignal = form.stateSignal
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     unusable = [[Unprintable()], None, 5, Unprintable()]
     for round in range(10):
         with qtbot.capture_exceptions() as caught:

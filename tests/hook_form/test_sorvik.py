@@ -1,8 +1,11 @@
 """Sorvik: the text field bound to a form field."""
 import inspect
 import re
+import sys
 
 import pytest
+from qtpy.QtGui import QGuiApplication
+from qtpy.QtTest import QTest
 from qtpy.QtWidgets import QLabel, QVBoxLayout, QWidget
 
 from velkin.material.controller import Controller
@@ -221,6 +224,53 @@ def test_a_number_field_takes_only_what_its_type_holds(make, qtbot, capfd, type_
     assert caught == [] and "Traceback" not in capfd.readouterr().err
     assert field.textField.text() == shown and seen == reported
     assert [type(v) for v in seen] == [type(v) for v in reported]
+
+
+@pytest.fixture
+def digit_limit():
+    """Sets Python's limit on the digits int() converts, for this test only."""
+    before = sys.get_int_max_str_digits()
+    yield sys.set_int_max_str_digits
+    sys.set_int_max_str_digits(before)
+
+
+def paste(line, text):
+    QGuiApplication.clipboard().setText(text)
+    line.paste()
+
+
+ENTRIES = {"paste": paste, "insert": lambda line, text: line.insert(text), "typing": QTest.keyClicks}
+
+
+# The limit is set after the field is built: the field reads it at each change, as int() does.
+@pytest.mark.parametrize("how", ENTRIES)
+@pytest.mark.parametrize("type_, limit, start, added, taken", [
+    ("int", 640, "1" * 639, "2", True),
+    ("int", 640, "-" + "1" * 639, "2", True),
+    ("int", 640, "1" * 640, "2", False),
+    ("int", 640, "", "9" * 641, False),
+    ("int", 700, "1" * 640, "2", True),
+    ("int", 0, "1" * 640, "2", True),  # no limit at all
+    ("float", 640, "1e30", "8", True),
+    ("float", 640, "-1e30", "9", False),
+    ("float", 640, "9" * 308, "9", False),
+    ("float", 640, "", "1e999", False),
+    ("float", 640, "1e-99", "9", True),  # a number too small for a float is zero, still finite
+])
+def test_a_number_field_shows_only_what_its_form_holds(make, qtbot, capfd, digit_limit, how, type_, limit, start,
+                                                       added, taken):
+    field = make(Sorvik, "f", type=type_)
+    line = field.textField._input
+    digit_limit(limit)
+    line.insert(start)
+    with qtbot.capture_exceptions() as caught:
+        ENTRIES[how](line, added)
+    assert caught == [] and "Traceback" not in capfd.readouterr().err
+    shown = line.text()
+    # Typed key by key, a refused text loses only its last key.
+    assert shown == (start + added if taken else start + added[:-1] if how == "typing" else start)
+    held = None if shown == "" else (int if type_ == "int" else float)(shown)
+    assert type(field._value) is type(held) and field._value == held and field._state.value == held
 
 
 def test_form_state_drives_the_text_field_first(make, calls):

@@ -109,8 +109,8 @@ def test_failing_sx_keeps_the_old_sheet(bar):
 
 def test_classes_keep_the_outline_and_set_their_colour(bar, qtbot, capfd):
     w = bar(count=3, variant="outlined", classes={"background-color": "rgb(200, 0, 0)"})
-    w.show()
-    qtbot.waitExposed(w)
+    with qtbot.waitExposed(w):
+        w.show()
     image = w.grab().toImage()
     mid = w.height() // 2
     edge, inside = image.pixelColor(0, mid), image.pixelColor(2, mid)

@@ -123,31 +123,43 @@ def test_a_refused_row_leaves_the_caller_s_widgets_alive(qapp, options, error, p
     assert top.findChildren(Harvinet) == []
 
 
-def test_extra_options_reach_the_qt_base_and_set_up_ui(make_input, monkeypatch):
+def test_extra_options_reach_set_up_ui_only(make_input, monkeypatch):
     seen = []
 
     def set_up(self, **kwargs):
         seen.append((self.objectName() != "", hasattr(self, "_children"), kwargs))
 
     monkeypatch.setattr(PyWidgetBase, "_setUpUi", set_up)
-    changes = []
-
-    def changed():
-        changes.append(w.toPlainText())
-
-    w = make_input(minimumWidth=300, toolTip="tip", textChanged=changed)
-    assert seen == [(True, False, {"minimumWidth": 300, "toolTip": "tip", "textChanged": changed})]
-    assert (w.minimumWidth(), w.toolTip()) == (300, "tip")
-    w.setPlainText("x")
-    assert changes == ["x"]
+    w = make_input(minimumWidth=300, toolTip="tip", foo=1)
+    assert seen == [(True, False, {"minimumWidth": 300, "toolTip": "tip", "foo": 1})]
+    assert (w.minimumWidth(), w.toolTip()) == (0, "")  # the Qt base never saw them
     make_input()
     assert seen[-1] == (True, False, {})
+
+
+def test_the_mixin_sets_qt_properties_and_connects_signals(make_input):
+    changes = []
+    w = make_input(minimumWidth=321, toolTip="tip", textChanged=lambda: changes.append(w.toPlainText()))
+    assert (w.minimumWidth(), w.toolTip()) == (321, "tip")
+    w.setPlainText("x")
+    assert changes == ["x"]
+
+
+def test_a_subclass_takes_options_of_its_own(make_input, qtbot):
+    class Tagged(Harvinet):
+        def _setUpUi(self, foo=None, **kwargs):
+            self.foo = foo
+            super()._setUpUi(**kwargs)
+
+    w = Tagged(foo="bar", minimumWidth=200)
+    qtbot.addWidget(w)
+    assert (w.foo, w.minimumWidth()) == ("bar", 200)
 
 
 @pytest.mark.parametrize("parent", [None, "parent"])
 def test_an_unknown_option_is_refused_as_by_any_qt_widget(qapp, parent):
     holder = QWidget()
-    with pytest.raises(AttributeError, match="'colour' is not a Qt property or a signal"):
+    with pytest.raises(AttributeError, match=r"^Harvinet._setUpUi\(\): 'colour' is not a Qt property or a signal$"):
         Harvinet(holder if parent else None, colour="red")
     gc.collect()
     assert holder.findChildren(QPlainTextEdit) == []

@@ -13,8 +13,8 @@ def test_on_change_gets_the_whole_text(make_input, qtbot):
     got = []
     w = make_input(onChange=got.append)
     w.setPlainText("ab")
-    w.show()
-    qtbot.waitExposed(w)
+    with qtbot.waitExposed(w):
+        w.show()
     w.moveCursor(w.textCursor().MoveOperation.End)
     qtbot.keyClicks(w, "c")
     w.clear()

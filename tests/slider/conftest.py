@@ -17,8 +17,8 @@ def slider(qtbot):
             w.setValue(value)
         # A fixed size, so the minimum sizes the slider sets cannot stretch it.
         w.setFixedSize(width, height)
-        w.show()
-        qtbot.waitExposed(w)
+        with qtbot.waitExposed(w):
+            w.show()
         return w
 
     return make

@@ -218,8 +218,8 @@ def test_an_unusable_setting_is_reported_on_every_paint_beside_working_sliders(q
     for w in (good, broken, hollow({})):
         w.setFixedSize(222, 28)
         layout.addWidget(w)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.capture_exceptions(), qtbot.waitExposed(window):  # its first paint on screen fails as well
+        window.show()
     for _ in range(10):
         with qtbot.capture_exceptions() as caught:
             image = window.grab().toImage()

@@ -62,7 +62,8 @@ def test_a_failing_handler_is_reported_and_qt_goes_on(qtbot, qtlog, cls, member,
         qtbot.addWidget(w)
     w.resize(222, 22)
     w.show()
-    qtbot.waitExposed(w)
+    with qtbot.waitExposed(w.window()):  # a handle is on screen only with the slider that holds it
+        w.window().show()
     w.failing = True
     with qtbot.capture_exceptions() as caught:
         deliver(w)

@@ -41,6 +41,7 @@ def test_any_button_sets_the_value(slider, button):
     s = slider()
     clicked = recorder(s.clicked)
     press(s, 161, 11, button)
+    release(s, 161, 11, button)  # a button left down would hold the pointer for later windows
     assert (s.value(), clicked) == (75, [75])
 
 
@@ -48,6 +49,7 @@ def test_clicked_is_emitted_even_when_the_value_stays(slider):
     s = slider(value=50)
     changes, clicked = recorder(s.valueChanged), recorder(s.clicked)
     press(s, 111, 11)
+    release(s, 111, 11)
     assert (s.value(), changes, clicked) == (50, [], [50])
 
 

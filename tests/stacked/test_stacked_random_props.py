@@ -107,8 +107,8 @@ def test_unusable_indexes_leave_the_page_while_painted_beside_other_containers(q
     apart = Stacked(index=other, children=[page("c"), page("d")])
     for s in shared + [apart]:
         layout.addWidget(s)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     unusable = [2**40, -(2**40), 1e300, float("nan"), "not an index", object(), [1], None]
     for round in range(10):
         bad = unusable[round % len(unusable)]

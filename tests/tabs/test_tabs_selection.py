@@ -97,8 +97,8 @@ def test_paint_and_resize_call_the_base_hooks_first(tabs, qtbot, monkeypatch):
     monkeypatch.setattr(PyWidgetBase, "resizeEvent", lambda self, e: seen.append(("resize", e.type())))
     w = tabs(children=[page("a", "A")])
     w.resize(300, 200)
-    w.show()
-    qtbot.waitExposed(w)
+    with qtbot.waitExposed(w):
+        w.show()
     w.grab()
     assert ("resize", QEvent.Type.Resize) in seen and ("paint", QEvent.Type.Paint) in seen
 
@@ -119,8 +119,8 @@ def test_a_failing_hook_is_reported_and_the_tabs_still_paint_and_lay_out(tabs, q
         assert {(type(e), str(e)) for _, e, _ in caught} == {(LookupError, "Paint"), (LookupError, "Resize")}
         assert image == painted  # Qt's own painting of the tab widget stands
     with qtbot.capture_exceptions() as caught:
-        w.show()  # the tab widget lays its pages out only while shown
-        qtbot.waitExposed(w)
+        with qtbot.waitExposed(w):
+            w.show()  # the tab widget lays its pages out only while shown
         w.resize(400, 260)
         w.hide()
     assert (LookupError, "Resize") in {(type(e), str(e)) for _, e, _ in caught}

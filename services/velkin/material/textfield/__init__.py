@@ -1,7 +1,9 @@
 """A labelled text input that reports what the user types."""
 
+import math
+
 from qtpy.QtCore import QRegularExpression, Signal
-from qtpy.QtGui import QRegularExpressionValidator
+from qtpy.QtGui import QRegularExpressionValidator, QValidator
 from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout
 
 from velkin.material.styles import useTheme
@@ -18,6 +20,28 @@ NUMBER_PATTERNS = {
 }
 
 
+class _NumberValidator(QRegularExpressionValidator):
+    """Accepts a number only when Python holds it as shown: a whole number within
+    ``sys.get_int_max_str_digits()`` (read at each check, since a program may change it), a decimal number
+    that stays finite. Anything longer or larger is refused, so the field never shows a number that its
+    form cannot hold."""
+
+    def __init__(self, kind, parent):
+        super().__init__(QRegularExpression(NUMBER_PATTERNS[kind]), parent)
+        self._convert = int if kind == "int" else float
+
+    def validate(self, text, pos):
+        state, text, pos = super().validate(text, pos)
+        if state == QValidator.State.Acceptable and text:
+            try:
+                number = self._convert(text)
+            except ValueError:  # more digits than int() converts
+                return QValidator.State.Invalid, text, pos
+            if isinstance(number, float) and not math.isfinite(number):
+                return QValidator.State.Invalid, text, pos
+        return state, text, pos
+
+
 class TextField(QFrame):
     """A line edit (a plain-text edit when ``multiline``) under an optional ``label``.
 
@@ -26,7 +50,8 @@ class TextField(QFrame):
     when ``valueChanged`` is true. ``_set_slot({"slot": "error", "message": ...})``
     switches to the error look, ``{"slot": "valid"}`` back; ``error`` allows
     the error look at all. A single-line field of ``type`` "int" or "float"
-    refuses typed text that cannot become such a number, and reports only a
+    refuses typed or pasted text that cannot become such a number (or one
+    that Python's int() or float() cannot hold as shown), and reports only a
     complete number of its type or the empty text.
     """
 
@@ -52,8 +77,7 @@ class TextField(QFrame):
         if type == "password" and not multiline:
             self._input.setEchoMode(QLineEdit.EchoMode.Password)
         if isinstance(type, str) and type in NUMBER_PATTERNS and not multiline:
-            pattern = QRegularExpression(NUMBER_PATTERNS[type])
-            self._input.setValidator(QRegularExpressionValidator(pattern, self._input))
+            self._input.setValidator(_NumberValidator(type, self._input))
         layout.addWidget(self._input)
         if not multiline:
             layout.addStretch(1)  # a taller field keeps its input under the label

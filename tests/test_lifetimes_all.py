@@ -1,0 +1,164 @@
+"""Every widget family, built, shown, restyled, retranslated and destroyed again and again, leaves nothing behind."""
+import collections
+import gc
+import os
+import random
+import weakref
+
+import pytest
+import shiboken6
+from qtpy.QtCore import QCoreApplication, QEvent, QObject, Qt, Signal
+from qtpy.QtWidgets import QLabel, QSlider, QTableView, QVBoxLayout, QWidget
+
+from velkin.hooks import State
+from velkin.i18n import i18n
+from velkin.material.avatar import Avatar
+from velkin.material.breadcrumbs import Breadcrumbs
+from velkin.material.button import Button
+from velkin.material.chart import ChartPolarArea, Fenlow
+from velkin.material.chip import Chip
+from velkin.material.dialog import Belmast, Dovrin
+from velkin.material.grid import Marquen
+from velkin.material.hook_form import Calvet, CalvetAvatar, CalvetBox, Pemrick, RHFMultiCheckbox, Sorvik
+from velkin.material.pagination import Pagination
+from velkin.material.select import Harvinet
+from velkin.material.stacked import Stacked
+from velkin.material.styles import useTheme
+from velkin.material.tabs import Tab, Tabs
+from velkin.material.tostrel import Tostrel
+from velkin.material.widgets import ClickableSlider, HollowHandleStyle, Slider
+
+# The sanitized build is many times slower; fewer rounds there still show a leak of one object per round.
+ROUNDS = 40 if os.environ.get("VELKIN_SANITIZED") == "1" else 200
+WARM_UP = 5
+
+
+class Form(QObject):
+    stateSignal = Signal(object)
+
+
+class Dialog(QWidget):
+    def hide_dialog(self):
+        self.hide()
+
+
+def nothing(*args):
+    return None
+
+
+def pagination(host):
+    page = State(3)
+    w = Pagination(count=12, page=page, onChange=nothing, showFirstButton=True, showLastButton=True)
+    page.set_value(7)  # a rebuild: the old items go with a deferred delete
+    return w
+
+
+def form_fields(host):
+    form = Form(host)
+    fields = [Sorvik("name", label="Name", type="int"), Pemrick("terms", label="Terms"),
+              RHFMultiCheckbox("topics", options=[{"label": "Qt", "value": "qt"}], label="Topics"),
+              CalvetAvatar("photo", helperText="PNG"), CalvetBox("cover"), Calvet("files", helperText="Images")]
+    for field in fields:
+        field.stateSignal = form.stateSignal
+    form.stateSignal.emit({"field": "name", "error": True, "error_message": ["wrong"]})
+    fields[0].set_value("12")
+    return fields
+
+
+def hollow_slider(host):
+    slider = QSlider(Qt.Orientation.Horizontal)
+    style = HollowHandleStyle({"groove.height": 4})
+    style.setParent(slider)
+    slider.setStyle(style)
+    return slider
+
+
+def grid(host):
+    cells = State([lambda i=i: QLabel(f"cell {i}") for i in range(6)])
+    return Marquen(cells, rowHeight=40, sm=3, md=3, lg=3, xl=3)
+
+
+FAMILIES = {
+    "pagination": pagination,
+    "avatars": lambda host: [Avatar(text="ann", badge="success", onClick=nothing),
+                             Tostrel(children=[Avatar(text=t) for t in "abcde"])],
+    "tabs": lambda host: Tabs(children=[Tab(label="Home", key="home", children=[QLabel("1")]),
+                                        Tab(label="Files", key="files", children=[QLabel("2")])],
+                              value=State("files"), onChange=nothing),
+    "chip": lambda host: Chip("label", avatar=Avatar(text="c"), onDelete=nothing, key="k"),
+    "breadcrumbs": lambda host: Breadcrumbs(children=[QLabel("Home"), QLabel("Docs")], separator=">"),
+    "dialog": lambda host: [Belmast(Dialog(host), title="Title"),
+                            Dovrin(children=[Button(text="OK")], disableSpacing=State(False))],
+    "form fields": form_fields,
+    "sliders": lambda host: [Slider(Qt.Orientation.Horizontal), ClickableSlider(Qt.Orientation.Vertical),
+                             hollow_slider(host)],
+    "grid": grid,
+    "stacked": lambda host: Stacked(index=State(1), children=[QLabel("a"), QLabel("b")]),
+    "charts": lambda host: [Fenlow(series=[{"name": "a", "data": [1, 2]}], options={"categories": ["x", "y"]},
+                                   title="bars"),
+                            ChartPolarArea(series=[3, 10, 5], options={"labels": ["a", "b", "c"]}, title="polar")],
+    "multi-value input": lambda host: Harvinet(children=[Chip("x")], onChange=nothing),
+}
+
+
+def one_round(build, settle):
+    # The same random avatar colours each round: new ones would fill the painter's bounded cache of brushes.
+    random.seed(0)
+    host = QWidget()
+    layout = QVBoxLayout(host)
+    made = build(host)
+    for widget in made if isinstance(made, list) else [made]:
+        layout.addWidget(widget)
+    del made
+    host.show()
+    useTheme().toggle_mode()
+    i18n.set_language("fr" if i18n.language == "en" else "en")
+    settle()
+    host.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+
+
+def counts():
+    for _ in range(2):
+        QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+        gc.collect()
+    return collections.Counter(type(o).__name__ for o in gc.get_objects())
+
+
+def binding_keeps_the_wrappers_of_qt_made_children():
+    """PySide6 6.8 keeps the wrapper of a child that Qt made (a view's scroll bar) once one of its signals was looked
+    up, after Qt deletes the child; later versions let it go."""
+    view = QTableView()
+    bar = view.verticalScrollBar()
+    bar.valueChanged  # noqa: B018 - the look-up is what keeps it
+    kept = weakref.ref(bar)
+    del bar
+    shiboken6.delete(view)
+    gc.collect()
+    return kept() is not None
+
+
+@pytest.fixture
+def random_state():
+    state = random.getstate()
+    yield
+    random.setstate(state)
+
+
+@pytest.mark.no_qt_log  # the records of Qt's messages would grow with each window shown
+@pytest.mark.parametrize("family", FAMILIES)
+def test_no_type_grows(family, settle, random_state, request):
+    if family == "grid" and binding_keeps_the_wrappers_of_qt_made_children():
+        # The grid follows its scroll bars' valueChanged, so such a binding keeps two wrappers per grid.
+        request.applymarker(pytest.mark.xfail(reason="the binding keeps the wrappers of the grid's scroll bars"))
+    build = FAMILIES[family]
+    counts()  # the first count fills caches of its own
+    for _ in range(WARM_UP):
+        one_round(build, settle)
+    before = counts()
+    for _ in range(ROUNDS):
+        one_round(build, settle)
+    after = counts()
+    grown = {name: after[name] - before[name] for name in after if after[name] > before[name]}
+    # A leak grows a count by about one per round; a few objects made once are no leak.
+    assert {name: n for name, n in grown.items() if n >= ROUNDS // 10} == {}
