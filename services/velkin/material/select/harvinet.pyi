@@ -19,9 +19,10 @@ class Harvinet(QPlainTextEdit, PyWidgetBase):
         defautLine (int, default 5): kept, not used.
         size (str, default "medium"): part of the style cache key.
 
-    Any further named option is handed to the Qt base, as for any Qt widget
-    (a Qt property or signal by name; anything else is refused), and to
-    `_setUpUi`.
+    Any further named option is handed to `_setUpUi`, which sets the Qt property
+    or connects the signal of that name and refuses anything else, as a Qt
+    widget's constructor does; a subclass's `_setUpUi` may take options of its
+    own.
     """
     theme: Theme
     def __init__(
