@@ -8,18 +8,26 @@
 namespace vk {
 namespace {
 
-bool is_widget(py::handle object) {
-    static py::handle widget_class = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
-    return is_instance(object, widget_class);
+py::handle widget_class() {
+    static py::handle cls = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
+    return cls;
+}
+
+bool is_widget(py::handle object) { return is_instance(object, widget_class()); }
+
+// Qt's own parentWidget(), whatever a subclass of the widget's defines.
+py::object parent_of(py::handle widget) {
+    static py::handle parent_widget = py::object(widget_class().attr("parentWidget")).release();
+    return parent_widget(widget);
 }
 
 }  // namespace
 
 bool is_ancestor(py::handle widget, py::handle of) {
-    py::object up = py::reinterpret_borrow<py::object>(of).attr("parentWidget")();
+    py::object up = parent_of(of);
     while (!up.is_none()) {
         if (up.is(widget)) return true;
-        up = up.attr("parentWidget")();
+        up = parent_of(up);
     }
     return false;
 }

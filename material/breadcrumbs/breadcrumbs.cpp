@@ -123,12 +123,18 @@ void init_ui(py::object self) {
             vk::require_widget(entry, "children");
             vk::refuse_holder(entry, self, "children", "row");
         }
+        // Each placing is checked again as one step with it: the entries'
+        // event handlers and cursors run the caller's code in between.
+        py::object set_parent = G("QWidget").attr("setParent"_n);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i == last) continue;
-            entries[i].attr("setParent"_n)(self);
-            entries[i].attr("setCursor"_n)(hand);
+            py::object entry = entries[i];
+            vk::adopt(entry, self, "children", "row", [&] { return set_parent(entry, self); });
+            entry.attr("setCursor"_n)(hand);
         }
-        for (auto entry : entries) layout.attr("addWidget"_n)(entry);
+        for (auto entry : entries) {
+            vk::adopt(entry, self, "children", "row", [&] { return layout.attr("addWidget"_n)(entry); });
+        }
     }
     layout.attr("addWidget"_n)(G("HSpacer")());
 }

@@ -168,7 +168,9 @@ void init_ui(py::object self) {
     self.attr("setLayout"_n)(layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
 
-    if (!leading.is_none()) layout.attr("addWidget"_n)(leading);
+    if (!leading.is_none()) {
+        vk::adopt(leading, self, leading_prop, "chip", [&] { return layout.attr("addWidget"_n)(leading); });
+    }
 
     py::object label = G("QLabel")(label_text(self));
     py::setattr(self, "_lbl_content"_n, label);
@@ -185,7 +187,8 @@ void init_ui(py::object self) {
     if (!control.is_none()) {
         py::setattr(self, "_btn_delete_icon"_n, control);
         control.attr("setCursor"_n)(pointing_hand);
-        layout.attr("addWidget"_n)(control);
+        // The label (a callable is called to show it) and the cursor ran the caller's code since the check.
+        vk::adopt(control, self, "deleteIcon", "chip", [&] { return layout.attr("addWidget"_n)(control); });
         control.attr("setObjectName"_n)("OviChipDeleteIcon");
     }
 

@@ -117,18 +117,15 @@ void update_spacing(py::object self) {
     layout.attr("setContentsMargins"_n)(gap, gap, gap, gap);
 }
 
+// Places what `_set_children` accepted and checked, without reading the
+// children again: a State may hold something else by now (its `value` is
+// the caller's code), and only what was checked is placed. Each widget is
+// checked once more as it is placed, since resizing it, detaching the old
+// row and placing the ones before it ran the caller's code.
 void add_children_to_layout(py::object self) {
-    py::object children = prop(self, "children");
     py::object layout = self.attr("layout"_n)();
-    if (children.is_none()) return;
-    if (vk::is_instance(children, G("QWidget"))) {
-        layout.attr("addWidget"_n)(children);
-    } else if (PyList_Check(children.ptr())) {
-        for (auto entry : vk::snapshot(children)) {
-            if (!entry.is_none()) layout.attr("addWidget"_n)(entry);
-        }
-    } else {
-        vk::type_error("children must be a State, QWidget, or list of QWidgets, but got " + type_text(children));
+    for (auto w : vk::snapshot(self.attr("_widget_references"_n))) {
+        vk::adopt(w, self, "children", "row", [&] { return layout.attr("addWidget"_n)(w); });
     }
 }
 

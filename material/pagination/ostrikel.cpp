@@ -26,13 +26,13 @@ Props (each may also be a State, which the bar follows):
     boundaryCount (int, default 1): pages always shown at each end; > 0.
     classes (dict or None): extra declarations for the bar's own rule.
     color (str, default "standard"): colour of the items.
-    count (int, default 1): number of pages; > 0.
-    defaultPage (int, default 1): the page shown when `page` is empty; > 0.
+    count (int, default 1): number of pages; 1 to 2**31 - 1, the pages pageChanged carries.
+    defaultPage (int, default 1): the page shown when `page` is empty; 1 to 2**31 - 1.
     disabled (bool, default False): ignore every navigation request.
     getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
     hideNextButton, hidePrevButton (bool, default False): leave out those items.
     onChange (callable or None): called as onChange(None, page) after navigation.
-    page (int or None): the current page; > 0.
+    page (int or None): the current page; 1 to 2**31 - 1.
     renderItem (callable or None): params -> widget for a numbered item.
     shape ("circular" or "rounded", default "circular").
     showFirstButton, showLastButton (bool, default False): add those items.
@@ -49,6 +49,12 @@ properties by name).)";
 
 // ---------------------------------------------------------------- props
 
+py::object as_index(py::handle value) {
+    py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+    if (!index) throw py::error_already_set();
+    return index;
+}
+
 bool compare_int(py::handle x, int op) {
     if (!PyLong_Check(x.ptr())) return true;  // other types are left to the type check
     py::int_ zero(0);
@@ -58,6 +64,32 @@ bool compare_int(py::handle x, int op) {
 }
 bool greater_than_zero(py::handle x) { return compare_int(x, Py_GT); }
 bool zero_or_greater(py::handle x) { return compare_int(x, Py_GE); }
+
+// pageChanged(int) carries a 32-bit page: a page past that would reach
+// Python slots as another number. So a count or page beyond it is refused,
+// as given or as a State holds it, before the bar stores or shows it.
+constexpr long long kLastSignalled = 2147483647LL, kFirstSignalled = -2147483648LL;
+
+void refuse_unsignalled(const char* name, py::handle value) {
+    if (!PyIndex_Check(value.ptr())) return;  // not a whole number: the type checks speak for it
+    py::object page = as_index(value);
+    if (page > py::int_(kLastSignalled)) {
+        vk::value_error(std::string(name) + " must be at most 2147483647, the largest page pageChanged can carry, "
+                        "but got " + vk::printable(page));
+    }
+    if (page < py::int_(kFirstSignalled)) {
+        vk::value_error(std::string(name) + " must be at least -2147483648, the smallest page pageChanged can "
+                        "carry, but got " + vk::printable(page));
+    }
+}
+
+py::object signalled(const char* name, py::object value) {
+    refuse_unsignalled(name, vk::current_value(value, G("State")));
+    return value;
+}
+py::object signalled_count(py::object, py::object value) { return signalled("count", value); }
+py::object signalled_default_page(py::object, py::object value) { return signalled("defaultPage", value); }
+py::object signalled_page(py::object, py::object value) { return signalled("page", value); }
 
 void rebuild_row(py::object self) { call_method(self, "_init_ui"); }
 void rebuild_window(py::object self) { call_method(self, "create_page_buttons"); }
@@ -95,14 +127,14 @@ const vk::PropTable& props() {
             {"boundaryCount", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), rebuild_window},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, restyle},
             {"color", "standard", "Union[State, str]", {"State", "str"}, {}, rebuild_row},
-            {"count", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_count},
-            {"defaultPage", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_default_page},
+            {"count", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_count, signalled_count},
+            {"defaultPage", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_default_page, signalled_default_page},
             {"disabled", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"getItemAriaLabel", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_row},
             {"hideNextButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"hidePrevButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"onChange", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr},
-            {"page", nullptr, "Optional[Union[State, int]]", {"State", "int", "None"}, vk::validator(greater_than_zero), show_page_from_props},
+            {"page", nullptr, "Optional[Union[State, int]]", {"State", "int", "None"}, vk::validator(greater_than_zero), show_page_from_props, signalled_page},
             {"renderItem", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_window},
             {"shape", "circular", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SHAPES"), rebuild_row},
             {"showFirstButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
@@ -201,6 +233,48 @@ void add_step_item(py::object self, py::object layout, const char* hide, const c
     py::setattr(self, vk::name(member), item);
 }
 
+// Tab moves along the row in row order. Qt puts a new item at the end of its
+// window's focus chain wherever the layout places it: a first build adds its
+// items in row order, but a rebuild's items land after the items it keeps.
+// So after a rebuild the row's items are chained in row order, from where
+// the row's first item stood before (a released item stays in the chain
+// until it is deleted).
+py::list tab_stops(py::handle layout, bool first_only = false) {
+    static py::handle no_focus = py::object(G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n)).release();
+    py::list stops;
+    const long long n = vk::whole_number(layout.attr("count"_n)());
+    for (long long i = 0; i < n && !(first_only && !stops.empty()); ++i) {
+        py::object item = layout.attr("itemAt"_n)(i).attr("widget"_n)();
+        if (item.is_none() || py::object(item.attr("focusPolicy"_n)()).equal(no_focus)) continue;
+        if (!truthy(item.attr("isWindow"_n)())) stops.append(item);
+    }
+    return stops;
+}
+
+py::object first_tab_stop(py::handle layout) {
+    py::list stops = tab_stops(layout, true);
+    return stops.empty() ? py::object(py::none()) : py::object(stops[0]);
+}
+
+// `old_first`: the first item Tab stopped on before the rebuild; none for a first build.
+void order_focus_chain(py::object self, py::object old_first) {
+    if (old_first.is_none()) return;
+    py::list stops = tab_stops(self.attr("layout"_n)());
+    if (stops.empty()) return;
+    py::object set_tab_order = G("QFrame").attr("setTabOrder"_n);
+    py::object before = stops[0];
+    const bool same_window = vk::is_alive(old_first) && old_first.attr("window"_n)().is(before.attr("window"_n)());
+    if (!old_first.is(before) && same_window) set_tab_order(old_first, before);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        set_tab_order(before, stops[i]);
+        before = stops[i];
+    }
+}
+
+// The bar whose whole row is being built: the page items it builds are
+// chained with the rest of the row once the row stands.
+PyObject* row_in_build = nullptr;
+
 void init_ui(py::object self) {
     py::object layout = self.attr("layout"_n)();
     if (layout.is_none()) {
@@ -212,6 +286,7 @@ void init_ui(py::object self) {
     py::object maximum = G("QSizePolicy").attr("Maximum"_n);
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
+    py::object old_first = first_tab_stop(layout);
     for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(layout, item);
     if (py::hasattr(self, "page_buttons"_n)) {
         for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
@@ -229,7 +304,14 @@ void init_ui(py::object self) {
 
     py::setattr(self, "page_buttons"_n, py::list());
     py::setattr(self, "_page_items_at"_n, layout.attr("count"_n)());
-    call_method(self, "create_page_buttons");
+    {
+        struct Building {
+            PyObject* outer = row_in_build;
+            explicit Building(PyObject* bar) { row_in_build = bar; }
+            ~Building() { row_in_build = outer; }
+        } building(self.ptr());
+        call_method(self, "create_page_buttons");
+    }
 
     add_step_item(self, layout, "hideNextButton", "ARROW_RIGHT", "next_page", "next", "next_button");
     if (truthy(prop(self, "showLastButton"))) {
@@ -239,16 +321,12 @@ void init_ui(py::object self) {
         }));
         place_nav_item(self, layout, last, "last");
     }
+    order_focus_chain(self, old_first);
     call_method(self, "update_buttons");
 }
 
 // ---------------------------------------------------------------- the page window
 
-py::object as_index(py::handle value) {
-    py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
-    if (!index) throw py::error_already_set();
-    return index;
-}
 
 
 // min() and max() as Python picks them: the first of equals wins.
@@ -353,6 +431,8 @@ void focus_now(py::handle item) {
 void create_page_buttons(py::object self) {
     const bool had_focus = focus_on_an_item(self);
     py::object layout = self.attr("layout"_n)();
+    // Within a build of the whole row, the row's build chains the items.
+    py::object old_first = row_in_build == self.ptr() ? py::object(py::none()) : first_tab_stop(layout);
     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
     py::object items = self.attr("page_buttons"_n);
     items.attr("clear"_n)();
@@ -385,10 +465,13 @@ void create_page_buttons(py::object self) {
             item = numbered_item(self, render_item, entry.page, current);
             if (py::int_(entry.page).equal(current)) selected = item;
         }
-        if (at < 0) layout.attr("addWidget"_n)(item);
-        else layout.attr("insertWidget"_n)(at++, item);
+        // The item's maker and its accessible name ran the caller's code since it was checked.
+        vk::adopt(item, self, "renderItem", "bar", [&] {
+            return at < 0 ? layout.attr("addWidget"_n)(item) : layout.attr("insertWidget"_n)(at++, item);
+        });
         items.attr("append"_n)(item);
     }
+    order_focus_chain(self, old_first);
     // The focused item may be gone with the old row; the keyboard stays on the bar.
     if (had_focus && !selected.is_none()) focus_now(selected);
 }
@@ -414,8 +497,11 @@ void update_buttons(py::object self) {
     }
 }
 
-// The new page is shown, marked and then reported.
+// The new page is shown, marked and then reported. A count read from a
+// State that changed without saying so may still lead past the pages the
+// signal carries: that move is refused before anything changes.
 void arrive(py::object self, py::object page) {
+    refuse_unsignalled("page", page);
     py::setattr(self, "_current_page"_n, page);
     call_method(self, "create_page_buttons");
     call_method(self, "update_buttons");

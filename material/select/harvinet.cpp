@@ -122,7 +122,11 @@ void lay_out_row(py::object self, py::object children) {
     self.attr("setLayout"_n)(G("QHBoxLayout")());
     py::object layout = self.attr("layout"_n)();
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    for (auto element : elements) layout.attr("addWidget"_n)(element);
+    // An element's event handlers run as the ones before it are placed: each
+    // is checked again as one step with its placing.
+    for (auto element : elements) {
+        vk::adopt(element, self, "children", "input", [&] { return layout.attr("addWidget"_n)(element); });
+    }
 }
 
 // `_onChange` is read at each change, so a callback replaced later is the one called.

@@ -69,7 +69,10 @@ void init_ui(py::object self) {
     if (py::isinstance<py::list>(children) && py::len(children) > 0) {
         py::tuple pages = vk::snapshot(children);
         check_pages(self, pages);
-        for (auto page : pages) self.attr("addWidget"_n)(page);
+        // A page's own event handlers run as it is added: each page is
+        // checked again as one step with Qt's own addWidget.
+        py::object add = G("QStackedWidget").attr("addWidget"_n);
+        for (auto page : pages) vk::adopt(page, self, "children", "container", [&] { return add(self, page); });
         self.attr("setCurrentWidget"_n)(pages[0]);
     }
     py::object mode = self.attr("_stackingMode"_n);

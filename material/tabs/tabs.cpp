@@ -122,6 +122,16 @@ bool is_one_of(py::object value, std::initializer_list<const char*> texts) {
     return false;
 }
 
+// Adds `page` as a tab through Qt's own addTab, with the text (and icon)
+// already worked out: the page is checked again as one step with its
+// adding, since the label, the icon and earlier pages ran the caller's code
+// since the first check.
+py::object add_tab(py::object self, py::object page, py::tuple icon_and_text) {
+    return vk::adopt(page, self, "children", "tabs", [&] {
+        return G("QTabWidget").attr("addTab"_n)(self, page, *icon_and_text);
+    });
+}
+
 // One page's tab: the icon is looked at before the label. A widget shown in
 // a tab button is the caller's too, and is given back with the pages.
 void add_page(py::object self, py::object page, vk::HandBack& hand_back) {
@@ -136,17 +146,17 @@ void add_page(py::object self, py::object page, vk::HandBack& hand_back) {
         py::object position = value_of(page.attr("_iconPosition"_n));
         if (is_one_of(position, {"end", "bottom", "top"})) {
             mark_bar(self, "hasIconAndLabel");
-            py::object index = self.attr("addTab"_n)(page, translated(self, label));
+            py::object index = add_tab(self, page, py::make_tuple(translated(self, label)));
             hand_back.add(icon);
             call_method(self, "set_tab_with_icon_at_position", index, label, icon, position);
         } else {
-            self.attr("addTab"_n)(page, icon, translated(self, label));
+            add_tab(self, page, py::make_tuple(icon, translated(self, label)));
         }
     } else if (has_label) {
-        self.attr("addTab"_n)(page, translated(self, label));
+        add_tab(self, page, py::make_tuple(translated(self, label)));
     } else if (has_icon) {
         mark_bar(self, "hasIcon");
-        self.attr("addTab"_n)(page, icon, "");
+        add_tab(self, page, py::make_tuple(icon, ""));
     }
 }
 
@@ -332,8 +342,10 @@ void set_tab_with_icon_at_position(py::object self, py::object index, py::object
         second = image;
     }
     if (first) {
-        layout.attr("addWidget"_n)(first);
-        layout.attr("addWidget"_n)(second);
+        // The title's translation ran the caller's code since the icon was checked.
+        for (py::object part : {first, second}) {
+            vk::adopt(part, button, "icon", "tab bar", [&] { return layout.attr("addWidget"_n)(part); });
+        }
         layout.attr("setAlignment"_n)(centred());
     }
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
@@ -346,7 +358,11 @@ void set_tab_with_icon_at_position(py::object self, py::object index, py::object
     self.attr("setTabIcon"_n)(index, G("QIcon")());
     self.attr("setTabEnabled"_n)(index, true);
     self.attr("custom_widgets"_n)[index] = button;
-    tab_bar(self).attr("setTabButton"_n)(index, G("QTabBar").attr("ButtonPosition"_n).attr("RightSide"_n), button);
+    // The icon's size hint is the caller's code too: it may have moved the tab bar into the button.
+    py::object bar = tab_bar(self);
+    py::object right_side = G("QTabBar").attr("ButtonPosition"_n).attr("RightSide"_n);
+    vk::adopt(button, bar, "icon", "tab bar",
+              [&] { return G("QTabBar").attr("setTabButton"_n)(bar, index, right_side, button); });
 }
 
 // Each tab by its kind: a button tab shows its label in the button, an

@@ -165,15 +165,17 @@ void init_ui(py::object self) {
     // Summed as Python sums them: a caller's avatar may report any width.
     const py::object zero = py::int_(0);
     py::object width = zero, first_width = zero;
+    // A caller's avatar may run any code in its size hint or as it is
+    // placed: each is checked again as one step with its placing.
     for (auto entry : shown) {
         width = width + entry.attr("sizeHint"_n)().attr("width"_n)();
         if (first_width.equal(zero)) first_width = width;
-        layout.attr("addWidget"_n)(entry);
+        vk::adopt(entry, self, "children", "group", [&] { return layout.attr("addWidget"_n)(entry); });
     }
     // In the order they became the group's children (surplus first), each
     // goes to the front: the shown avatars end up reversed, the surplus last.
     for (auto avatar : vk::snapshot(self.attr("findChildren"_n)(avatar_class))) {
-        layout.attr("insertWidget"_n)(0, avatar);
+        vk::adopt(avatar, self, "children", "group", [&] { return layout.attr("insertWidget"_n)(0, avatar); });
     }
     layout.attr("setContentsMargins"_n)(0, 0, first_width, 0);
     if (count > 1) self.attr("setFixedWidth"_n)(width);

@@ -528,6 +528,18 @@ void define_values(vk::Module& m) {
                 throw;
             }
         }));
+    // Places each widget under `owner` in turn, after the whole list passed
+    // the first check; a widget refused as it is placed ends the call, and
+    // what was placed goes back to the caller.
+    add_function(m, "place_in_turn", {arg("owner"), arg("widgets")},
+        vk::make_impl([](py::object owner, py::object widgets) {
+            py::tuple all = vk::snapshot(widgets);
+            for (auto w : all) vk::refuse_holder(w, owner, "children", "probe");
+            vk::HandBack hand_back(owner, all);
+            py::object set_parent = G("QWidget").attr("setParent");
+            for (auto w : all) vk::adopt(w, owner, "children", "probe", [&] { return set_parent(w, owner); });
+            hand_back.keep();
+        }));
     // Adopts each widget into `owner` in turn, then fails unless `keep`; a
     // widget that holds the owner is refused before any is adopted.
     add_function(m, "adopt", {arg("owner"), arg("widgets"), arg("keep")},

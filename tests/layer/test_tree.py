@@ -15,10 +15,13 @@ def test_parents_at_any_depth_across_windows(probe, qapp):
     assert not probe.is_ancestor(top, QWidget())
 
 
+import faulthandler  # noqa: E402
 import gc  # noqa: E402
+import sys  # noqa: E402
 
 import pytest  # noqa: E402
 import shiboken6  # noqa: E402
+from qtpy.QtCore import QEvent  # noqa: E402
 
 
 def test_a_widget_that_holds_the_destination_is_refused(probe, qapp):
@@ -66,3 +69,46 @@ def test_a_failed_construction_leaves_its_parent(probe, qapp):
     assert widget.parentWidget() is None and parent.children() == []
     with pytest.raises(ValueError):
         probe.fail_construction(QWidget())  # no parent: nothing to leave
+
+
+class Mover(QWidget):
+    """Once placed, puts the widget it was placed in under `target`: caller code that runs between the check of a
+    list of widgets and the placing of the later ones."""
+
+    target = None
+
+    def event(self, event):
+        if event.type() == QEvent.Type.ParentChange and self.parentWidget() is not None and self.target is not None:
+            self.window().setParent(self.target)
+        return super().event(event)
+
+
+@pytest.fixture
+def watchdog():
+    faulthandler.dump_traceback_later(60, exit=True, file=sys.__stderr__)  # a hang ends the run rather than stalling it
+    yield
+    faulthandler.cancel_dump_traceback_later()
+
+
+def test_a_widget_made_a_holder_after_the_check_is_refused_as_it_is_placed(probe, qapp, watchdog):
+    owner, first, last = QWidget(), Mover(), QWidget()
+    first.target = last
+    with pytest.raises(ValueError, match="^children must not include a widget that holds the probe$"):
+        probe.place_in_turn(owner, [first, last])
+    assert owner.parentWidget() is last
+    assert first.parentWidget() is None and last.parentWidget() is None
+
+
+class Hiding(QWidget):
+    """A widget whose own parentWidget the check must not ask: it is caller code."""
+
+    def parentWidget(self):
+        raise AssertionError("the check runs the widget's own parentWidget")
+
+
+def test_the_check_reads_qt_s_own_tree(probe, qapp):
+    holder = QWidget()
+    destination = Hiding(QWidget(holder))
+    with pytest.raises(ValueError, match="holds the probe"):
+        probe.refuse_holder(holder, destination)
+    assert probe.is_ancestor(holder, destination)

@@ -6,7 +6,7 @@ from qtpy.QtWidgets import QApplication, QLineEdit, QPushButton, QVBoxLayout, QW
 from velkin.hooks import State
 from velkin.material.pagination.ostrikel import Pagination
 
-from pagination_helpers import labels, selected
+from pagination_helpers import labels, row, selected
 
 
 @pytest.fixture
@@ -108,6 +108,38 @@ def test_a_rebuild_takes_no_focus_the_bar_did_not_have(window, rebuild):
     assert QApplication.focusWidget() is None
 
 
+
+def tab_stops(bar):
+    """The items Tab can stop on, in the row's order."""
+    return [item for item in row(bar) if item.isVisible() and item.focusPolicy() & Qt.FocusPolicy.TabFocus]
+
+
+def tab_walk(start, length):
+    """The first `length` shown, focusable widgets of the focus chain from `start` on."""
+    out, widget = [], start
+    while len(out) < length:
+        if widget.isVisible() and widget.focusPolicy() & Qt.FocusPolicy.TabFocus:
+            out.append(widget)
+        widget = widget.nextInFocusChain()
+        assert widget is not start, "the chain ended before the row did"
+    return out
+
+
+@pytest.mark.parametrize("props, rebuild", [
+    (dict(count=20), lambda bar, _: bar.go_to_page(5)),
+    (dict(count=20, renderItem=rendered), lambda bar, _: bar.next_page()),
+    (dict(count=20, hidePrevButton=True, showLastButton=True), lambda bar, _: bar.go_to_page(10)),
+    (dict(count="count"), lambda bar, states: states["count"].set_value(30)),  # the page items again
+    (dict(count=20, showFirstButton="first"),
+     lambda bar, states: (bar.go_to_page(9), states["first"].set_value(True))),  # the whole row
+], ids=["navigation", "rendered", "no previous item", "count State", "whole row"])
+def test_tab_moves_along_the_row_in_row_order_after_a_rebuild(window, qtbot, props, rebuild):
+    states = {"count": State(10), "first": State(False)}
+    bar, other = window(**{k: states.get(v, v) if isinstance(v, str) else v for k, v in props.items()})
+    rebuild(bar, states)
+    qtbot.wait(10)  # the released items are gone, the new ones shown
+    stops = tab_stops(bar)
+    assert len(stops) >= 5 and tab_walk(stops[0], len(stops) + 1) == stops + [other]
 
 
 # Each rebuild hands the focus to a new item whose handler navigates again; with the bar also following its own page

@@ -3,6 +3,9 @@ import pytest
 from qtpy.QtCore import Qt
 from qtpy.QtWidgets import QPushButton
 
+from velkin.hooks import State
+from velkin.material.pagination.ostrikel import Pagination
+
 from pagination_helpers import labels, row, selected
 
 
@@ -148,3 +151,60 @@ def test_uncomparable_page_raises_before_anything_changes(bar):
     with pytest.raises(TypeError):
         w.go_to_page("3")
     assert w._current_page == 1
+
+
+LAST = 2**31 - 1  # the largest page pageChanged(int) carries
+
+
+@pytest.mark.parametrize("prop", ["count", "page", "defaultPage"])
+@pytest.mark.parametrize("given", [lambda v: v, State], ids=["plain", "State"])
+def test_pages_past_what_page_changed_carries_are_refused(bar, prop, given):
+    props = dict(count=LAST)
+    props[prop] = given(LAST + 1)
+    with pytest.raises(ValueError, match=rf"^{prop} must be at most 2147483647, the largest page pageChanged can "
+                                         r"carry, but got 2147483648$"):
+        Pagination(**props)
+
+
+@pytest.mark.parametrize("prop, value, message", [
+    ("count", 2**40, "count must be at most 2147483647"),
+    ("page", -2**31 - 1, "page must be at least -2147483648, the smallest page pageChanged can carry"),
+])
+def test_a_state_that_moves_past_the_signal_s_range_is_refused(bar, qtbot, prop, value, message):
+    state = State(10 if prop == "count" else 3)
+    w = bar(**{"count": 10, "page": 3, prop: state})
+    with qtbot.capture_exceptions() as caught:
+        state.value = value
+    assert [(type(e), str(e).split(",")[0]) for _, e, _ in caught] == [(ValueError, message.split(",")[0])]
+    assert w._current_page == 3 and labels(w) == [1, 2, 3, 4, "...", 10]
+
+
+def test_the_last_page_the_signal_carries_is_reported_whole(bar, qtbot):
+    changes, signalled = [], []
+    w = bar(count=LAST, page=LAST - 1, onChange=lambda _, page: changes.append(page))
+    w.pageChanged.connect(signalled.append)
+    w.next_page()
+    w.next_page()  # already on the last page
+    assert changes == signalled == [LAST] and w._current_page == LAST
+
+
+class QuietCount(State):
+    """A count whose value changes without saying so."""
+
+    @property
+    def value(self):
+        return self._value
+
+    @value.setter
+    def value(self, new_value):
+        self._value = new_value
+
+
+def test_no_receiver_gets_a_page_the_signal_cannot_carry(bar):
+    count, reported = QuietCount(LAST), []
+    w = bar(count=count, page=LAST, onChange=lambda _, page: reported.append(page))
+    w.pageChanged.connect(reported.append)
+    count.value = 2**40
+    with pytest.raises(ValueError, match="^page must be at most 2147483647"):
+        w.next_page()
+    assert reported == [] and w._current_page == LAST

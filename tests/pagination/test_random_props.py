@@ -20,7 +20,7 @@ plain = st.one_of(
     st.just({"font-family": "\udc80"}), st.just(lambda *a: None), st.just(print),
     st.just("caller"),  # stands for a renderItem that hands the bar the caller's widgets
 )
-big = st.integers(2**62, 2**70)
+big = st.one_of(st.integers(2**31 - 2, 2**31 + 1), st.integers(2**62, 2**70))  # about and past pageChanged's int
 value = st.one_of(plain, big, plain.map(State), big.map(State))
 names = ["boundaryCount", "classes", "color", "count", "defaultPage", "disabled", "getItemAriaLabel", "hideNextButton",
          "hidePrevButton", "onChange", "page", "renderItem", "shape", "showFirstButton", "showLastButton",
@@ -60,10 +60,9 @@ def plain_error(error):
 @settings(max_examples=150, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
 @given(st.dictionaries(st.sampled_from(names), value, max_size=6), moves, st.booleans(), plain)
 def test_random_props_never_crash(qtbot, props, steps, holds, later):
-    # A huge page count is fine (past 64 bits an error); a huge window is refused before it is built.
-    # An error the binding reports from inside Qt (pageChanged(int) cannot carry a page past 2**31 - 1,
-    # a slot that re-enters, a State that now holds what the bar cannot use) is a Python error too, so
-    # it is captured rather than failing the run.
+    # A count or page past what pageChanged(int) carries is refused, and so is a huge window, before
+    # either is built. An error reported from inside Qt (a slot that re-enters, a State that now holds
+    # what the bar cannot use) is a Python error too, so it is captured rather than failing the run.
     caller = Caller(qtbot, holds)
     props = {k: caller.render if v == "caller" else v for k, v in props.items()}
     with qtbot.capture_exceptions() as caught:

@@ -44,21 +44,28 @@ def reference_window(count, boundary, sibling, current):
 
 
 @pytest.mark.parametrize(
-    "props, window",
+    "members, window",
     [
-        (dict(count=10, boundaryCount=10**20), list(range(1, 11))),
-        (dict(count=10, siblingCount=10**20), list(range(1, 11))),
-        (dict(count=10, page=2**63), [1, E, 10]),
-        (dict(count=2**63 - 1, page=2**62), [1, E, 2**62 - 1, 2**62, 2**62 + 1, E, 2**63 - 1]),
+        (dict(_boundaryCount=10**20), list(range(1, 11))),
+        (dict(_siblingCount=10**20), list(range(1, 11))),
+        # past what the props take (pageChanged carries 32 bits), but the window itself copes
+        (dict(_current_page=2**63), [1, E, 10]),
+        (dict(_count=2**63 - 1, _current_page=2**62), [1, E, 2**62 - 1, 2**62, 2**62 + 1, E, 2**63 - 1]),
     ],
 )
-def test_numbers_past_64_bits(bar, props, window):
-    assert labels(bar(**props)) == window
+def test_numbers_past_64_bits(bar, members, window):
+    w = bar(count=10)
+    for name, value in members.items():
+        setattr(w, name, value)
+    w.create_page_buttons()
+    assert labels(w) == window
 
 
 def test_counts_past_64_bits_are_refused(bar):
+    w = bar(count=10)
+    w._count = 2**63
     with pytest.raises(OverflowError):
-        bar(count=2**63)
+        w.create_page_buttons()
 
 
 huge = st.integers(2**60, 2**200)
@@ -81,7 +88,7 @@ def test_window_matches_unbounded_arithmetic(bar, count, boundary, sibling, curr
 @pytest.mark.parametrize(
     "props",
     [
-        dict(count=2**62, page=2**61, siblingCount=2**40),
+        dict(count=2**31 - 1, page=2**30, siblingCount=2**20),
         dict(count=10**6, boundaryCount=LIMIT),
         dict(count=LIMIT + 1, boundaryCount=LIMIT + 1),
     ],
@@ -94,12 +101,12 @@ def test_windows_longer_than_a_row_are_refused_before_building(bar, props):
 
 def test_state_values_meet_the_same_bound(bar, qtbot):
     sibling = State(1)
-    w = bar(count=2**40, page=2**20, siblingCount=sibling)
+    w = bar(count=2**31 - 1, page=2**20, siblingCount=sibling)
     with qtbot.capture_exceptions() as raised:
         sibling.value = 2**30
     assert [type(e[1]) for e in raised] == [ValueError]
     sibling.value = 2
-    assert labels(w) == [1, E, 2**20 - 2, 2**20 - 1, 2**20, 2**20 + 1, 2**20 + 2, E, 2**40]
+    assert labels(w) == [1, E, 2**20 - 2, 2**20 - 1, 2**20, 2**20 + 1, 2**20 + 2, E, 2**31 - 1]
 
 
 def test_window_at_the_bound_is_built(bar, qtbot):

@@ -9,7 +9,8 @@ import pytest
 import shiboken6
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtWidgets import QLabel, QVBoxLayout, QWidget
+from qtpy.QtCore import QEvent
+from qtpy.QtWidgets import QLabel, QTabBar, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.i18n import i18n
@@ -208,6 +209,29 @@ def test_an_icon_that_holds_the_tab_bar_is_refused(qtbot, icon):
     finally:
         faulthandler.cancel_dump_traceback_later()
     assert w.custom_widgets == {} and w.tabBar().parentWidget() is w
+
+
+class Hostile(QLabel):
+    """An icon that, once placed in its tab button, moves the tab bar into that button."""
+
+    def event(self, event):
+        if event.type() == QEvent.Type.ParentChange and self.parentWidget() is not None:
+            bar = self.window().findChild(QTabBar)
+            if bar is not None and bar.parentWidget() is not self.parentWidget():
+                bar.setParent(self.parentWidget())
+        return super().event(event)
+
+
+def test_an_icon_that_moves_the_tab_bar_into_its_button_is_refused(qtbot):
+    icon = Hostile("icon")
+    watchdog()
+    try:
+        with pytest.raises(ValueError, match="^icon must not include a widget that holds the tab bar$"):
+            Tabs(children=[Tab(label="A", icon=icon, iconPosition="top", key="a")])
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    gc.collect()
+    assert shiboken6.isValid(icon) and icon.parentWidget() is None
 
 
 @pytest.mark.parametrize("failing, error", [

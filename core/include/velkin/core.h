@@ -11,8 +11,9 @@
 //   on the way out (painting.h);
 // - text crosses C++ through one conversion each way (text.h);
 // - caller widgets are checked with `vk::refuse_holder` before any is
-//   adopted, and a constructor that can fail after adopting keeps a
-//   `vk::HandBack` (tree.h).
+//   adopted, and checked again as one step with each adoption (`vk::adopt`,
+//   no caller code between the check and the Qt call); a constructor that
+//   can fail after adopting keeps a `vk::HandBack` (tree.h).
 #pragma once
 
 #include "velkin/alive.h"

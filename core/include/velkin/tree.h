@@ -4,7 +4,18 @@
 // `setParent` (and so `addWidget` on a layout) then loops for ever. A widget
 // that takes other widgets from its caller (children, an avatar, an icon, a
 // rendered item) checks each one with `vk::refuse_holder` against the widget
-// it will be placed in before placing any.
+// it will be placed in before placing any, so that a refused list places
+// none of them.
+//
+// That first check is not enough on its own: caller code that runs between
+// it and a placing (a callable label, a `State`'s `value`, an overridden
+// `sizeHint`, a placed widget's event handler) may make a checked widget an
+// ancestor of the destination. So the check and the adoption are one step:
+// every placing goes through `vk::adopt`, which checks the widget again and
+// makes the Qt call that reparents it, with no Python code of the caller's
+// in between (the check reads the tree through Qt's own `parentWidget`, not
+// an override). A followed `State` is read once per build, and what was
+// checked is what is placed.
 //
 // A constructor that adopts its caller's widgets and can still fail after
 // adopting some keeps a `vk::HandBack`: unless told the construction went
@@ -12,10 +23,14 @@
 // (`setParent(None)`) as the error leaves, so the caller's widgets do not die
 // with a widget that never was.
 //     vk::HandBack hand_back(self, children);
-//     ... adopt, style, connect ...
+//     for (auto child : children) vk::refuse_holder(child, self, "children", "row");
+//     for (auto child : children)
+//         vk::adopt(child, self, "children", "row", [&] { return layout.attr("addWidget")(child); });
+//     ... style, connect ...
 //     hand_back.keep();
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <pybind11/pybind11.h>
@@ -34,6 +49,16 @@ bool holds(py::handle widget, py::handle destination);
 // ValueError "<what> must not include a widget that holds the <holder>" when
 // `holds(widget, destination)`; anything that is not a widget passes.
 void refuse_holder(py::handle widget, py::handle destination, const char* what, const char* holder);
+
+// `refuse_holder`, then `place()`, the Qt call that puts `widget` under
+// `destination` (or under a child of it); returns what `place` returns.
+// `place` must call Qt itself (a layout of the widget's own, or the Qt
+// class's method on `self`), not a method a subclass may override.
+template <class Place>
+decltype(auto) adopt(py::handle widget, py::handle destination, const char* what, const char* holder, Place&& place) {
+    refuse_holder(widget, destination, what, holder);
+    return std::forward<Place>(place)();
+}
 
 // TypeError "Each element in <what> must be a QWidget, but got <class ...>"
 // for an entry of a list of widgets that is not one.

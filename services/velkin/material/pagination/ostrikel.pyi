@@ -14,13 +14,13 @@ class Pagination(QFrame, PyWidgetBase):
         boundaryCount (int, default 1): pages always shown at each end; > 0.
         classes (dict or None): extra declarations for the bar's own rule.
         color (str, default "standard"): colour of the items.
-        count (int, default 1): number of pages; > 0.
-        defaultPage (int, default 1): the page shown when `page` is empty; > 0.
+        count (int, default 1): number of pages; 1 to 2**31 - 1, the pages pageChanged carries.
+        defaultPage (int, default 1): the page shown when `page` is empty; 1 to 2**31 - 1.
         disabled (bool, default False): ignore every navigation request.
         getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
         hideNextButton, hidePrevButton (bool, default False): leave out those items.
         onChange (callable or None): called as onChange(None, page) after navigation.
-        page (int or None): the current page; > 0.
+        page (int or None): the current page; 1 to 2**31 - 1.
         renderItem (callable or None): params -> widget for a numbered item.
         shape ("circular" or "rounded", default "circular").
         showFirstButton, showLastButton (bool, default False): add those items.
