@@ -110,3 +110,13 @@ def ink_contrast():
         return max(contrast_ratio(background, QColor.fromRgb(pixel)) for pixel in colours)
 
     return measure
+
+
+@pytest.hookimpl(trylast=True)
+def pytest_runtest_teardown(item):
+    # pytest-qt stops capturing Qt's messages after a test's call; a test skipped or failed while its fixtures are
+    # made never gets there and would leave the capture collecting for the rest of the run.
+    capture = getattr(item, "qt_log_capture", None)
+    if capture is not None:
+        capture._stop()
+        del item.qt_log_capture

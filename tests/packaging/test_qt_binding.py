@@ -48,13 +48,16 @@ def pypi_reachable():
         return False
 
 
+beside_pyqt6 = pytest.mark.skipif(
+    os.environ.get("VELKIN_SANITIZED") == "1",
+    reason="the choice of binding is made in Python before any module loads; the rest of the sanitized suite runs "
+           "the modules")
+
+
 @pytest.fixture(scope="module")
 def pyqt6_python():
     """A Python that sees this environment's packages (the package, PySide6, qtpy) and PyQt6 beside them, made once
     per environment under build/ and reused."""
-    if os.environ.get("VELKIN_SANITIZED") == "1":
-        pytest.skip("the choice of binding is made in Python before any module loads; the rest of the sanitized "
-                    "suite runs the modules")
     venv = os.path.join(ROOT, "build", f"pyqt6-{os.path.basename(sys.prefix)}")
     python = os.path.join(venv, "bin", "python")
     ready = os.path.join(venv, "ready")
@@ -83,6 +86,7 @@ def pyqt6_python():
     return python
 
 
+@beside_pyqt6
 def test_with_pyqt6_installed_the_package_picks_pyside6(pyqt6_python):
     # The slider example, which aborted the process when qtpy took PyQt6; the package comes first, before qtpy
     # has picked a binding.
@@ -105,6 +109,7 @@ print(qtpy.API, "PyQt6" in sys.modules)
     assert done.returncode == 0 and done.stdout.split() == ["pyside6", "False"], done.stderr[-3000:]
 
 
+@beside_pyqt6
 def test_qtpy_already_on_pyqt6_is_refused(pyqt6_python):
     done = run(pyqt6_python, "import qtpy\nprint(qtpy.API, flush=True)\nimport velkin.material.chip")
     assert done.stdout.split() == ["pyqt6"]  # what qtpy picks on its own, with both bindings there
