@@ -71,3 +71,15 @@ def style_sheet_spy():
         return Spy, sheets
 
     return make
+
+
+@pytest.fixture
+def no_host_loop():
+    """No asyncio event loop is current, as in an application that never called host_loop.install(app); the
+    previous loop is current again afterwards."""
+    import asyncio
+
+    previous = asyncio.get_event_loop_policy()
+    asyncio.set_event_loop_policy(asyncio.DefaultEventLoopPolicy())
+    yield
+    asyncio.set_event_loop_policy(previous)

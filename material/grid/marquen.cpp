@@ -194,10 +194,13 @@ Marquen(model, columnCount=None, rowHeight=50, skeleton=None, sm=1, md=2, lg=3, 
     skeleton (callable): kept for callers; not used.
 
 Only the cells in view are built; each widget is placed one event-loop turn
-later. A cell that cannot be built prints "Error in _set_index_widget: "
-and the error's text. A cell whose widget closes or is deleted stays empty
-while it stays in view, and is built again once it comes back into view or
-the grid rebuilds.
+later, by a task of the asyncio event loop that Qt runs
+(velkin.host_loop.install(app)); without that loop the grid says so once
+and stays empty. A cell that cannot be built prints "Error in
+_set_index_widget: " and the error's text; the positions that a short last
+row leaves free stay empty without a line. A cell whose widget closes or is
+deleted stays empty while it stays in view, and is built again once it
+comes back into view or the grid rebuilds.
 
 Signals:
     setIndexWidgetSignal(object): the model indexes of the cells in view.
@@ -535,6 +538,14 @@ bool of_current_model(py::object self, py::handle index) {
     return model.attr("index"_n)(index.attr("row"_n)(), index.attr("column"_n)()).equal(index);
 }
 
+// The description at a position of the rows; none at a position that a
+// short last row leaves without one.
+py::object description_at(py::object rows, long long row, py::object column) {
+    py::object cells = rows[py::int_(row)];
+    if (column.cast<long long>() >= static_cast<long long>(py::len(cells))) return py::none();
+    return cells[column];
+}
+
 py::object make_cell_widget(py::object description) {
     if (vk::is_instance(description, G("Callable"))) return description();
     if (vk::is_instance(description, G("Dict"))) {
@@ -550,7 +561,11 @@ py::object make_cell_widget(py::object description) {
 void schedule_placing(py::object self, py::object index, py::object widget, py::object built_for) {
     py::object handler = vk::weak_slot(self, [index, widget, built_for](py::object view) {
         if (!vk::is_alive(view) || !py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
-        G("asyncio").attr("ensure_future"_n)(call_method(view.attr("worker"_n), "run", view, index, widget));
+        py::object placing = call_method(view.attr("worker"_n), "run", view, index, widget);
+        // Without a loop to run it the cell stays empty, free for a later population to build.
+        if (vk::start_task(view, placing, "cell widgets are not placed").is_none()) {
+            pending_cells(view).attr("discard"_n)(cell_key(index));
+        }
     });
     G("QTimer").attr("singleShot"_n)(0, self, handler);
 }
@@ -569,7 +584,7 @@ void set_index_widget(py::object self, py::object indexes) {
             const long long row = index.attr("row"_n)().cast<long long>();
             py::object column = index.attr("column"_n)();
             if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-            py::object description = self.attr("model_data"_n)[py::int_(row)][column];
+            py::object description = description_at(self.attr("model_data"_n), row, column);
             py::object built_for = self.attr("_marquenModel"_n);
             py::object widget = make_cell_widget(description);
             // A factory that rebuilt the grid made its widget for a cell that

@@ -350,3 +350,25 @@ def test_a_widget_that_came_to_hold_the_grid_before_its_placing_is_left_where_it
     settle()
     assert window.parentWidget() is None and view.window() is window
     assert shown(view) == {(1, 0): "placed"}
+
+
+def test_without_a_host_loop_the_grid_says_so_once_and_fills_once_there_is_one(grid, cells, qtbot, qapp, no_host_loop,
+                                                                              capsys, recwarn):
+    from velkin import host_loop
+
+    view = grid(cells.list(300), size=(500, 300))
+    bar = view.verticalScrollBar()
+    for value in (0, 300, 0):  # several populations, many cells each
+        bar.setValue(value)
+        qtbot.wait(10)
+    assert capsys.readouterr().out == ("Marquen: cell widgets are not placed without an asyncio event loop run by Qt; "
+                                       "call velkin.host_loop.install(app) once the QApplication exists\n")
+    assert view.isVisible() and shown(view) == {}
+    assert not [w for w in recwarn if issubclass(w.category, DeprecationWarning)]
+
+    host_loop.install(qapp)
+    bar.setValue(bar.maximum())
+    host_loop.settle()
+    bar.setValue(0)  # cells built before, left unplaced, are built again
+    host_loop.settle()
+    assert set(shown(view)) == set(cells_in_view(view)) and capsys.readouterr().out == ""

@@ -465,6 +465,10 @@ void define_edges(vk::Module& m) {
             vk::name(buffer);
             return py::reinterpret_borrow<py::object>(first);
         }));
+    // Starts `coroutine` as a task for `owner`, or says why not.
+    add_function(m, "start_task", {arg("owner"), arg("coroutine")}, vk::make_impl([](py::object owner, py::object coroutine) {
+            return vk::start_task(owner, coroutine, "probe work is not done");
+        }));
     // A coroutine that holds `value` while it runs, yields once and returns None.
     add_function(m, "hold", {arg("value")}, vk::make_impl([](py::object value) {
             auto yielded = std::make_shared<bool>(false);
