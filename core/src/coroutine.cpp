@@ -278,7 +278,7 @@ py::object start_task(py::handle owner, py::object coroutine, const char* undone
     // Owners already told, held weakly; one that cannot be held so is told every time.
     static const py::handle told = py::module_::import("weakref").attr("WeakSet")().release();
     try {
-        if (contains(told, owner)) return py::none();
+        if (contains(told, owner)) return py::object();
         told.attr("add"_n)(owner);
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_TypeError)) throw;
@@ -287,7 +287,16 @@ py::object start_task(py::handle owner, py::object coroutine, const char* undone
     print_line(printable(kind) + ": " + undone +
                " without an asyncio event loop run by Qt; call velkin.host_loop.install(app) once the QApplication "
                "exists");
-    return py::none();
+    return py::object();
+}
+
+Step resume(py::handle coroutine, py::handle value) {
+    PyObject* out = nullptr;
+    switch (PyIter_Send(coroutine.ptr(), value.ptr(), &out)) {
+        case PYGEN_RETURN: return finished(py::reinterpret_steal<py::object>(out));
+        case PYGEN_NEXT: return suspend(py::reinterpret_steal<py::object>(out));
+        default: throw py::error_already_set();
+    }
 }
 
 py::object make_coroutine(const std::string& name, const std::string& qualname, StepFunction step) {

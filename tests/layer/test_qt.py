@@ -128,3 +128,18 @@ def test_a_task_needs_a_current_loop_and_says_so_once_per_owner(probe, qapp, no_
     loop.run_until_complete(task)
     loop.close()
     assert probe.start_task(probe.Probe(), probe.hold(1)) is None and capsys.readouterr().out == line
+
+
+def test_resume_steps_any_coroutine_as_await_does(probe):
+    def generator():
+        got = yield "first"
+        got = yield got
+        return got * 2
+
+    async def failing():
+        raise ValueError("inside")
+
+    assert probe.drive(probe.Probe().later(5), None) == ([None], 10)
+    assert probe.drive(generator(), 7) == (["first", 7], 14)
+    with pytest.raises(ValueError, match="inside"):
+        probe.drive(failing(), None)

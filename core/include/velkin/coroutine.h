@@ -38,12 +38,17 @@ using StepFunction = std::function<Step(py::object sent)>;
 
 py::object make_coroutine(const std::string& name, const std::string& qualname, StepFunction step);
 
-// `asyncio.ensure_future(coroutine)`, returning the task, when a coroutine
-// event loop is current (running, or set and open). Otherwise it creates no
-// loop: it closes the coroutine unrun and returns None, and the first time
-// for each `owner` it writes the line "<owner's class>: <undone> without an
-// asyncio event loop run by Qt; call velkin.host_loop.install(app) once the
-// QApplication exists".
+// One step of any coroutine, as `await` takes it: `value` is sent in, and
+// what comes out is a value it yields (not done) or its result (done). Its
+// error is raised.
+Step resume(py::handle coroutine, py::handle value);
+
+// `asyncio.ensure_future(coroutine)`, returning what that returns (the
+// task), when a coroutine event loop is current (running, or set and open).
+// Otherwise it creates no loop: it closes the coroutine unrun and returns a
+// null object, and the first time for each `owner` it writes the line
+// "<owner's class>: <undone> without an asyncio event loop run by Qt; call
+// velkin.host_loop.install(app) once the QApplication exists".
 py::object start_task(py::handle owner, py::object coroutine, const char* undone);
 
 }  // namespace vk
