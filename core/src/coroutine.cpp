@@ -230,7 +230,9 @@ PyTypeObject* get_coroutine_type() {
     return coroutine_type;
 }
 
-// The coroutine event loop that a task started now would run on, or None.
+
+}  // namespace
+
 // asyncio's own look-up makes a loop nobody runs when none is set, with a
 // DeprecationWarning (before 3.14) or a RuntimeError (3.14 on); here both
 // mean "none", and no loop is made.
@@ -264,8 +266,6 @@ py::object current_loop() {
         throw;
     }
 }
-
-}  // namespace
 
 py::object start_task(py::handle owner, py::object coroutine, const char* undone) {
     using namespace literals;

@@ -629,8 +629,11 @@ Placings& placings() {
     return *shared;
 }
 
+// A task still to run on the loop that runs tasks now (a task left on a
+// loop that has since been replaced would never run).
 bool placings_run(const Placings& p) {
-    return p.task && !p.task.is_none() && !truthy(call_method(p.task, "done"_n));
+    if (!p.task || p.task.is_none() || truthy(call_method(p.task, "done"_n))) return false;
+    return call_method(p.task, "get_loop"_n).is(vk::current_loop());
 }
 
 // Runs each waiting placing to its end (passing on whatever it awaits).

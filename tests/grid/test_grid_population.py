@@ -417,3 +417,22 @@ def test_each_placing_runs_whatever_the_ones_before_it_do(qtbot, cells, settle, 
         assert set(shown(view)) == expected
     if kind == "a placing fails":
         assert [str(e) for e in reported] == ["no room here", "no room here"]
+
+
+def test_placings_left_on_a_loop_that_was_replaced_do_not_hold_up_later_ones(grid, cells, qapp, settle):
+    from velkin import host_loop
+
+    other = asyncio.new_event_loop()  # made current, never run
+    asyncio.set_event_loop(other)
+    try:
+        view = grid(cells.list(300), size=(500, 300))
+        QApplication.processEvents()  # the placings' timers fire: their task waits on `other`
+        assert shown(view) == {}
+        host_loop.install(qapp)
+        view.verticalScrollBar().setValue(400)
+        settle()
+        assert set(shown(view)) == set(cells_in_view(view))
+    finally:
+        other.run_until_complete(asyncio.sleep(0))  # lets its waiting task end, with nothing left to place
+        other.close()
+        host_loop.install(qapp)

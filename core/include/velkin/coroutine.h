@@ -43,6 +43,10 @@ py::object make_coroutine(const std::string& name, const std::string& qualname, 
 // error is raised.
 Step resume(py::handle coroutine, py::handle value);
 
+// The coroutine event loop that a task started now would run on (the
+// running one, or the one set and open), or None; it never makes one.
+py::object current_loop();
+
 // `asyncio.ensure_future(coroutine)`, returning what that returns (the
 // task), when a coroutine event loop is current (running, or set and open).
 // Otherwise it creates no loop: it closes the coroutine unrun and returns a
