@@ -3,6 +3,12 @@
 1. Showing a grid of 100,000 cell descriptions (construct, size, show, and
    run the loop until the cells in view are placed) against the same steps
    written in Python (target <= 1.0; the milliseconds are printed too).
+   At 10,000 cells, the same for showing, for each of 200 scroll steps from
+   top to bottom and for each of 24 resizes across 500-1300 pixels, every
+   step settled before the next (target <= 1.0 each). The Python grid takes
+   every step the grid must take: its fixed style sheet (which Qt then
+   applies to every cell), the checks that keep a caller from breaking it,
+   a placing per built cell one loop turn later.
 2. Factory calls per population: for showing, a resize that changes the
    column count, one that keeps it, and scrolling, the factory calls made
    divided by the cells in view (target <= 2.0).
@@ -15,6 +21,7 @@ import asyncio
 import gc
 import os
 import sys
+import time
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
@@ -75,6 +82,8 @@ def holds(widget, of):
 
 
 async def py_place(view, index, widget, built_for):
+    if not shiboken6.isValid(view):
+        return
     current = view._model_obj is built_for
     key = (index.row(), index.column())
     if current:
@@ -94,7 +103,25 @@ async def py_place(view, index, widget, built_for):
     view._placed.add(key)
 
 
+# The grid's fixed style sheet: Qt's style-sheet style then lays out, polishes
+# and paints every cell, which is part of what showing and scrolling cost.
+STYLE_SHEET = (
+    "QTableView { padding: 0px; border: none; gridline-color: transparent; color: transparent; }\n"
+    "QTableView::item { padding-left: 0px; padding-right: 0px; }\n"
+    "QTableView::item:selected { background-color: transparent; color: transparent; }\n"
+    "QTableView::section { background-color: transparent; text-align: left; }\n"
+    "QTableView::horizontalHeader { background-color: transparent; }\n"
+    "QTableView::section:horizontal { background-color: transparent; padding: 0px; "
+    "border: 1px solid transparent !important; border-bottom: 1px solid transparent !important; }\n"
+    "QTableView::section:vertical { border: 1px solid transparent; }\n"
+    "QTableView .QScrollBar:horizontal { border: none; background: transparent; border-radius: 0px; }\n")
+
+
 class PyGrid(QTableView):
+    """The grid's steps in Python, with the same safety steps: a re-entered
+    population folded into the running one, a bound on its rounds, indexes of
+    released models compared and never read, no work for a deleted view."""
+
     setSignal = Signal(object)
     removeSignal = Signal(QModelIndex)
 
@@ -106,9 +133,13 @@ class PyGrid(QTableView):
         self._pending, self._placed = set(), set()
         self.columns = sm
         self._state = state
+        self._populating = self._again = False
         self.verticalHeader().hide()
         self.horizontalHeader().hide()
+        self.setDragEnabled(False)
+        self.setAcceptDrops(False)
         state.valueChanged.connect(self.rebuild)
+        self.setStyleSheet(STYLE_SHEET)
         self.setSignal.connect(self.build)
         self.removeSignal.connect(self.release)
         self.verticalScrollBar().valueChanged.connect(self.guard)
@@ -181,13 +212,25 @@ class PyGrid(QTableView):
                 0 if left == -1 else left, model.columnCount() - 1 if right == -1 else right)
 
     def populate(self, *_):
-        model = self.model()
-        if not model:
+        if self._populating:
+            self._again = True
             return
+        self._populating, self._again = True, False
+        try:
+            self._populate()
+        finally:
+            self._populating = False
+
+    def _populate(self):
         before = list(self._last_visible)
-        handled, seen = set(), set()
+        handled, seen, model, visible, cells = set(), set(), None, [], set()
         self.updateGeometries()
-        while True:
+        for _ in range(100):
+            now = self.model()
+            if not now:
+                return
+            if now is not model:
+                handled, seen, model = set(), set(), now
             b = self.block(model)
             handled = {(r, c) for r, c in handled if b[0] <= r <= b[1] and b[2] <= c <= b[3]}
             visible = [model.index(r, c) for r in range(b[0], b[1] + 1) for c in range(b[2], b[3] + 1)]
@@ -198,16 +241,19 @@ class PyGrid(QTableView):
             handled |= cells
             seen |= cells
             self.updateGeometries()
-            if self.block(model) == b:
+            again, self._again = self._again, False
+            if not again and self.model() is model and self.block(model) == b:
                 break
         released = set()
         for old in before:
             if old not in visible:
                 self.removeSignal.emit(old)
-                released.add((old.row(), old.column()))
+                if model.index(old.row(), old.column()) == old:
+                    released.add((old.row(), old.column()))
         for r, c in seen - cells - released:
             self.removeSignal.emit(model.index(r, c))
-        self._placed = {(r, c) for r, c in self._placed if (r, c) in cells}
+        if model is self._model_obj:
+            self._placed = {(r, c) for r, c in self._placed if (r, c) in cells}
 
     def release(self, index):
         w = self.indexWidget(index)
@@ -220,12 +266,17 @@ class PyGrid(QTableView):
         for index in indexes:
             try:
                 key = (index.row(), index.column())
-                if self.indexWidget(index) or key in self._pending or key in self._placed or index.parent().isValid():
+                if self.indexWidget(index) or key in self._pending or key in self._placed:
+                    continue
+                model = self._model_obj
+                if model is None or not shiboken6.isValid(model) or model.index(*key) != index:
+                    continue  # an index of a released model
+                if index.parent().isValid():
                     continue
                 if index.row() not in rows:
                     rows.append(index.row())
-                description = self.model_data[index.row()][index.column()]
-                model = self._model_obj
+                row = self.model_data[index.row()]
+                description = row[index.column()] if index.column() < len(row) else None
                 if callable(description):
                     widget = description()
                 elif isinstance(description, dict):
@@ -239,7 +290,7 @@ class PyGrid(QTableView):
                         raise ValueError("cells must not include a widget that holds the grid")
 
                     def handler(index=index, widget=widget, model=model):
-                        if self._model_obj is model:
+                        if shiboken6.isValid(self) and self._model_obj is model:
                             asyncio.ensure_future(py_place(self, index, widget, model))
 
                     QTimer.singleShot(0, self, handler)
@@ -280,6 +331,51 @@ def bench_show(rounds=12):
     return report("show a grid of 100,000 cells / same steps in Python",
                   *side_by_side(lambda: show_grid(Marquen, descriptions), lambda: show_grid(PyGrid, descriptions),
                                 rounds, after=dispose), target=1.0)
+
+
+def cards(n):
+    return [{"component": QLabel, "renderProps": {"text": f"card {i}"}} for i in range(n)]
+
+
+def bench_show_10k(rounds=15):
+    descriptions = cards(10_000)
+    for cls in (Marquen, PyGrid):
+        dispose(show_grid(cls, descriptions))
+    return report("show a grid of 10,000 cells / same steps in Python",
+                  *side_by_side(lambda: show_grid(Marquen, descriptions), lambda: show_grid(PyGrid, descriptions),
+                                rounds, after=dispose, alternate=True), target=1.0)
+
+
+def per_step(cls, descriptions, steps_of):
+    """Seconds per step of a shown grid, each step settled before the next; set-up and clean-up untimed."""
+    view = show_grid(cls, descriptions)
+    steps = steps_of(view)
+    gc.collect()
+    start = time.perf_counter()
+    for step in steps:
+        step()
+        host_loop.settle(quiet_turns=1)
+    seconds = (time.perf_counter() - start) / len(steps)
+    dispose(view)
+    return seconds
+
+
+def scroll_steps(view, count=200):
+    bar = view.verticalScrollBar()
+    return [lambda value=round(i * bar.maximum() / count): bar.setValue(value) for i in range(1, count + 1)]
+
+
+def resize_steps(view, count=24):
+    return [lambda width=500 + round(i * 800 / (count - 1)): view.resize(width, SIZE[1]) for i in range(count)]
+
+
+def bench_steps(title, steps_of, rounds):
+    descriptions = cards(10_000)
+    per_step(Marquen, descriptions, steps_of)  # warm both paths
+    per_step(PyGrid, descriptions, steps_of)
+    return report(title, *side_by_side(lambda: per_step(Marquen, descriptions, steps_of),
+                                       lambda: per_step(PyGrid, descriptions, steps_of),
+                                       rounds, alternate=True, self_timed=True), target=1.0)
 
 
 def counting(n):
@@ -363,6 +459,9 @@ def main():
     app.setQuitOnLastWindowClosed(False)
     host_loop.install(app)
     ok = bench_show()
+    ok &= bench_show_10k()
+    ok &= bench_steps("scroll 10,000 cells, per step / same steps in Python", scroll_steps, rounds=7)
+    ok &= bench_steps("resize 10,000 cells, per step / same steps in Python", resize_steps, rounds=11)
     ok &= bench_factory_calls()
     ok &= bench_resizes()
     ok &= bench_scrolling()

@@ -120,3 +120,15 @@ def pytest_runtest_teardown(item):
     if capture is not None:
         capture._stop()
         del item.qt_log_capture
+
+
+@pytest.fixture
+def no_host_loop():
+    """No asyncio event loop is current, as in an application that never called host_loop.install(app); the
+    previous loop is current again afterwards."""
+    import asyncio
+
+    previous = asyncio.get_event_loop_policy()
+    asyncio.set_event_loop_policy(asyncio.DefaultEventLoopPolicy())
+    yield
+    asyncio.set_event_loop_policy(previous)

@@ -1,6 +1,9 @@
 #include "velkin/coroutine.h"
 #include "velkin/text.h"
 
+#include "velkin/function.h"
+#include "velkin/names.h"
+
 #include "velkin/depth.h"
 #include "velkin/errors.h"
 
@@ -227,7 +230,74 @@ PyTypeObject* get_coroutine_type() {
     return coroutine_type;
 }
 
+
 }  // namespace
+
+// asyncio's own look-up makes a loop nobody runs when none is set, with a
+// DeprecationWarning (before 3.14) or a RuntimeError (3.14 on); here both
+// mean "none", and no loop is made.
+py::object current_loop() {
+    using namespace literals;
+    static const py::handle asyncio = py::module_::import("asyncio").release();
+    py::object running = asyncio.attr("_get_running_loop"_n)();
+    if (!running.is_none()) return running;
+
+    static const py::handle warnings = py::module_::import("warnings").release();
+    py::object guard = warnings.attr("catch_warnings"_n)();
+    guard.attr("__enter__"_n)();
+    struct Exit {
+        py::handle guard;
+        ~Exit() {
+            // Restores the warning filters; an error here would hide the one on its way out.
+            PyObject* raised = PyErr_GetRaisedException();
+            PyObject* done = PyObject_CallMethodObjArgs(guard.ptr(), "__exit__"_n.ptr(), Py_None, Py_None, Py_None,
+                                                        nullptr);
+            if (done) Py_DECREF(done);
+            else PyErr_Clear();
+            PyErr_SetRaisedException(raised);
+        }
+    } exit{guard};
+    warnings.attr("simplefilter"_n)("error", py::handle(PyExc_DeprecationWarning));
+    try {
+        py::object loop = asyncio.attr("get_event_loop"_n)();
+        return truthy(loop.attr("is_closed"_n)()) ? py::none() : loop;  // a closed loop runs nothing
+    } catch (py::error_already_set& e) {
+        if (e.matches(PyExc_DeprecationWarning) || e.matches(PyExc_RuntimeError)) return py::none();
+        throw;
+    }
+}
+
+py::object start_task(py::handle owner, py::object coroutine, const char* undone) {
+    using namespace literals;
+    if (!current_loop().is_none()) {
+        static const py::handle asyncio = py::module_::import("asyncio").release();
+        return asyncio.attr("ensure_future"_n)(coroutine);
+    }
+    if (py::hasattr(coroutine, "close"_n)) coroutine.attr("close"_n)();
+
+    // Owners already told, held weakly; one that cannot be held so is told every time.
+    static const py::handle told = py::module_::import("weakref").attr("WeakSet")().release();
+    try {
+        if (contains(told, owner)) return py::object();
+        told.attr("add"_n)(owner);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    py::object kind = py::type::handle_of(owner).attr("__name__"_n);
+    print_line(printable(kind) + ": " + undone +
+               " without an asyncio event loop run by Qt; call velkin.host_loop.install(app) once the QApplication "
+               "exists");
+    return py::object();
+}
+
+Step resume(py::handle coroutine, py::handle value) {
+    PyObject* out = nullptr;
+    switch (PyIter_Send(coroutine.ptr(), value.ptr(), &out)) {
+        case PYGEN_RETURN: return finished(py::reinterpret_steal<py::object>(out));
+        case PYGEN_NEXT: return suspend(py::reinterpret_steal<py::object>(out));
+        default: throw py::error_already_set();
+    }
+}
 
 py::object make_coroutine(const std::string& name, const std::string& qualname, StepFunction step) {
     PyTypeObject* type = get_coroutine_type();

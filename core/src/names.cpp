@@ -1,5 +1,6 @@
 #include "velkin/names.h"
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -52,6 +53,19 @@ py::handle name(const char* prefix, const char* text, const char* suffix) {
 py::handle name(const char* text) {
     static const char* const nothing = "";
     return name(nothing, text, nothing);
+}
+
+py::handle literal_name(const char* literal) {
+    // Direct-mapped by address; a slot taken by another literal is refilled
+    // from `name`, which keeps every text for good.
+    struct Slot {
+        const char* literal;
+        PyObject* name;
+    };
+    static Slot slots[1024];
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(literal) >> 2) & 1023];
+    if (slot.literal != literal) slot = Slot{literal, name(literal).ptr()};
+    return slot.name;
 }
 
 py::object call_kw(py::handle fn, std::initializer_list<std::pair<py::handle, py::object>> keywords) {

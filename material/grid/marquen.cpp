@@ -7,7 +7,9 @@
 // {"component": factory, "renderProps": {...}} whose factory is called with
 // the props as named arguments; anything else leaves the cell empty.
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -48,12 +50,15 @@ py::object column_count(py::object self) {
     return py::int_(py::len(data[py::int_(0)]));
 }
 
+// The roles that the model answers, read when the module loads: Qt asks
+// for every role of every cell it lays out or paints.
+py::handle display_role, edit_role;
+
 py::object cell_data(py::object self, py::object index, py::object role) {
-    if (!truthy(index.attr("isValid"_n)())) return py::none();
-    py::object roles = G("Qt").attr("ItemDataRole"_n);
-    if (!role.equal(roles.attr("DisplayRole"_n)) && !role.equal(roles.attr("EditRole"_n))) return py::none();
+    if (!truthy(call_method(index, "isValid"_n))) return py::none();
+    if (!role.equal(display_role) && !role.equal(edit_role)) return py::none();
     try {
-        return self.attr("_data"_n)[index.attr("row"_n)()][index.attr("column"_n)()];
+        return self.attr("_data"_n)[call_method(index, "row"_n)][call_method(index, "column"_n)];
     } catch (py::error_already_set&) {
         return py::none();  // a position outside the row, a row that is not a list
     }
@@ -72,7 +77,10 @@ void define_model(vk::Module& m) {
     cls.def_override(
         "columnCount", {arg("n", py::none())}, "Number of entries in the first row.",
         [](py::object self, py::object) { return column_count(self); }, [](vk::Call&) { return py::int_(0); });
-    cls.def_override("data", {arg("index"), arg("role", G("Qt").attr("ItemDataRole"_n).attr("DisplayRole"_n))},
+    py::object roles = G("Qt").attr("ItemDataRole"_n);
+    display_role = py::object(roles.attr("DisplayRole"_n)).release();
+    edit_role = py::object(roles.attr("EditRole"_n)).release();
+    cls.def_override("data", {arg("index"), arg("role", display_role)},
                      "The cell description at `index` for the display and edit roles.", cell_data);
     cls.finish();
 }
@@ -88,15 +96,50 @@ void define_delegate(vk::Module& m) {
     });
     cls.def_override("paint", {arg("painter"), arg("option"), arg("index")}, "Paints the cell.",
                      [](py::object self, py::object painter, py::object option, py::object index) {
-                         G("QStyledItemDelegate").attr("paint"_n)(self, painter, option, index);
+                         call_method(G("QStyledItemDelegate"), "paint"_n, self, painter, option, index);
                      });
     cls.finish();
 }
 
 // ---------------------------------------------------------------- placing a built widget
 
-bool contains_index(py::handle indexes, py::handle index) {
-    for (auto item : vk::snapshot(indexes)) {
+// A cell's position, read from its index once, when first needed.
+class Cell {
+public:
+    explicit Cell(py::handle index) : index_(index) {}
+    long long r() { return read(), r_; }
+    long long c() { return read(), c_; }
+    py::object key() { return read(), py::make_tuple(row_, column_); }
+
+private:
+    void read() {
+        if (row_) return;
+        column_ = call_method(index_, "column"_n);
+        row_ = call_method(index_, "row"_n);
+        r_ = row_.cast<long long>();
+        c_ = column_.cast<long long>();
+    }
+    py::handle index_;
+    py::object row_, column_;  // as the index gives them
+    long long r_ = 0, c_ = 0;
+};
+
+// `index in indexes`. A population lists the cells in view row by row, so
+// a cell in view sits at the position that its row and column give within
+// the block from the first entry to the last; any other list is searched.
+bool contains_index(py::handle indexes, py::handle index, Cell& cell) {
+    py::tuple items = vk::snapshot(indexes);
+    const auto count = static_cast<long long>(items.size());
+    const py::object index_type = G("QModelIndex");
+    if (count > 0 && vk::is_instance(items[0], index_type) && vk::is_instance(items[count - 1], index_type)) {
+        Cell first(items[0]), last(items[count - 1]);
+        const long long width = last.c() - first.c() + 1;
+        if (width > 0 && cell.r() >= first.r() && cell.c() >= first.c() && cell.c() <= last.c()) {
+            const long long at = (cell.r() - first.r()) * width + (cell.c() - first.c());
+            if (at < count && py::object(items[at]).equal(index)) return true;
+        }
+    }
+    for (auto item : items) {
         if (py::reinterpret_borrow<py::object>(item).equal(index)) return true;
     }
     return false;
@@ -104,14 +147,10 @@ bool contains_index(py::handle indexes, py::handle index) {
 
 // A grid places a widget only while the model it was built for is still
 // shown and the cell is still in view; other views only need the cell empty.
-bool still_wanted(py::object view, py::object index, py::object built_for) {
+bool still_wanted(py::object view, py::object index, Cell& cell, py::object built_for) {
     if (built_for.is_none()) return true;
     if (!py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return false;
-    return contains_index(py::getattr(view, "_last_visible_indexes"_n, py::list()), index);
-}
-
-py::object cell_key(py::handle index) {
-    return py::make_tuple(index.attr("row"_n)(), index.attr("column"_n)());
+    return contains_index(py::getattr(view, "_last_visible_indexes"_n, py::list()), index, cell);
 }
 
 // The cells of the current model whose built widget waits for its placing;
@@ -129,13 +168,10 @@ py::set placed_cells(py::object view) { return view.attr("_placed_cells"_n); }
 // memory. Qt's own editors avoid that through this very connection, made
 // from C++ to C++ so that it runs while the widget is being destroyed.
 void forget_when_destroyed(py::object view, py::object widget) {
-    static const py::handle signature = [] {
-        py::object core = py::module_::import("qtpy.QtCore");
-        return py::make_tuple(core.attr("SIGNAL"_n)("destroyed(QObject*)"),
-                              core.attr("SLOT"_n)("editorDestroyed(QObject*)"))
-            .release();
-    }();
-    G("QObject").attr("connect"_n)(widget, signature[py::int_(0)], view, signature[py::int_(1)]);
+    static const py::handle core = py::module_::import("qtpy.QtCore").release();
+    static const py::handle signal = core.attr("SIGNAL"_n)("destroyed(QObject*)").release();
+    static const py::handle slot = core.attr("SLOT"_n)("editorDestroyed(QObject*)").release();
+    call_method(G("QObject"), "connect"_n, widget, signal, view, slot);
 }
 
 // A widget already in the view's viewport shows another cell (a factory that
@@ -143,24 +179,25 @@ void forget_when_destroyed(py::object view, py::object widget) {
 // go: moving it would leave the view two entries for one widget. A widget
 // that came to hold the view after it was built would loop for ever.
 bool cannot_go_in(py::object view, py::object widget) {
-    py::object viewport = view.attr("viewport"_n)();
-    return widget.attr("parentWidget"_n)().is(viewport) || vk::holds(widget, viewport);
+    py::object viewport = call_method(view, "viewport"_n);
+    return call_method(widget, "parentWidget"_n).is(viewport) || vk::holds(widget, viewport);
 }
 
 void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
     if (!vk::is_alive(view)) return;
     const bool current = !built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for);
-    if (current) pending_cells(view).attr("discard"_n)(cell_key(index));
+    Cell cell(index);
+    if (current) call_method(pending_cells(view), "discard"_n, cell.key());
     if (!vk::is_alive(widget)) {
-        if (current && still_wanted(view, index, built_for)) placed_cells(view).add(cell_key(index));
+        if (current && still_wanted(view, index, cell, built_for)) placed_cells(view).add(cell.key());
         return;
     }
-    if (truthy(view.attr("indexWidget"_n)(index))) return;  // the widget already there wins
-    if (!still_wanted(view, index, built_for)) return;       // dropped; its factory's caller may hold it
+    if (truthy(call_method(view, "indexWidget"_n, index))) return;  // the widget already there wins
+    if (!still_wanted(view, index, cell, built_for)) return;         // dropped; its factory's caller may hold it
     if (cannot_go_in(view, widget)) return;
-    view.attr("setIndexWidget"_n)(index, widget);
+    call_method(view, "setIndexWidget"_n, index, widget);
     forget_when_destroyed(view, widget);
-    if (current) placed_cells(view).add(cell_key(index));
+    if (current) placed_cells(view).add(cell.key());
 }
 
 void define_widget_setter(vk::Module& m) {
@@ -194,10 +231,13 @@ Marquen(model, columnCount=None, rowHeight=50, skeleton=None, sm=1, md=2, lg=3, 
     skeleton (callable): kept for callers; not used.
 
 Only the cells in view are built; each widget is placed one event-loop turn
-later. A cell that cannot be built prints "Error in _set_index_widget: "
-and the error's text. A cell whose widget closes or is deleted stays empty
-while it stays in view, and is built again once it comes back into view or
-the grid rebuilds.
+later, by a task of the asyncio event loop that Qt runs
+(velkin.host_loop.install(app)); without that loop the grid says so once
+and stays empty. A cell that cannot be built prints "Error in
+_set_index_widget: " and the error's text; the positions that a short last
+row leaves free stay empty without a line. A cell whose widget closes or is
+deleted stays empty while it stays in view, and is built again once it
+comes back into view or the grid rebuilds.
 
 Signals:
     setIndexWidgetSignal(object): the model indexes of the cells in view.
@@ -219,11 +259,11 @@ const char* const kStyleSheet =
 void follow_scrolling(py::object self) {
     self.attr("verticalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
         vk::weak_slot(self, [](py::object view) {
-            if (vk::is_alive(view)) call_method(view, "_thread_setup_table_for_visible_indexes");
+            if (vk::is_alive(view)) call_method(view, "_thread_setup_table_for_visible_indexes"_n);
         }));
     self.attr("horizontalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
         vk::weak_slot(self, [](py::object view) {
-            if (vk::is_alive(view)) call_method(view, "_setup_table_for_visible_indexes");
+            if (vk::is_alive(view)) call_method(view, "_setup_table_for_visible_indexes"_n);
         }));
 }
 
@@ -372,35 +412,39 @@ void resize_event(py::object self, py::object event) {
 // ---------------------------------------------------------------- scrolling
 
 void wheel_event(py::object self, py::object event) {
-    G("QTableView").attr("wheelEvent"_n)(self, event);
-    call_method(self, "_thread_setup_table_for_visible_indexes");
+    call_method(G("QTableView"), "wheelEvent"_n, self, event);
+    call_method(self, "_thread_setup_table_for_visible_indexes"_n);
 }
 
 void scroll_guard(py::object self) {
-    py::object value = self.attr("verticalScrollBar"_n)().attr("value"_n)();
+    py::object value = call_method(call_method(self, "verticalScrollBar"_n), "value"_n);
     if (value.equal(self.attr("_scroll_value"_n))) return;
     py::setattr(self, "_scroll_value"_n, value);
     py::setattr(this_module, "SCROLL_POS"_n, value);
-    call_method(self, "_setup_table_for_visible_indexes");
+    call_method(self, "_setup_table_for_visible_indexes"_n);
 }
 
 // ---------------------------------------------------------------- population
 
+// The block of cells in view; the model is asked for its size only where an
+// edge of the viewport lies past the cells.
 grid::CellBlock block_in_view(py::object self, py::object model) {
-    py::object rect = self.attr("viewport"_n)().attr("rect"_n)();
-    auto at = [&](const char* method, const char* edge) {
-        return self.attr(vk::name(method))(rect.attr(vk::name(edge))()).cast<long long>();
+    py::object rect = call_method(call_method(self, "viewport"_n), "rect"_n);
+    auto at = [&](py::handle method, py::handle edge) {
+        return call_method(self, method, call_method(rect, edge)).cast<long long>();
     };
-    return grid::cells_in_view(at("rowAt", "top"), at("rowAt", "bottom"), at("columnAt", "left"),
-                               at("columnAt", "right"), call_method(model, "rowCount").cast<long long>(),
-                               call_method(model, "columnCount").cast<long long>());
+    const long long top = at("rowAt"_n, "top"_n), bottom = at("rowAt"_n, "bottom"_n);
+    const long long left = at("columnAt"_n, "left"_n), right = at("columnAt"_n, "right"_n);
+    const long long rows = bottom == -1 ? call_method(model, "rowCount"_n).cast<long long>() : 0;
+    const long long columns = right == -1 ? call_method(model, "columnCount"_n).cast<long long>() : 0;
+    return grid::cells_in_view(top, bottom, left, right, rows, columns);
 }
 
 py::list indexes_of(py::object model, const grid::CellBlock& block) {
     py::list indexes;
     for (long long row = block.first_row; row <= block.last_row; ++row) {
         for (long long column = block.first_column; column <= block.last_column; ++column) {
-            indexes.append(model.attr("index"_n)(row, column));
+            indexes.append(call_method(model, "index"_n, row, column));
         }
     }
     return indexes;
@@ -408,13 +452,11 @@ py::list indexes_of(py::object model, const grid::CellBlock& block) {
 
 // Equal to the index at its own position in `visible`, if any: one
 // comparison per index, which never reads the index's model.
-bool in_view(py::handle index, py::list visible, const grid::CellBlock& block) {
-    const long long row = index.attr("row"_n)().cast<long long>();
-    const long long column = index.attr("column"_n)().cast<long long>();
-    if (!block.contains(row, column)) return false;
+bool in_view(py::handle index, Cell& cell, py::list visible, const grid::CellBlock& block) {
+    if (!block.contains(cell.r(), cell.c())) return false;
     const long long width = block.last_column - block.first_column + 1;
-    const auto position = static_cast<std::size_t>((row - block.first_row) * width + (column - block.first_column));
-    return py::object(visible[position]).equal(py::reinterpret_borrow<py::object>(index));
+    const long long position = (cell.r() - block.first_row) * width + (cell.c() - block.first_column);
+    return py::object(visible[static_cast<std::size_t>(position)]).equal(py::reinterpret_borrow<py::object>(index));
 }
 
 // A cell that left the view is built afresh when it comes back.
@@ -422,7 +464,7 @@ void forget_cells_out_of(py::object self, const grid::CellBlock& block) {
     py::set placed = placed_cells(self);
     for (auto key : vk::snapshot(placed)) {
         if (!block.contains(key[py::int_(0)].cast<long long>(), key[py::int_(1)].cast<long long>())) {
-            placed.attr("discard"_n)(key);
+            call_method(placed, "discard"_n, key);
         }
     }
 }
@@ -430,9 +472,25 @@ void forget_cells_out_of(py::object self, const grid::CellBlock& block) {
 // Qt brings the scroll range and the rows' offset up to date on a later turn
 // (after new row heights, a new model, a clamped scroll value); rows it then
 // moves without a scroll would stay empty, so the view settles them first.
-void settle_geometry(py::object self) { self.attr("updateGeometries"_n)(); }
+void settle_geometry(py::object self) { call_method(self, "updateGeometries"_n); }
 
 using CellSet = std::set<std::pair<long long, long long>>;
+
+py::handle own_builder;  // the class's `_set_index_widget`
+
+// Whether the view's own build, not overridden, is all that hears of the
+// cells in view: given no cell to build, it then runs nothing, and the
+// geometry that the round started from still holds.
+bool builds_alone(py::object self) {
+    static const py::handle signal =
+        py::module_::import("qtpy.QtCore").attr("SIGNAL"_n)("setIndexWidgetSignal(PyObject)").release();
+    if (!py::getattr(py::type::handle_of(self), "_set_index_widget"_n, py::none()).is(own_builder)) return false;
+    return call_method(self, "receivers"_n, signal).cast<long long>() == 1;
+}
+
+void emit(py::object self, py::handle signal, py::handle value) {
+    call_method(self.attr(signal), "emit"_n, value);
+}
 
 // Releases what the population found out of view once it has settled: the
 // cells that were in view before it and the cells that an earlier round saw.
@@ -442,15 +500,14 @@ void release_out_of_view(py::object self, py::tuple before, py::object model, co
                          py::list visible, const grid::CellBlock& block) {
     CellSet released;
     for (auto index : before) {
-        if (in_view(index, visible, block)) continue;
-        self.attr("removeIndexWidgetSignal"_n).attr("emit"_n)(index);
-        if (model.attr("index"_n)(index.attr("row"_n)(), index.attr("column"_n)()).equal(index)) {
-            released.insert({index.attr("row"_n)().cast<long long>(), index.attr("column"_n)().cast<long long>()});
-        }
+        Cell cell(index);
+        if (in_view(index, cell, visible, block)) continue;
+        emit(self, "removeIndexWidgetSignal"_n, index);
+        if (call_method(model, "index"_n, cell.r(), cell.c()).equal(index)) released.insert({cell.r(), cell.c()});
     }
     for (const auto& cell : seen) {
         if (block.contains(cell.first, cell.second) || released.count(cell)) continue;
-        self.attr("removeIndexWidgetSignal"_n).attr("emit"_n)(model.attr("index"_n)(cell.first, cell.second));
+        emit(self, "removeIndexWidgetSignal"_n, call_method(model, "index"_n, cell.first, cell.second));
     }
 }
 
@@ -477,7 +534,7 @@ void setup_table_for_visible_indexes(py::object self) {
     constexpr int kMaxRounds = 100;
     settle_geometry(self);
     for (int round = 0; round < kMaxRounds; ++round) {
-        py::object now = self.attr("model"_n)();
+        py::object now = call_method(self, "model"_n);
         if (!truthy(now)) return;
         if (!now.is(model)) {
             handled.clear();
@@ -493,15 +550,17 @@ void setup_table_for_visible_indexes(py::object self) {
         if (handled.empty()) {
             fresh = visible;
         } else {
-            for (auto index : vk::snapshot(visible)) {
-                if (!handled.count({index.attr("row"_n)().cast<long long>(), index.attr("column"_n)().cast<long long>()}))
-                    fresh.append(index);
+            std::size_t at = 0;  // `visible` lists the block row by row
+            for (long long row = block.first_row; row <= block.last_row; ++row) {
+                for (long long column = block.first_column; column <= block.last_column; ++column, ++at) {
+                    if (!handled.count({row, column})) fresh.append(visible[at]);
+                }
             }
         }
         // Recorded before the builds: a factory that runs the event loop lets
         // placings run, and they must find their cells in view.
         py::setattr(self, "_last_visible_indexes"_n, visible);
-        self.attr("setIndexWidgetSignal"_n).attr("emit"_n)(fresh);
+        emit(self, "setIndexWidgetSignal"_n, fresh);
         for (long long row = block.first_row; row <= block.last_row; ++row) {
             for (long long column = block.first_column; column <= block.last_column; ++column) {
                 handled.insert({row, column});
@@ -509,9 +568,12 @@ void setup_table_for_visible_indexes(py::object self) {
             }
         }
 
-        settle_geometry(self);
+        // A round that built nothing and ran no caller code left the geometry
+        // as the last settling made it (settling again would only ask the
+        // model about every cell widget once more).
+        if (!fresh.empty() || !builds_alone(self)) settle_geometry(self);
         bool again = std::exchange(populations_running[self.ptr()], false);
-        now = self.attr("model"_n)();
+        now = call_method(self, "model"_n);
         if (!again && now.is(model) && block_in_view(self, now) == block) break;
     }
     release_out_of_view(self, before, model, seen, visible, block);
@@ -521,18 +583,25 @@ void setup_table_for_visible_indexes(py::object self) {
 // ---------------------------------------------------------------- releasing and building cells
 
 void remove_index_widget(py::object self, py::object index) {
-    py::object widget = self.attr("indexWidget"_n)(index);
+    py::object widget = call_method(self, "indexWidget"_n, index);
     if (!truthy(widget)) return;
-    widget.attr("deleteLater"_n)();
-    self.attr("setIndexWidget"_n)(index, py::none());
+    call_method(widget, "deleteLater"_n);
+    call_method(self, "setIndexWidget"_n, index, py::none());
 }
 
-// An index of the model the view shows now; indexes of released models are
-// compared, never asked for their parent or data.
-bool of_current_model(py::object self, py::handle index) {
-    py::object model = py::getattr(self, "_marquenModel"_n, py::none());
+// An index of `model`, the model the view shows now; indexes of released
+// models are compared, never asked for their parent or data.
+bool of_current_model(py::object model, py::handle index, Cell& cell) {
     if (model.is_none() || !vk::is_alive(model)) return false;
-    return model.attr("index"_n)(index.attr("row"_n)(), index.attr("column"_n)()).equal(index);
+    return call_method(model, "index"_n, cell.r(), cell.c()).equal(index);
+}
+
+// The description at a position of the rows; none at a position that a
+// short last row leaves without one.
+py::object description_at(py::object rows, long long row, long long column) {
+    py::object cells = rows[py::int_(row)];
+    if (column >= static_cast<long long>(py::len(cells))) return py::none();
+    return cells[py::int_(column)];
 }
 
 py::object make_cell_widget(py::object description) {
@@ -545,14 +614,80 @@ py::object make_cell_widget(py::object description) {
     return py::none();
 }
 
+// The placings whose timers have fired, in order, wait for one task that
+// runs them all on the loop's next turn: the host loop spends a Qt timer
+// and an event on every task, which one task per cell would pay again for
+// each cell. Never destroyed, since it may hold objects at exit.
+struct Placings {
+    std::deque<std::pair<py::object, py::object>> waiting;  // (view, placing)
+    py::object task;                                        // the task that runs them, while it runs
+    unsigned long long generation = 0;                      // which start `task` belongs to
+};
+
+Placings& placings() {
+    static auto* shared = new Placings;
+    return *shared;
+}
+
+// A task still to run on the loop that runs tasks now (a task left on a
+// loop that has since been replaced would never run).
+bool placings_run(const Placings& p) {
+    if (!p.task || p.task.is_none() || truthy(call_method(p.task, "done"_n))) return false;
+    return call_method(p.task, "get_loop"_n).is(vk::current_loop());
+}
+
+// Runs each waiting placing to its end (passing on whatever it awaits).
+// A placing that fails ends this task with its error, as it would have ended
+// a task of its own, and those after it get a new task.
+py::object start_placings(py::object owner) {
+    Placings& p = placings();
+    const unsigned long long generation = ++p.generation;
+    auto current = std::make_shared<py::object>();
+    auto run = [current, generation](py::object sent) {
+        Placings& p = placings();
+        for (;;) {
+            if (!*current) {
+                if (p.waiting.empty()) {
+                    if (p.generation == generation) p.task = py::object();
+                    return vk::finished();
+                }
+                *current = p.waiting.front().second;
+                p.waiting.pop_front();
+                sent = py::none();
+            }
+            vk::Step step;
+            try {
+                step = vk::resume(*current, sent);
+            } catch (...) {
+                *current = py::object();
+                if (!p.waiting.empty()) p.task = start_placings(p.waiting.front().first);
+                throw;
+            }
+            if (!step.done) return step;
+            *current = py::object();
+        }
+    };
+    return vk::start_task(owner, vk::make_coroutine("place_cells", "Marquen.place_cells", run),
+                          "cell widgets are not placed");
+}
+
 // Queued on the view, so a view deleted before the timer fires drops it; the
 // placing itself checks again when the loop runs it.
 void schedule_placing(py::object self, py::object index, py::object widget, py::object built_for) {
     py::object handler = vk::weak_slot(self, [index, widget, built_for](py::object view) {
         if (!vk::is_alive(view) || !py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
-        G("asyncio").attr("ensure_future"_n)(call_method(view.attr("worker"_n), "run", view, index, widget));
+        py::object placing = call_method(view.attr("worker"_n), "run"_n, view, index, widget);
+        Placings& p = placings();
+        p.waiting.emplace_back(view, placing);
+        if (placings_run(p)) return;
+        p.task = start_placings(view);
+        if (p.task) return;
+        // Without a loop to run it the cell stays empty, free for a later population to build.
+        p.waiting.pop_back();
+        call_method(placing, "close"_n);
+        call_method(pending_cells(view), "discard"_n, Cell(index).key());
     });
-    G("QTimer").attr("singleShot"_n)(0, self, handler);
+    call_method(G("QTimer"), "singleShot"_n, 0, self, handler);
 }
 
 void report(const std::string& what) { vk::print_line("Error in _set_index_widget: " + what); }
@@ -562,26 +697,25 @@ void set_index_widget(py::object self, py::object indexes) {
     for (auto item : vk::snapshot(indexes)) {
         py::object index = py::reinterpret_borrow<py::object>(item);
         try {
-            if (truthy(self.attr("indexWidget"_n)(index))) continue;
-            py::object key = cell_key(index);
+            if (truthy(call_method(self, "indexWidget"_n, index))) continue;
+            Cell cell(index);
+            py::object key = cell.key();
             if (pending_cells(self).contains(key) || placed_cells(self).contains(key)) continue;
-            if (!of_current_model(self, index) || truthy(index.attr("parent"_n)().attr("isValid"_n)())) continue;
-            const long long row = index.attr("row"_n)().cast<long long>();
-            py::object column = index.attr("column"_n)();
-            if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-            py::object description = self.attr("model_data"_n)[py::int_(row)][column];
-            py::object built_for = self.attr("_marquenModel"_n);
-            py::object widget = make_cell_widget(description);
+            py::object built_for = py::getattr(self, "_marquenModel"_n, py::none());
+            if (!of_current_model(built_for, index, cell)) continue;
+            if (truthy(call_method(call_method(index, "parent"_n), "isValid"_n))) continue;
+            if (std::find(rows.begin(), rows.end(), cell.r()) == rows.end()) rows.push_back(cell.r());
+            py::object widget = make_cell_widget(description_at(self.attr("model_data"_n), cell.r(), cell.c()));
             // A factory that rebuilt the grid made its widget for a cell that
             // is gone; the cells of the new model are the new population's.
             if (!py::object(self.attr("_marquenModel"_n)).is(built_for)) continue;
             if (truthy(widget)) {
-                vk::refuse_holder(widget, self.attr("viewport"_n)(), "cells", "grid");
+                vk::refuse_holder(widget, call_method(self, "viewport"_n), "cells", "grid");
                 schedule_placing(self, index, widget, built_for);
                 pending_cells(self).add(key);
             }
             py::object height = self.attr("_rowHeight"_n);
-            for (long long recorded : rows) self.attr("setRowHeight"_n)(recorded, height);
+            for (long long recorded : rows) call_method(self, "setRowHeight"_n, recorded, height);
         } catch (py::error_already_set& e) {
             if (!e.matches(PyExc_Exception)) throw;
             report(vk::printable(e.value()));  // never fails: a text Python cannot print is escaped
@@ -627,7 +761,7 @@ void define_marquen(vk::Module& m) {
                      [](vk::Call& c) { return G("QTableView").attr("resizeEvent"_n)(c[0], c[1]); });
     cls.def_override("wheelEvent", {arg("event")}, "Scrolls, then fills the cells that came into view.",
                      wheel_event);
-    cls.finish();
+    own_builder = py::object(cls.finish().attr("_set_index_widget"_n)).release();
 }
 
 }  // namespace

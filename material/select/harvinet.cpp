@@ -264,8 +264,8 @@ void show_event(py::object self, py::object event) {
 }
 
 void schedule_set_style_sheet(py::object self) {
-    py::object task = G("asyncio").attr("ensure_future"_n)(call_method(self, "_lazy_set_stylesheet"));
-    py::setattr(self, "_setupStyleSheet"_n, task);
+    py::object task = vk::start_task(self, call_method(self, "_lazy_set_stylesheet"), "the theme change is not shown");
+    if (task) py::setattr(self, "_setupStyleSheet"_n, task);
 }
 
 // The task holds the input weakly and skips it once it is gone: a task that

@@ -23,7 +23,7 @@ WIDTHS = [300, 599, 600, 700, 959, 1000, 1300, 1400]
 HEIGHTS = [200, 300, 450, 760]
 FILLING = {"label", "events", "modal", "card", "rebuild", "resize"}
 LINES = {"Error in _set_index_widget: " + text
-         for text in ("broken", "list index out of range", "cells must not include a widget that holds the grid")}
+         for text in ("broken", "cells must not include a widget that holds the grid")}
 
 
 class Cell:

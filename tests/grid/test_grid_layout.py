@@ -82,15 +82,18 @@ def test_constructor_arguments(grid, cells, qapp):
         Marquen(State([]), columnCount=2.5)
 
 
-def test_seven_cells_at_four_columns(grid, cells, settle, capsys):
-    view = grid(cells.list(7), size=(400, 400), columnCount=4)
+def test_seven_cells_at_four_columns_leave_the_free_position_empty_without_a_line(grid, cells, settle, capsys):
+    def broken():
+        raise ValueError("no card today")
+
+    view = grid(cells.list(6) + [broken], size=(400, 400), columnCount=4)
     settle()
     assert row_lengths(view) == [4, 3] and view.model().columnCount() == 4
-    out = capsys.readouterr().out.splitlines()
-    assert out and set(out) == {"Error in _set_index_widget: list index out of range"}
-    assert (1, 3) not in shown(view) and len(shown(view)) == 7
-    view._setup_table_for_visible_indexes()
-    assert capsys.readouterr().out == "Error in _set_index_widget: list index out of range\n"
+    assert set(capsys.readouterr().out.splitlines()) == {"Error in _set_index_widget: no card today"}
+    assert (1, 3) not in shown(view) and (1, 2) not in shown(view) and len(shown(view)) == 6
+    view._setup_table_for_visible_indexes()  # the failing cell's one line, and none for the free position
+    assert capsys.readouterr().out == "Error in _set_index_widget: no card today\n"
+    assert view.rowHeight(1) == 50
 
 
 def test_a_huge_column_count_sets_delegates_only_for_real_columns(grid, cells, settle):

@@ -1,11 +1,14 @@
 """Building the cells in view, placing them a loop turn later, and the lines for cells that cannot be built."""
+import asyncio
+import gc
+
 import pytest
 from qtpy.QtCore import QEventLoop, QPoint, QPointF, Qt, QTimer
 from qtpy.QtGui import QWheelEvent
 from qtpy.QtWidgets import QApplication, QLabel, QLineEdit, QVBoxLayout, QWidget
 
 from velkin.hooks import State
-from velkin.material.grid.marquen import Marquen
+from velkin.material.grid.marquen import Marquen, WidgetSetter
 
 from grid_helpers import cells_in_view, live_cell_widgets, shown
 
@@ -350,3 +353,86 @@ def test_a_widget_that_came_to_hold_the_grid_before_its_placing_is_left_where_it
     settle()
     assert window.parentWidget() is None and view.window() is window
     assert shown(view) == {(1, 0): "placed"}
+
+
+def test_without_a_host_loop_the_grid_says_so_once_and_fills_once_there_is_one(grid, cells, qtbot, qapp, no_host_loop,
+                                                                              capsys, recwarn):
+    from velkin import host_loop
+
+    view = grid(cells.list(300), size=(500, 300))
+    bar = view.verticalScrollBar()
+    for value in (0, 300, 0):  # several populations, many cells each
+        bar.setValue(value)
+        qtbot.wait(10)
+    assert capsys.readouterr().out == ("Marquen: cell widgets are not placed without an asyncio event loop run by Qt; "
+                                       "call velkin.host_loop.install(app) once the QApplication exists\n")
+    assert view.isVisible() and shown(view) == {}
+    assert not [w for w in recwarn if issubclass(w.category, DeprecationWarning)]
+
+    host_loop.install(qapp)
+    bar.setValue(bar.maximum())
+    host_loop.settle()
+    bar.setValue(0)  # cells built before, left unplaced, are built again
+    host_loop.settle()
+    assert set(shown(view)) == set(cells_in_view(view)) and capsys.readouterr().out == ""
+
+
+class FailingCell(Marquen):
+    """Its placing of the widget for (1, 0) fails."""
+
+    def setIndexWidget(self, index, widget):
+        if widget is not None and (index.row(), index.column()) == (1, 0):
+            raise RuntimeError("no room here")
+        super().setIndexWidget(index, widget)
+
+
+class AwaitingSetter(WidgetSetter):
+    """Its placings wait a loop turn, as a subclass's own coroutine may."""
+
+    async def run(self, marquen, index, widget):
+        await asyncio.sleep(0)
+        await super().run(marquen, index, widget)
+
+
+@pytest.mark.parametrize("kind", ["a placing fails", "placings await"])
+def test_each_placing_runs_whatever_the_ones_before_it_do(qtbot, cells, settle, kind):
+    reported = []
+    loop = asyncio.get_event_loop()
+    loop.set_exception_handler(lambda _, context: reported.append(context.get("exception")))
+    try:
+        views = [FailingCell(State(cells.list(30))) if kind == "a placing fails" else Marquen(State(cells.list(30)))
+                 for _ in range(2)]
+        for view in views:
+            qtbot.addWidget(view)
+            if kind == "placings await":
+                view.worker = AwaitingSetter()
+            view.resize(500, 300)
+            view.show()
+        settle()
+        gc.collect()  # a task's unretrieved error is reported when the task goes
+    finally:
+        loop.set_exception_handler(None)
+    for view in views:
+        expected = set(cells_in_view(view)) - ({(1, 0)} if kind == "a placing fails" else set())
+        assert set(shown(view)) == expected
+    if kind == "a placing fails":
+        assert [str(e) for e in reported] == ["no room here", "no room here"]
+
+
+def test_placings_left_on_a_loop_that_was_replaced_do_not_hold_up_later_ones(grid, cells, qapp, settle):
+    from velkin import host_loop
+
+    other = asyncio.new_event_loop()  # made current, never run
+    asyncio.set_event_loop(other)
+    try:
+        view = grid(cells.list(300), size=(500, 300))
+        QApplication.processEvents()  # the placings' timers fire: their task waits on `other`
+        assert shown(view) == {}
+        host_loop.install(qapp)
+        view.verticalScrollBar().setValue(400)
+        settle()
+        assert set(shown(view)) == set(cells_in_view(view))
+    finally:
+        other.run_until_complete(asyncio.sleep(0))  # lets its waiting task end, with nothing left to place
+        other.close()
+        host_loop.install(qapp)

@@ -66,7 +66,7 @@ def test_a_destroyed_grid_is_not_kept_alive_by_its_state(grid, cells, settle):
     state.value = cells.list(2)  # reaches nothing
 
 
-def test_a_placing_whose_grid_died_after_the_timer_does_nothing(grid, cells, qapp, monkeypatch):
+def test_a_placing_whose_grid_died_after_the_timer_does_nothing(grid, cells, settle, monkeypatch):
     import asyncio
 
     scheduled = []

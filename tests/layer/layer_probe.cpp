@@ -454,6 +454,16 @@ void define_edges(vk::Module& m) {
     add_function(m, "check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
             vk::require_exact_type(value, "value", expected, false);
         }));
+    // Names of literals, each taken twice, from two places in the code.
+    add_function(m, "literal_names", {}, vk::make_impl([](vk::Call&) {
+            py::list names;
+            for (int i = 0; i < 2; ++i) {
+                names.append("alpha_literal"_n);
+                names.append("beta_literal"_n);
+            }
+            names.append("alpha_literal"_n);
+            return names;
+        }));
     // A name borrowed from a buffer that is then reused with another text.
     add_function(m, "name_after_buffer_reuse", {}, vk::make_impl([](vk::Call&) {
             static int round = 0;
@@ -464,6 +474,18 @@ void define_edges(vk::Module& m) {
             std::snprintf(buffer, sizeof buffer, "second_name_of_round_%d", round);
             vk::name(buffer);
             return py::reinterpret_borrow<py::object>(first);
+        }));
+    // Starts `coroutine` as a task for `owner`, or says why not.
+    add_function(m, "start_task", {arg("owner"), arg("coroutine")}, vk::make_impl([](py::object owner, py::object coroutine) {
+            py::object task = vk::start_task(owner, coroutine, "probe work is not done");
+            return task ? task : py::none();
+        }));
+    // Drives `coroutine` with `sent` until it ends: (what it yielded, its result).
+    add_function(m, "drive", {arg("coroutine"), arg("sent")}, vk::make_impl([](py::object coroutine, py::object sent) {
+            py::list yielded;
+            vk::Step step = vk::resume(coroutine, py::none());
+            for (; !step.done; step = vk::resume(coroutine, sent)) yielded.append(step.value);
+            return py::make_tuple(yielded, step.value);
         }));
     // A coroutine that holds `value` while it runs, yields once and returns None.
     add_function(m, "hold", {arg("value")}, vk::make_impl([](py::object value) {

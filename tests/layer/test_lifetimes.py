@@ -212,3 +212,11 @@ def test_diagnostic_line_to_a_stdout_that_replaces_itself(probe, qapp, monkeypat
     probe.Probe().say("first")
     probe.Probe().say("second")
     assert written == ["first\n", ("plain", "second\n")]
+
+
+def test_literal_names_are_the_interned_texts(probe):
+    import sys
+
+    names = probe.literal_names()
+    assert names == ["alpha_literal", "beta_literal"] * 2 + ["alpha_literal"]
+    assert all(name is sys.intern(str(name)) for name in names)

@@ -3,6 +3,7 @@ import asyncio
 import gc
 import weakref
 
+import pytest
 from qtpy.QtCore import QObject
 
 
@@ -96,3 +97,49 @@ def test_coroutine_objects_run_under_asyncio(probe, qapp):
             return "cancelled"
 
     assert asyncio.run(cancelled()) == "cancelled"
+
+
+def test_a_task_needs_a_current_loop_and_says_so_once_per_owner(probe, qapp, no_host_loop, capsys, recwarn):
+    import warnings
+
+    filters = list(warnings.filters)
+    owner, other = probe.Probe(), probe.Probe()
+    unrun = [probe.hold(1) for _ in range(3)]
+    assert probe.start_task(owner, unrun[0]) is None
+    assert probe.start_task(owner, unrun[1]) is None
+    assert probe.start_task(other, unrun[2]) is None
+    line = ("Probe: probe work is not done without an asyncio event loop run by Qt; "
+            "call velkin.host_loop.install(app) once the QApplication exists\n")
+    assert capsys.readouterr().out == line * 2
+    for coro in unrun:  # closed, never run
+        with pytest.raises(RuntimeError, match="cannot reuse"):
+            coro.send(None)
+    # asyncio was not asked to make a loop of its own, which is what warns
+    assert not [w for w in recwarn if issubclass(w.category, DeprecationWarning)]
+    assert warnings.filters == filters
+
+    asyncio.set_event_loop(None)  # no loop, said outright
+    assert probe.start_task(probe.Probe(), probe.hold(1)) is None and capsys.readouterr().out == line
+
+    loop = asyncio.new_event_loop()
+    asyncio.set_event_loop(loop)
+    task = probe.start_task(owner, probe.hold(1))
+    assert isinstance(task, asyncio.Task) and task.get_loop() is loop
+    loop.run_until_complete(task)
+    loop.close()
+    assert probe.start_task(probe.Probe(), probe.hold(1)) is None and capsys.readouterr().out == line
+
+
+def test_resume_steps_any_coroutine_as_await_does(probe):
+    def generator():
+        got = yield "first"
+        got = yield got
+        return got * 2
+
+    async def failing():
+        raise ValueError("inside")
+
+    assert probe.drive(probe.Probe().later(5), None) == ([None], 10)
+    assert probe.drive(generator(), 7) == (["first", 7], 14)
+    with pytest.raises(ValueError, match="inside"):
+        probe.drive(failing(), None)

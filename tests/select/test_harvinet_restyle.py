@@ -260,3 +260,17 @@ def test_no_theme_connection_outlives_an_input(qapp, settle):
     del inputs
     flush()
     assert signal.receivers(SIGNAL("changed()")) == before
+
+
+def test_without_a_host_loop_the_input_says_so_once_and_keeps_its_style(shown, restyles, no_host_loop, capsys,
+                                                                       recwarn):
+    w = shown()
+    styled = w.styleSheet()
+    restyles.clear()
+    for mode in ("dark", "light", "dark"):
+        useTheme().set_mode(mode)
+        QCoreApplication.processEvents()
+    assert capsys.readouterr().out == ("Harvinet: the theme change is not shown without an asyncio event loop run by "
+                                       "Qt; call velkin.host_loop.install(app) once the QApplication exists\n")
+    assert restyles == [] and w.styleSheet() == styled and not hasattr(w, "_setupStyleSheet")
+    assert not [w for w in recwarn if issubclass(w.category, DeprecationWarning)]

@@ -9,7 +9,9 @@
 // valid for the life of the process even when its buffer is reused; texts
 // that live as long as the process (literals, static tables) keep the
 // cache small.
-// `"text"_n` is the short form.
+// `"text"_n` is the short form for a literal: a literal's text never changes,
+// so it is found by its address alone, in a table that a hot path (a model's
+// `data`, asked thousands of times a second) reads in a few instructions.
 #pragma once
 
 #include <initializer_list>
@@ -27,8 +29,11 @@ py::handle name(const char* text);
 // as the process (literals, static tables) keep the cache small.
 py::handle name(const char* prefix, const char* text, const char* suffix = "");
 
+// The interned string for a string literal (static storage, fixed text).
+py::handle literal_name(const char* literal);
+
 namespace literals {
-inline py::handle operator""_n(const char* text, std::size_t) { return name(text); }
+inline py::handle operator""_n(const char* text, std::size_t) { return literal_name(text); }
 }  // namespace literals
 
 // `fn(**{name: value, ...})` in one vectorcall, the keywords in the order given.
