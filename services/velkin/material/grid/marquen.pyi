@@ -57,10 +57,13 @@ class Marquen(QTableView):
         skeleton (callable): kept for callers; not used.
 
     Only the cells in view are built; each widget is placed one event-loop turn
-    later. A cell that cannot be built prints "Error in _set_index_widget: "
-    and the error's text. A cell whose widget closes or is deleted stays empty
-    while it stays in view, and is built again once it comes back into view or
-    the grid rebuilds.
+    later, by a task of the asyncio event loop that Qt runs
+    (velkin.host_loop.install(app)); without that loop the grid says so once
+    and stays empty. A cell that cannot be built prints "Error in
+    _set_index_widget: " and the error's text; the positions that a short last
+    row leaves free stay empty without a line. A cell whose widget closes or is
+    deleted stays empty while it stays in view, and is built again once it
+    comes back into view or the grid rebuilds.
 
     Signals:
         setIndexWidgetSignal(object): the model indexes of the cells in view.
