@@ -3,12 +3,10 @@ import collections
 import gc
 import os
 import random
-import weakref
 
 import pytest
-import shiboken6
 from qtpy.QtCore import QCoreApplication, QEvent, QObject, Qt, Signal
-from qtpy.QtWidgets import QLabel, QSlider, QTableView, QVBoxLayout, QWidget
+from qtpy.QtWidgets import QLabel, QSlider, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.i18n import i18n
@@ -125,19 +123,6 @@ def counts():
     return collections.Counter(type(o).__name__ for o in gc.get_objects())
 
 
-def binding_keeps_the_wrappers_of_qt_made_children():
-    """PySide6 6.8 keeps the wrapper of a child that Qt made (a view's scroll bar) once one of its signals was looked
-    up, after Qt deletes the child; later versions let it go."""
-    view = QTableView()
-    bar = view.verticalScrollBar()
-    bar.valueChanged  # noqa: B018 - the look-up is what keeps it
-    kept = weakref.ref(bar)
-    del bar
-    shiboken6.delete(view)
-    gc.collect()
-    return kept() is not None
-
-
 @pytest.fixture
 def random_state():
     state = random.getstate()
@@ -147,10 +132,7 @@ def random_state():
 
 @pytest.mark.no_qt_log  # the records of Qt's messages would grow with each window shown
 @pytest.mark.parametrize("family", FAMILIES)
-def test_no_type_grows(family, settle, random_state, request):
-    if family == "grid" and binding_keeps_the_wrappers_of_qt_made_children():
-        # The grid follows its scroll bars' valueChanged, so such a binding keeps two wrappers per grid.
-        request.applymarker(pytest.mark.xfail(reason="the binding keeps the wrappers of the grid's scroll bars"))
+def test_no_type_grows(family, settle, random_state):
     build = FAMILIES[family]
     counts()  # the first count fills caches of its own
     for _ in range(WARM_UP):

@@ -1,7 +1,7 @@
 """Caller widgets that caller code makes hold the widget adopting them after they were checked, while the
 adoption goes on (a placed widget's event handler, a callable label, an accessible name, a size hint): the
 adoption refuses them as they are placed, with the widget's own ValueError, gives the caller's widgets back
-alive and unparented, and never leaves Qt looping for ever."""
+alive and unparented, leaves nothing in the parent it was given, and never leaves Qt looping for ever."""
 import faulthandler
 import gc
 import sys
@@ -80,7 +80,7 @@ def test_a_callable_chip_label_that_moves_the_parent_under_the_delete_icon():
 
     with pytest.raises(ValueError, match=holds_the("chip", "deleteIcon")):
         Chip(label, deleteIcon=icon, onDelete=print, parent=parent)
-    assert given_back([icon])
+    assert parent.children() == [] and given_back([icon])
 
 
 def test_a_callable_tab_label_that_moves_the_parent_under_a_later_page():
@@ -93,7 +93,7 @@ def test_a_callable_tab_label_that_moves_the_parent_under_a_later_page():
     first = Tab(label=label, key="a", children=[QLabel("1")])
     with pytest.raises(ValueError, match=holds_the("tabs")):
         Tabs(children=[first, second], parent=parent)
-    assert given_back([first, second])
+    assert parent.children() == [] and given_back([first, second])
 
 
 def test_an_accessible_name_that_moves_the_parent_under_its_rendered_item():
@@ -110,7 +110,7 @@ def test_an_accessible_name_that_moves_the_parent_under_its_rendered_item():
 
     with pytest.raises(ValueError, match=holds_the("bar", "renderItem")):
         Pagination(count=5, renderItem=render, getItemAriaLabel=name, parent=parent)
-    assert list(made) == ["1", "2"] and given_back(made.values())
+    assert list(made) == ["1", "2"] and parent.children() == [] and given_back(made.values())
 
 
 def test_a_size_hint_that_moves_the_parent_under_a_later_avatar():
@@ -126,7 +126,7 @@ def test_a_size_hint_that_moves_the_parent_under_a_later_avatar():
     armed.append(True)
     with pytest.raises(ValueError, match=holds_the("group")):
         Tostrel(children=[first, second, last], parent=parent)
-    assert given_back([first, second, last])
+    assert parent.children() == [] and given_back([first, second, last])
 
 
 def test_the_row_places_what_it_checked_from_one_read_of_its_children_state(qtbot):

@@ -1,5 +1,6 @@
 #include "velkin/klass.h"
 #include "velkin/text.h"
+#include "velkin/tree.h"
 
 namespace vk {
 
@@ -37,8 +38,25 @@ py::object ClassBuilder::make_member_function(const std::string& name, std::vect
     return fn;
 }
 
+namespace {
+
+// A constructor that raises leaves the object's parent on the way out.
+Impl leaving_parent_on_error(Impl impl) {
+    return [impl = std::move(impl)](Call& c) -> py::object {
+        try {
+            return impl(c);
+        } catch (...) {
+            leave_parent(c[0]);
+            throw;
+        }
+    };
+}
+
+}  // namespace
+
 ClassBuilder& ClassBuilder::add_method(const std::string& name, std::vector<Param> params, const std::string& doc,
                                        Impl impl, const char* first, bool is_override, Impl fallback) {
+    if (name == "__init__" && !is_override) impl = leaving_parent_on_error(std::move(impl));
     params.insert(params.begin(), arg(first));
     return attr(name, make_member_function(name, std::move(params), doc, std::move(impl), is_override,
                                            std::move(fallback)));

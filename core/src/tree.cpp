@@ -13,6 +13,11 @@ py::handle widget_class() {
     return cls;
 }
 
+py::handle object_class() {
+    static py::handle cls = py::object(py::module_::import("qtpy.QtCore").attr("QObject")).release();
+    return cls;
+}
+
 bool is_widget(py::handle object) { return is_instance(object, widget_class()); }
 
 // Qt's own parentWidget(), whatever a subclass of the widget's defines.
@@ -49,9 +54,13 @@ void require_widget(py::handle entry, const char* what) {
                utf8(py::str(py::type::handle_of(entry))));
 }
 
-void leave_parent(py::handle widget) noexcept {
+void leave_parent(py::handle object) noexcept {
     try {
-        if (is_alive(widget) && !py::object(widget.attr("parent")()).is_none()) widget.attr("setParent")(py::none());
+        if (!is_instance(object, object_class()) || !is_alive(object)) return;
+        // Qt's own members: a subclass's overrides are caller code, and the object is half-built.
+        py::handle cls = is_widget(object) ? widget_class() : object_class();
+        static py::handle parent = py::object(object_class().attr("parent")).release();
+        if (!py::object(parent(object)).is_none()) cls.attr("setParent")(object, py::none());
     } catch (...) {
         PyErr_Clear();
     }

@@ -54,25 +54,20 @@ void check_arguments(const vk::Call& c) {
 void construct(vk::Call& c) {
     check_arguments(c);
     py::object self = c[0];
-    try {
-        c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
-        py::object layout = G("QVBoxLayout")();
-        self.attr("setLayout"_n)(layout);
-        layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-        py::setattr(self, "_type"_n, c[2]);
-        py::setattr(self, "_series"_n, c[3]);
-        py::setattr(self, "_width"_n, c[4]);
-        py::setattr(self, "_height"_n, c[5]);
-        py::setattr(self, "_options"_n, c[6]);
-        py::setattr(self, "_title"_n, c[8]);
-        call_method(self, "_init_bar_chart");
-        // Qt drops this connection with the widget, so it never reaches a deleted chart.
-        G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
-        call_method(self, "_set_stylesheet");
-    } catch (...) {
-        vk::leave_parent(self);
-        throw;
-    }
+    c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
+    py::object layout = G("QVBoxLayout")();
+    self.attr("setLayout"_n)(layout);
+    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::setattr(self, "_type"_n, c[2]);
+    py::setattr(self, "_series"_n, c[3]);
+    py::setattr(self, "_width"_n, c[4]);
+    py::setattr(self, "_height"_n, c[5]);
+    py::setattr(self, "_options"_n, c[6]);
+    py::setattr(self, "_title"_n, c[8]);
+    call_method(self, "_init_bar_chart");
+    // Qt drops this connection with the widget, so it never reaches a deleted chart.
+    G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    call_method(self, "_set_stylesheet");
 }
 
 // ---------------------------------------------------------------- the bar sets

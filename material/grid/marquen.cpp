@@ -256,17 +256,6 @@ const char* const kStyleSheet =
 
 // ---------------------------------------------------------------- construction
 
-void follow_scrolling(py::object self) {
-    self.attr("verticalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
-        vk::weak_slot(self, [](py::object view) {
-            if (vk::is_alive(view)) call_method(view, "_thread_setup_table_for_visible_indexes"_n);
-        }));
-    self.attr("horizontalScrollBar"_n)().attr("valueChanged"_n).attr("connect"_n)(
-        vk::weak_slot(self, [](py::object view) {
-            if (vk::is_alive(view)) call_method(view, "_setup_table_for_visible_indexes"_n);
-        }));
-}
-
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)();
@@ -292,7 +281,6 @@ void construct(vk::Call& c) {
     call_method(self, "_set_stylesheet");
     self.attr("setIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_set_index_widget"_n));
     self.attr("removeIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_remove_index_widget"_n));
-    follow_scrolling(self);
     call_method(self, "_setup_model");
 }
 
@@ -414,6 +402,16 @@ void resize_event(py::object self, py::object event) {
 void wheel_event(py::object self, py::object event) {
     call_method(G("QTableView"), "wheelEvent"_n, self, event);
     call_method(self, "_thread_setup_table_for_visible_indexes"_n);
+}
+
+// Qt scrolls the contents for every move of a scroll bar (a wheel, a drag,
+// the keyboard, a call), so the cells that came into view are filled here,
+// once the rows have moved. Watching the scroll bars' own signals instead
+// would make some bindings keep the wrappers of those Qt-made children.
+void scroll_contents_by(py::object self, py::object dx, py::object dy) {
+    call_method(G("QTableView"), "scrollContentsBy"_n, self, dx, dy);
+    if (truthy(dy)) call_method(self, "_thread_setup_table_for_visible_indexes"_n);
+    if (truthy(dx)) call_method(self, "_setup_table_for_visible_indexes"_n);
 }
 
 void scroll_guard(py::object self) {
@@ -755,12 +753,14 @@ void define_marquen(vk::Module& m) {
             set_index_widget);
     cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.",
             [](py::object self) { self.attr("setStyleSheet"_n)(kStyleSheet); });
-    // A failed resize still lays the view out as Qt does; a failed wheel
-    // step may already have scrolled, so nothing is repeated.
+    // A failed resize still lays the view out as Qt does; a failed wheel or
+    // scroll step may already have scrolled, so nothing is repeated.
     cls.def_override("resizeEvent", {arg("event")}, "Chooses the column count for the new width.", resize_event,
                      [](vk::Call& c) { return G("QTableView").attr("resizeEvent"_n)(c[0], c[1]); });
     cls.def_override("wheelEvent", {arg("event")}, "Scrolls, then fills the cells that came into view.",
                      wheel_event);
+    cls.def_override("scrollContentsBy", {arg("dx"), arg("dy")},
+                     "Scrolls, then fills the cells that came into view.", scroll_contents_by);
     own_builder = py::object(cls.finish().attr("_set_index_widget"_n)).release();
 }
 

@@ -101,7 +101,6 @@ void construct(vk::Call& c) {
         hand_back.keep();
     } catch (...) {
         undo_theme_connection(self);
-        vk::leave_parent(self);
         throw;
     }
 }

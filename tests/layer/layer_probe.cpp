@@ -169,6 +169,19 @@ void define_holder(vk::Module& m) {
     cls.finish();
 }
 
+// HalfBuilt(parent, held, fail): a widget that goes into `parent`, keeps
+// `held` as a widget keeps its props, and then fails unless told not to.
+void define_half_built(vk::Module& m) {
+    vk::ClassBuilder cls(m, "HalfBuilt", {G("QWidget")}, "", __FILE__);
+    cls.def("__init__", {arg("parent", py::none()), arg("held", py::none()), arg("fail", true)}, "",
+            [](vk::Call& c) {
+                c.super().attr("__init__")(c[1]);
+                py::setattr(c[0], "held", c[2]);
+                if (vk::truthy(c[3])) vk::value_error("a later step failed");
+            });
+    cls.finish();
+}
+
 }  // namespace
 
 // Free functions for the name cache and keyword calls.
@@ -541,15 +554,6 @@ void define_values(vk::Module& m) {
         }));
     add_function(m, "require_widget", {arg("entry")},
         vk::make_impl([](py::object entry) { vk::require_widget(entry, "children"); }));
-    // Fails a construction of `widget` after it was put in a parent.
-    add_function(m, "fail_construction", {arg("widget")}, vk::make_impl([](py::object widget) {
-            try {
-                vk::value_error("a later step failed");
-            } catch (...) {
-                vk::leave_parent(widget);
-                throw;
-            }
-        }));
     // Places each widget under `owner` in turn, after the whole list passed
     // the first check; a widget refused as it is placed ends the call, and
     // what was placed goes back to the caller.
@@ -599,6 +603,7 @@ VELKIN_MODULE(layer_probe, m) {
     define_metrics(m);
     define_counter(m);
     define_holder(m);
+    define_half_built(m);
     define_helpers(m);
     define_snapshot(m);
     define_follower(m);

@@ -17,6 +17,8 @@ def test_parents_at_any_depth_across_windows(probe, qapp):
 
 import faulthandler  # noqa: E402
 import gc  # noqa: E402
+import os  # noqa: E402
+import subprocess  # noqa: E402
 import sys  # noqa: E402
 
 import pytest  # noqa: E402
@@ -62,13 +64,56 @@ def test_only_widgets_pass_as_entries(probe, qapp):
 
 
 def test_a_failed_construction_leaves_its_parent(probe, qapp):
+    class Overriding(probe.HalfBuilt):
+        """Its own parent and setParent are caller code, which a half-built widget must not run."""
+
+        def parent(self):
+            raise AssertionError("the constructor ran the widget's own parent")
+
+        def setParent(self, *args):
+            raise AssertionError("the constructor ran the widget's own setParent")
+
     parent = QWidget()
-    widget = QWidget(parent)
+    for cls in (probe.HalfBuilt, Overriding):
+        with pytest.raises(ValueError, match="a later step failed"):
+            cls(parent)
+        assert parent.children() == []
     with pytest.raises(ValueError, match="a later step failed"):
-        probe.fail_construction(widget)
-    assert widget.parentWidget() is None and parent.children() == []
-    with pytest.raises(ValueError):
-        probe.fail_construction(QWidget())  # no parent: nothing to leave
+        probe.HalfBuilt()  # no parent: nothing to leave
+    with pytest.raises(TypeError):
+        probe.HalfBuilt(5)  # fails before the Qt object exists
+    assert probe.HalfBuilt(parent, fail=False).parentWidget() is parent
+
+
+# The half-built widget holds a caller's widget that holds its parent: had it stayed in that parent, the
+# three would form a cycle through Qt parent links, which the collector of some binding releases frees by
+# deleting the parent twice. Run apart, so that a crash fails this test alone.
+CYCLE = """
+import gc, sys
+sys.path.insert(0, sys.argv[1])
+from qtpy.QtWidgets import QApplication, QToolButton, QWidget
+app = QApplication([])
+import layer_probe
+
+def fail():
+    parent, holder = QWidget(), QToolButton()
+    parent.setParent(holder)
+    try:
+        layer_probe.HalfBuilt(parent, holder)
+    except ValueError:
+        pass
+
+fail()
+gc.collect()
+print("collected")
+"""
+
+
+def test_a_failed_construction_leaves_no_cycle_through_the_caller_s_widgets(probe):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    run = subprocess.run([sys.executable, "-c", CYCLE, os.path.dirname(probe.__file__)], env=env,
+                         capture_output=True, text=True, timeout=60)
+    assert (run.returncode, run.stdout) == (0, "collected\n"), run.stderr
 
 
 class Mover(QWidget):

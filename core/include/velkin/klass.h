@@ -29,7 +29,9 @@ public:
     ClassBuilder& attr(const std::string& name, py::object value);
 
     // A method; `self` is prepended to `params`. Decorate it right after with
-    // `decorate`, which applies to the member defined last.
+    // `decorate`, which applies to the member defined last. An `__init__`
+    // that raises makes the half-built object leave its parent
+    // (`vk::leave_parent`, tree.h).
     template <class F>
     ClassBuilder& def(const std::string& name, std::vector<Param> params, const std::string& doc, F body) {
         return add_method(name, std::move(params), doc, make_impl(std::move(body)), "self");

@@ -64,11 +64,19 @@ decltype(auto) adopt(py::handle widget, py::handle destination, const char* what
 // for an entry of a list of widgets that is not one.
 void require_widget(py::handle entry, const char* what);
 
-// A widget whose own construction failed leaves the parent it was given, so
-// that it dies with the failed call instead of staying behind half-built.
-// Runs while the construction's error is on its way out, which a failure
-// here must not replace.
-void leave_parent(py::handle widget) noexcept;
+// A widget (or other QObject) whose own construction failed leaves the
+// parent it was given, so that it dies with the failed call instead of
+// staying behind half-built. Every `__init__` a `vk::ClassBuilder` defines
+// does this when it raises. Staying would also keep whatever the half-built
+// widget holds (the caller's props: widgets, a callable label and what it
+// closes over) tied to the caller's tree: when caller code has meanwhile put
+// that parent under one of those widgets, the widgets form a reference cycle
+// through Qt parent links, and some binding releases (PySide6 6.8) crash
+// when the garbage collector frees such a cycle, deleting a widget twice.
+// Uses Qt's own `parent` and `setParent`, never a subclass's. Runs while the
+// construction's error is on its way out, which a failure here must not
+// replace.
+void leave_parent(py::handle object) noexcept;
 
 class HandBack {
 public:

@@ -88,4 +88,7 @@ class Marquen(QTableView):
     def wheelEvent(self, event):
         """Scrolls, then fills the cells that came into view."""
         ...
+    def scrollContentsBy(self, dx, dy):
+        """Scrolls, then fills the cells that came into view."""
+        ...
     staticMetaObject: ClassVar[QMetaObject]
