@@ -2,11 +2,14 @@
 import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtWidgets import QDialog, QSizePolicy
+from qtpy.QtCore import Qt
+from qtpy.QtGui import QColor
+from qtpy.QtWidgets import QApplication, QDialog, QLabel, QSizePolicy, QVBoxLayout
 
 from velkin.hooks import State
-from velkin.material.button import IconButton
-from velkin.material.dialog import Belmast
+from velkin.material.button import Button, IconButton
+from velkin.material.dialog import Belmast, Dovrin
+from velkin.material.styles import useTheme
 from velkin.material.typography import Typography
 
 
@@ -137,3 +140,40 @@ def test_random_arguments_raise_or_build(qtbot, title, title_as_state, align, pa
     if title_as_state:
         title.set_value("changed")
     header.grab()
+
+
+@pytest.fixture
+def shown_dialog(qtbot):
+    """A dialog laid out as the README's: header, body text, action row; shown and active."""
+    dialog = Dialog()
+    qtbot.addWidget(dialog)
+    layout = QVBoxLayout(dialog)
+    header, body = Belmast(dialog, title="Delete file?"), QLabel("The file will be moved to the bin.")
+    row = Dovrin(children=[Button(text="Cancel"), Button(text="Delete", variant="contained", color="error")])
+    for part in (header, body, row):
+        layout.addWidget(part)
+    with qtbot.waitExposed(dialog):
+        dialog.show()
+    with qtbot.waitActive(dialog):
+        dialog.activateWindow()
+    return dialog, header, body, row
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+def test_keyboard_focus_rings_the_close_button(qtbot, shown_dialog, contrast, mode):
+    useTheme().set_mode(mode)
+    dialog, header, _, row = shown_dialog
+    close = parts(header)[-1]
+    at_rest, hint = close.grab().toImage(), close.sizeHint()
+    row._widget_references[-1].setFocus()
+    qtbot.keyClick(QApplication.focusWidget(), Qt.Key.Key_Tab)  # round the window's chain, to the header
+    assert close.hasFocus()
+    focused = close.grab().toImage()
+    palette = useTheme().palette
+    for x, y in [(close.width() // 2, 1), (1, close.height() // 2)]:
+        edge = focused.pixelColor(x, y)
+        assert edge == QColor(palette.primary.main) and contrast(edge, QColor(palette.background.paper)) >= 3
+    assert focused.pixelColor(0, 0) == at_rest.pixelColor(0, 0) and close.sizeHint() == hint
+    qtbot.mouseClick(row._widget_references[0], Qt.MouseButton.LeftButton)
+    close.setFocus()
+    assert close.grab().toImage() == at_rest

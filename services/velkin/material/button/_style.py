@@ -6,7 +6,7 @@ from velkin.material.styles.create_theme.components.defaults import filled_text_
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
 from velkin.material.styles.create_theme.palette import COLOR_NAMES
 
-__all__ = ["SIZES", "VARIANTS", "COLORS", "check_choice", "button_qss"]
+__all__ = ["SIZES", "VARIANTS", "COLORS", "check_choice", "button_qss", "corner_radius"]
 
 # size -> (height, font size, horizontal padding, icon size), all in pixels
 SIZES = {
@@ -21,6 +21,28 @@ COLORS = ("standard", *COLOR_NAMES, "inherit")
 def check_choice(name, value, choices):
     if value not in choices:
         raise ValueError(f"invalid {name} {value!r} (expected one of {', '.join(map(repr, choices))})")
+
+
+def corner_radius(sx, size, default):
+    """The corner radius, in pixels, of a button of ``size`` (a ``QSize``) whose ``sx`` may set "border-radius".
+
+    A length in px (``18``, ``"18px"``) or a percentage of the shorter side is
+    read; anything else leaves ``default``. It never exceeds half the shorter side.
+    """
+    value = sx.get("border-radius", default) if isinstance(sx, dict) else default
+    half = min(size.width(), size.height()) / 2
+    if isinstance(value, str):
+        text = value.strip().lower()
+        try:
+            if text.endswith("%"):
+                value = float(text[:-1]) / 100 * 2 * half
+            else:
+                value = float(text[:-2] if text.endswith("px") else text)
+        except ValueError:
+            value = default
+    if not isinstance(value, (int, float)) or isinstance(value, bool) or not 0 <= value < float("inf"):
+        value = default
+    return min(float(value), half)
 
 
 def _mix(color, base, amount):

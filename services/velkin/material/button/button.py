@@ -3,9 +3,10 @@
 from qtpy.QtCore import QSize, Qt, Slot
 from qtpy.QtWidgets import QPushButton
 
+from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, button_qss, check_choice
+from ._style import SIZES, VARIANTS, button_qss, check_choice, corner_radius
 
 __all__ = ["Button"]
 
@@ -49,6 +50,11 @@ class Button(QPushButton):
         if flag != self._selected:
             self._selected = flag
             self._apply_style()
+
+    def paintEvent(self, event):
+        super().paintEvent(event)
+        if self.hasFocus():
+            paint_focus_ring(self, radius=corner_radius(self._sx, self.size(), 4))
 
     @Slot()
     def _apply_style(self):

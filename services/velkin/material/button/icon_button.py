@@ -4,6 +4,7 @@ from qtpy.QtCore import QSize, Qt, Slot
 from qtpy.QtGui import QIcon
 from qtpy.QtWidgets import QPushButton
 
+from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.py_iconify import Iconify
 from velkin.material.styles import useTheme
 
@@ -42,6 +43,11 @@ class IconButton(QPushButton):
             self.clicked.connect(self._emit_on_click)
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
+
+    def paintEvent(self, event):
+        super().paintEvent(event)
+        if self.hasFocus():
+            paint_focus_ring(self, radius=min(self.width(), self.height()) / 2)
 
     @Slot()
     def _emit_on_click(self):
