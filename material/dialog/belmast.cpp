@@ -4,6 +4,7 @@
 
 namespace py = pybind11;
 using vk::arg;
+using vk::truthy;
 using namespace vk::literals;
 
 namespace {
@@ -19,7 +20,10 @@ Arguments:
     title (str, State, callable or None, default "Information"): the title text.
     align (str, default "right"): "left" shows only the close button at the
         left edge; any other text shows the title, the gap and the close
-        button at the right.)";
+        button at the right.
+
+The close button is named "Close" (its accessible name and its tooltip) in
+the current language, and follows language changes.)";
 
 const char* const kCloseIcon = ":/round/resource_velkin/round/close.svg";
 
@@ -32,9 +36,25 @@ py::object close_action(py::object self, py::object parent) {
 }
 
 py::object close_button(py::object self, py::object parent) {
-    return vk::call_kw(G("IconButton"), {{"onClick"_n, close_action(self, parent)},
-                                         {"icon"_n, py::str(kCloseIcon)},
-                                         {"variant"_n, py::str("soft")}});
+    py::object button = vk::call_kw(G("IconButton"), {{"onClick"_n, close_action(self, parent)},
+                                                      {"icon"_n, py::str(kCloseIcon)},
+                                                      {"variant"_n, py::str("soft")}});
+    py::setattr(self, "_close_button"_n, button);
+    return button;
+}
+
+// The close button shows only an icon: its name, also its tooltip, says what
+// it does, in the current language. A name someone else gave it stays.
+void retranslate_ui(py::object self) {
+    py::object button = self.attr("_close_button"_n);
+    if (!vk::is_alive(button)) return;
+    py::object present = button.attr("accessibleName"_n)();
+    py::object given = py::getattr(self, "_close_name"_n, py::none());
+    if (truthy(present) && !present.equal(given)) return;
+    py::object name = G("translate")(py::str("Close"));
+    button.attr("setAccessibleName"_n)(name);
+    button.attr("setToolTip"_n)(name);
+    py::setattr(self, "_close_name"_n, name);
 }
 
 py::object gap() {
@@ -49,12 +69,14 @@ void construct(py::object self, py::object parent, py::object title, py::object 
     if (align.equal(py::str("left"))) {
         self.attr("layout"_n)().attr("addWidget"_n)(close_button(self, parent));
         self.attr("layout"_n)().attr("addItem"_n)(gap());
-        return;
+    } else {
+        self.attr("layout"_n)().attr("addWidget"_n)(
+            vk::call_kw(G("Typography"), {{"text"_n, title}, {"variant"_n, py::str("h3")}}));
+        self.attr("layout"_n)().attr("addItem"_n)(gap());
+        self.attr("layout"_n)().attr("addWidget"_n)(close_button(self, parent));
     }
-    self.attr("layout"_n)().attr("addWidget"_n)(
-        vk::call_kw(G("Typography"), {{"text"_n, title}, {"variant"_n, py::str("h3")}}));
-    self.attr("layout"_n)().attr("addItem"_n)(gap());
-    self.attr("layout"_n)().attr("addWidget"_n)(close_button(self, parent));
+    vk::call_method(self, "retranslateUi");
+    G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
 }
 
 void define_belmast(vk::Module& m) {
@@ -64,6 +86,7 @@ void define_belmast(vk::Module& m) {
              arg("title", "Information").annotated("Optional[Union[State, str, Callable]]"),
              arg("align", "right").annotated("str")},
             "", construct);
+    cls.def("retranslateUi", {}, "Name the close button in the current language.", retranslate_ui);
     cls.finish();
 }
 
@@ -75,6 +98,7 @@ VELKIN_MODULE(belmast, m) {
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..typography.typography", {"Typography"});
     m.import_names("..button", {"IconButton"});
+    m.import_names("velkin.i18n.use_translation", {"i18n", "translate"});
     G.bind(m);
     define_belmast(m);
 }

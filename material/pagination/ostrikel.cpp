@@ -29,7 +29,12 @@ Props (each may also be a State, which the bar follows):
     count (int, default 1): number of pages; 1 to 2**31 - 1, the pages pageChanged carries.
     defaultPage (int, default 1): the page shown when `page` is empty; 1 to 2**31 - 1.
     disabled (bool, default False): ignore every navigation request.
-    getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
+    getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name
+        (and tooltip of the icon-only items). Without one the bar names its
+        items itself, in the current language: "Go to first page", "Go to
+        previous page", "Go to page 3", "page 2" (the current page), "Go to
+        next page", "Go to last page"; a rendered item that comes named keeps
+        its name.
     hideNextButton, hidePrevButton (bool, default False): leave out those items.
     onChange (callable or None): called as onChange(None, page) after navigation.
     page (int or None): the current page; 1 to 2**31 - 1.
@@ -170,6 +175,7 @@ void construct(vk::Call& c) {
     self.attr("setObjectName"_n)(py::str("Pagination-") + py::str(G("uuid").attr("uuid4"_n)()));
     py::setattr(self, "theme"_n, G("useTheme")());
     py::setattr(self, "_button_references"_n, py::list());
+    py::setattr(self, "_own_names"_n, py::dict());
     props().assign(self, c, 1);
     take_page_from_props(self);
     vk::HandBack hand_back(self);
@@ -179,6 +185,7 @@ void construct(vk::Call& c) {
         self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
         self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
         call_method(self, "_connect_signals");
+        G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     } catch (...) {
         add_rendered_items(self, hand_back);
         throw;
@@ -188,9 +195,10 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- the row
 
-void release(py::handle layout, py::handle item) {
+void release(py::handle self, py::handle layout, py::handle item) {
     layout.attr("removeWidget"_n)(item);
     item.attr("deleteLater"_n)();
+    self.attr("_own_names"_n).attr("pop"_n)(item, py::none());
 }
 
 py::object icon_key(const char* name) { return G("ASSETS").attr("ICONS"_n).attr(vk::name(name)); }
@@ -287,9 +295,9 @@ void init_ui(py::object self) {
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
     py::object old_first = first_tab_stop(layout);
-    for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(layout, item);
+    for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(self, layout, item);
     if (py::hasattr(self, "page_buttons"_n)) {
-        for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
+        for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     }
     self.attr("_button_references"_n).attr("clear"_n)();
 
@@ -433,7 +441,7 @@ void create_page_buttons(py::object self) {
     py::object layout = self.attr("layout"_n)();
     // Within a build of the whole row, the row's build chains the items.
     py::object old_first = row_in_build == self.ptr() ? py::object(py::none()) : first_tab_stop(layout);
-    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     py::object items = self.attr("page_buttons"_n);
     items.attr("clear"_n)();
 
@@ -529,9 +537,43 @@ void next_page(py::object self) {
     arrive(self, current + py::int_(1));
 }
 
+// The name the bar gives an item of its own accord, in the current language:
+// where the item leads, or, for the current page's item, that it is that page.
+py::object own_name(py::object item_type, py::object page, bool current) {
+    auto is = [&item_type](const char* type) { return item_type.equal(vk::name(type)); };
+    const char* text = is("first") ? "Go to first page"
+                       : is("previous") ? "Go to previous page"
+                       : is("next") ? "Go to next page"
+                       : is("last") ? "Go to last page"
+                       : is("page") ? (current ? "page {page}" : "Go to page {page}")
+                                    : nullptr;
+    if (!text) return py::none();
+    py::object name = G("translate")(py::str(text));
+    // Replaced, not formatted: a translation may hold braces of its own.
+    if (is("page")) name = name.attr("replace"_n)("{page}", py::str(page));
+    return name;
+}
+
+bool icon_only(py::handle item_type) { return !py::reinterpret_borrow<py::object>(item_type).equal(py::str("page")); }
+
+// Names an item the bar names itself (no getItemAriaLabel), and keeps that in
+// `_own_names` (item -> (type, page, current, name)) to name it again in
+// another language. A name the item has from anyone else stays: a rendered
+// item may come named, and a caller may rename an item.
+void give_own_name(py::object self, py::object item, py::object item_type, py::object page, bool current) {
+    py::object name = own_name(item_type, page, current);
+    if (name.is_none()) return;
+    py::dict own = self.attr("_own_names"_n);
+    py::object given = own.attr("get"_n)(item);
+    py::object present = item.attr("accessibleName"_n)();
+    if (truthy(present) && (given.is_none() || !present.equal(py::tuple(given)[3]))) return;
+    item.attr("setAccessibleName"_n)(name);
+    if (icon_only(item_type)) item.attr("setToolTip"_n)(name);
+    own[item] = py::make_tuple(item_type, page, py::bool_(current), name);
+}
+
 void set_aria_label(py::object self, py::object button, py::object item_type, py::object page) {
     py::object label = prop(self, "getItemAriaLabel");
-    if (!truthy(label)) return;
     py::object current = self.attr("_current_page"_n);
     // Compared as Python compares them, so any text (a lone surrogate too) is a type, known or not.
     auto is = [&item_type](const char* type) { return item_type.equal(vk::name(type)); };
@@ -542,7 +584,25 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
     else if (is("previous")) target = larger(current - py::int_(1), py::int_(1));
     else if (is("page")) target = page;
     const bool selected = is("page") && target.equal(current);
-    button.attr("setAccessibleName"_n)(label(item_type, target, py::bool_(selected)));
+    if (!truthy(label)) {
+        give_own_name(self, button, item_type, target, selected);
+        return;
+    }
+    py::object name = label(item_type, target, py::bool_(selected));
+    button.attr("setAccessibleName"_n)(name);
+    if (icon_only(item_type)) button.attr("setToolTip"_n)(name);
+}
+
+// The items the bar named itself follow the language; names from
+// getItemAriaLabel are the caller's, and stay.
+void retranslate_ui(py::object self) {
+    for (auto entry : vk::snapshot(self.attr("_own_names"_n).attr("items"_n)())) {
+        py::tuple pair = py::reinterpret_borrow<py::tuple>(entry);
+        py::object item = pair[0];
+        if (!vk::is_alive(item)) continue;
+        py::tuple how = pair[1];
+        give_own_name(self, item, how[0], how[1], truthy(how[2]));
+    }
 }
 
 // ---------------------------------------------------------------- style
@@ -588,6 +648,7 @@ void on_destroyed(py::object self) {
         });
     }
     attempts.attempt([&]() { props().disconnect_states(self, G("State")); });
+    attempts.attempt([&]() { vk::disconnect(G("i18n").attr("langChanged"_n), self.attr("retranslateUi"_n)); });
     attempts.finish();
 }
 
@@ -608,6 +669,7 @@ void define_pagination(vk::Module& m) {
     cls.def("_init_ui", {}, "Initialize the UI based on props.", init_ui);
     cls.def("_set_aria_label", {arg("button"), arg("item_type"), arg("page", py::none())},
             "Set accessible name for a button using getItemAriaLabel.", set_aria_label);
+    cls.def("retranslateUi", {}, "Name the items the bar named itself in the current language.", retranslate_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Pagination.",
             set_stylesheet);
     cls.def("create_page_buttons", {}, "Create page buttons based on boundaryCount and siblingCount.",
@@ -639,6 +701,7 @@ VELKIN_MODULE(ostrikel, m) {
     m.import_names("..py_iconify", {"PyIconify", "Iconify"});
     m.import_names("..._____assets", {"ASSETS"});
     m.import_names("..utils.validate_params", {"_validate_param"});
+    m.import_names("velkin.i18n.use_translation", {"i18n", "translate"});
     G.bind(m);
     define_pagination(m);
 }

@@ -3,10 +3,11 @@ import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 from qtpy.QtCore import Qt
-from qtpy.QtGui import QColor
+from qtpy.QtGui import QAccessible, QColor
 from qtpy.QtWidgets import QApplication, QDialog, QLabel, QSizePolicy, QVBoxLayout
 
 from velkin.hooks import State
+from velkin.i18n import i18n
 from velkin.material.button import Button, IconButton
 from velkin.material.dialog import Belmast, Dovrin
 from velkin.material.styles import useTheme
@@ -46,6 +47,23 @@ def test_left_arrangement_has_no_title(qtbot):
     assert isinstance(close, IconButton) and gap.sizeHint().height() == 20
     close.click()
     assert dialog.hidden == 1
+
+
+@pytest.mark.parametrize("align", ["right", "left"])
+def test_the_close_button_is_named_in_the_current_language(qtbot, align):
+    header = Belmast(align=align)
+    qtbot.addWidget(header)
+    close = next(part for part in parts(header) if isinstance(part, IconButton))
+
+    def spoken():
+        return QAccessible.queryAccessibleInterface(close).text(QAccessible.Text.Name), close.toolTip()
+
+    assert spoken() == ("Close", "Close")
+    i18n.set_language("fr")
+    assert spoken() == ("Fermer", "Fermer")
+    close.setAccessibleName("Dismiss")  # a name given by the caller stays
+    i18n.set_language("vi")
+    assert spoken() == ("Dismiss", "Fermer")
 
 
 class Text(str):

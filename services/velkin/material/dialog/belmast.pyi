@@ -15,6 +15,9 @@ class Belmast(QFrame):
         align (str, default "right"): "left" shows only the close button at the
             left edge; any other text shows the title, the gap and the close
             button at the right.
+
+    The close button is named "Close" (its accessible name and its tooltip) in
+    the current language, and follows language changes.
     """
     def __init__(
         self,
@@ -22,4 +25,7 @@ class Belmast(QFrame):
         title: Optional[Union[State, str, Callable]] = 'Information',
         align: str = 'right',
     ) -> None: ...
+    def retranslateUi(self):
+        """Name the close button in the current language."""
+        ...
     staticMetaObject: ClassVar[QMetaObject]

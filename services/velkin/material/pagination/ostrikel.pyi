@@ -17,7 +17,12 @@ class Pagination(QFrame, PyWidgetBase):
         count (int, default 1): number of pages; 1 to 2**31 - 1, the pages pageChanged carries.
         defaultPage (int, default 1): the page shown when `page` is empty; 1 to 2**31 - 1.
         disabled (bool, default False): ignore every navigation request.
-        getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
+        getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name
+            (and tooltip of the icon-only items). Without one the bar names its
+            items itself, in the current language: "Go to first page", "Go to
+            previous page", "Go to page 3", "page 2" (the current page), "Go to
+            next page", "Go to last page"; a rendered item that comes named keeps
+            its name.
         hideNextButton, hidePrevButton (bool, default False): leave out those items.
         onChange (callable or None): called as onChange(None, page) after navigation.
         page (int or None): the current page; 1 to 2**31 - 1.
@@ -68,6 +73,9 @@ class Pagination(QFrame, PyWidgetBase):
         *args,
         **kwargs,
     ) -> None: ...
+    def retranslateUi(self):
+        """Name the items the bar named itself in the current language."""
+        ...
     def create_page_buttons(self):
         """Create page buttons based on boundaryCount and siblingCount."""
         ...
