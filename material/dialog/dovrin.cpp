@@ -65,9 +65,12 @@ py::object checked_children(py::object self, py::object value) {
     return value;
 }
 
+// The new children enter the window's focus chain at its end; Tab still
+// visits them where the row stands, left to right.
 void refill(py::object self) {
     call_method(self, "_clear_layout");
     call_method(self, "_add_children_to_layout");
+    vk::chain_after(self, vk::tab_stops(self.attr("layout"_n)()));
 }
 void respace(py::object self) { call_method(self, "_update_spacing"); }
 void restyle(py::object self) { call_method(self, "_set_stylesheet"); }

@@ -241,43 +241,9 @@ void add_step_item(py::object self, py::object layout, const char* hide, const c
     py::setattr(self, vk::name(member), item);
 }
 
-// Tab moves along the row in row order. Qt puts a new item at the end of its
-// window's focus chain wherever the layout places it: a first build adds its
-// items in row order, but a rebuild's items land after the items it keeps.
-// So after a rebuild the row's items are chained in row order, from where
-// the row's first item stood before (a released item stays in the chain
-// until it is deleted).
-py::list tab_stops(py::handle layout, bool first_only = false) {
-    static py::handle no_focus = py::object(G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n)).release();
-    py::list stops;
-    const long long n = vk::whole_number(layout.attr("count"_n)());
-    for (long long i = 0; i < n && !(first_only && !stops.empty()); ++i) {
-        py::object item = layout.attr("itemAt"_n)(i).attr("widget"_n)();
-        if (item.is_none() || py::object(item.attr("focusPolicy"_n)()).equal(no_focus)) continue;
-        if (!truthy(item.attr("isWindow"_n)())) stops.append(item);
-    }
-    return stops;
-}
-
-py::object first_tab_stop(py::handle layout) {
-    py::list stops = tab_stops(layout, true);
-    return stops.empty() ? py::object(py::none()) : py::object(stops[0]);
-}
-
-// `old_first`: the first item Tab stopped on before the rebuild; none for a first build.
-void order_focus_chain(py::object self, py::object old_first) {
-    if (old_first.is_none()) return;
-    py::list stops = tab_stops(self.attr("layout"_n)());
-    if (stops.empty()) return;
-    py::object set_tab_order = G("QFrame").attr("setTabOrder"_n);
-    py::object before = stops[0];
-    const bool same_window = vk::is_alive(old_first) && old_first.attr("window"_n)().is(before.attr("window"_n)());
-    if (!old_first.is(before) && same_window) set_tab_order(old_first, before);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        set_tab_order(before, stops[i]);
-        before = stops[i];
-    }
-}
+// Tab moves along the row in row order: a rebuild's items are chained back
+// into the row's place in the focus chain.
+void order_focus_chain(py::object self, py::handle layout) { vk::chain_after(self, vk::tab_stops(layout)); }
 
 // The bar whose whole row is being built: the page items it builds are
 // chained with the rest of the row once the row stands.
@@ -294,7 +260,7 @@ void init_ui(py::object self) {
     py::object maximum = G("QSizePolicy").attr("Maximum"_n);
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
-    py::object old_first = first_tab_stop(layout);
+    const bool rebuilding = vk::whole_number(layout.attr("count"_n)()) > 0;
     for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(self, layout, item);
     if (py::hasattr(self, "page_buttons"_n)) {
         for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
@@ -329,7 +295,7 @@ void init_ui(py::object self) {
         }));
         place_nav_item(self, layout, last, "last");
     }
-    order_focus_chain(self, old_first);
+    if (rebuilding) order_focus_chain(self, layout);
     call_method(self, "update_buttons");
 }
 
@@ -440,7 +406,7 @@ void create_page_buttons(py::object self) {
     const bool had_focus = focus_on_an_item(self);
     py::object layout = self.attr("layout"_n)();
     // Within a build of the whole row, the row's build chains the items.
-    py::object old_first = row_in_build == self.ptr() ? py::object(py::none()) : first_tab_stop(layout);
+    const bool chained_here = row_in_build != self.ptr();
     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     py::object items = self.attr("page_buttons"_n);
     items.attr("clear"_n)();
@@ -479,7 +445,7 @@ void create_page_buttons(py::object self) {
         });
         items.attr("append"_n)(item);
     }
-    order_focus_chain(self, old_first);
+    if (chained_here) order_focus_chain(self, layout);
     // The focused item may be gone with the old row; the keyboard stays on the bar.
     if (had_focus && !selected.is_none()) focus_now(selected);
 }

@@ -195,3 +195,17 @@ def test_keyboard_focus_rings_the_close_button(qtbot, shown_dialog, contrast, mo
     qtbot.mouseClick(row._widget_references[0], Qt.MouseButton.LeftButton)
     close.setFocus()
     assert close.grab().toImage() == at_rest
+
+
+def test_tab_goes_round_the_dialog_in_reading_order(qtbot, shown_dialog):
+    dialog, header, _, row = shown_dialog
+    close = parts(header)[-1]
+    cancel, delete = row._widget_references
+    close.setFocus()
+    visited = [close]
+    for _ in range(3):
+        qtbot.keyClick(QApplication.focusWidget(), Qt.Key.Key_Tab)
+        visited.append(QApplication.focusWidget())
+    assert visited == [close, cancel, delete, close]
+    qtbot.keyClick(close, Qt.Key.Key_Tab, Qt.KeyboardModifier.ShiftModifier)
+    assert QApplication.focusWidget() is delete

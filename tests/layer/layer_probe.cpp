@@ -602,6 +602,15 @@ void define_text_paths(vk::Module& m) {
     add_function(m, "say_text", {arg("value")}, vk::make_impl([](py::object value) { vk::print_line(vk::utf8(value)); }));
 }
 
+// chain_in_row(container, layout): Tab through the layout's widgets in layout
+// order, where the container stands.
+void define_focus_chain(vk::Module& m) {
+    add_function(m, "chain_in_row", {arg("container"), arg("layout")},
+                 vk::make_impl([](py::object container, py::object layout) {
+                     vk::chain_after(container, vk::tab_stops(layout));
+                 }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -614,6 +623,7 @@ VELKIN_MODULE(layer_probe, m) {
     define_probe(m);
     define_painter(m);
     define_focus_button(m);
+    define_focus_chain(m);
     define_metrics(m);
     define_counter(m);
     define_holder(m);

@@ -38,4 +38,22 @@ void draw_focus_ring(py::handle painter, py::handle rect, py::handle palette, do
 // control's own painting has ended.
 void paint_focus_ring(py::handle widget, py::handle palette, double radius);
 
+// Focus order. Qt puts a widget at the end of its window's focus chain when
+// it enters the window, wherever a layout places it. A row built once adds
+// its widgets in row order, so Tab follows the row; a row that replaces its
+// widgets later would send Tab through the new ones last, after everything
+// that comes after the row on screen. Such a row, once its new widgets are
+// in place, chains them back in row order:
+//     vk::chain_after(self, vk::tab_stops(layout));
+
+// The widgets directly in `layout` that Tab can stop on (any focus policy but
+// NoFocus, not a window of their own), in layout order.
+py::list tab_stops(py::handle layout);
+
+// Puts `stops` (widgets inside `container`) in this order in the focus chain,
+// right after `container` itself, which comes before all its widgets in its
+// window's chain: Tab visits them where the container stands. Uses Qt's own
+// members; `container` keeps its focus policy.
+void chain_after(py::handle container, py::handle stops);
+
 }  // namespace vk
