@@ -169,6 +169,12 @@ void add_rendered_items(py::handle self, vk::HandBack& hand_back) {
     }
 }
 
+// The bar whose constructor builds its first row: the first style sheet
+// follows at once, and the items are held at their size after it.
+PyObject* bar_in_construction = nullptr;
+
+void hold_page_items(py::handle self);
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
@@ -180,7 +186,14 @@ void construct(vk::Call& c) {
     take_page_from_props(self);
     vk::HandBack hand_back(self);
     try {
-        call_method(self, "_init_ui");
+        {
+            struct Constructing {
+                PyObject* outer = bar_in_construction;
+                explicit Constructing(PyObject* bar) { bar_in_construction = bar; }
+                ~Constructing() { bar_in_construction = outer; }
+            } constructing(self.ptr());
+            call_method(self, "_init_ui");
+        }
         call_method(self, "_set_stylesheet");
         self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
         self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
@@ -295,6 +308,7 @@ void init_ui(py::object self) {
         }));
         place_nav_item(self, layout, last, "last");
     }
+    if (bar_in_construction != self.ptr()) hold_page_items(self);
     if (rebuilding) order_focus_chain(self, layout);
     call_method(self, "update_buttons");
 }
@@ -366,12 +380,32 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     params["selected"] = py::bool_(py::int_(page).equal(current));
     py::object item = truthy(render_item) ? render_item(params) : vk::call_with(G("Button"), params);
     vk::refuse_holder(item, self, "renderItem", "bar");
-    item.attr("setMinimumWidth"_n)(prop(self, "size").equal(py::str("small")) ? 30 : 36);
+    const int least = prop(self, "size").equal(py::str("small")) ? 30 : 36;
+    item.attr("setMinimumWidth"_n)(least);
+    py::setattr(self, "_least_item_width"_n, py::int_(least));
     item.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [page](py::object bar) {
         call_method(bar, "go_to_page", page);
     }));
     call_method(self, "_set_aria_label", item, "page", page);
     return item;
+}
+
+bool is_marker(py::handle item) {
+    return py::type::of(item).is(G("QLabel")) && py::object(item.attr("text"_n)()).equal(py::str("..."));
+}
+
+// A numbered item is never squeezed below what it shows: it keeps at least
+// its size hint, as styled in the bar, besides the size's least width. The
+// bar's minimum size is then the sum of its items', so a layout, or a window
+// the bar stands in, makes room for all of them.
+void hold_page_items(py::handle self) {
+    if (!py::hasattr(self, "_least_item_width"_n) || !py::hasattr(self, "page_buttons"_n)) return;
+    const long long least = vk::whole_number(self.attr("_least_item_width"_n));
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) {
+        if (is_marker(item)) continue;
+        const long long hint = vk::whole_number(item.attr("sizeHint"_n)().attr("width"_n)());
+        item.attr("setMinimumWidth"_n)(std::max(least, hint));
+    }
 }
 
 // Whether the focus in the bar's window is on an item of the bar, which a
@@ -405,7 +439,6 @@ void focus_now(py::handle item) {
 void create_page_buttons(py::object self) {
     const bool had_focus = focus_on_an_item(self);
     py::object layout = self.attr("layout"_n)();
-    // Within a build of the whole row, the row's build chains the items.
     const bool chained_here = row_in_build != self.ptr();
     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     py::object items = self.attr("page_buttons"_n);
@@ -445,7 +478,11 @@ void create_page_buttons(py::object self) {
         });
         items.attr("append"_n)(item);
     }
-    if (chained_here) order_focus_chain(self, layout);
+    // Within a build of the whole row, the row's build holds and chains the items.
+    if (chained_here) {
+        hold_page_items(self);
+        order_focus_chain(self, layout);
+    }
     // The focused item may be gone with the old row; the keyboard stays on the bar.
     if (had_focus && !selected.is_none()) focus_now(selected);
 }
@@ -600,6 +637,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string variant =
         prop(self, "variant").equal(py::str("outlined")) ? "border: 1px solid rgba(0, 0, 0, 0.23);" : "";
     self.attr("setStyleSheet"_n)(style_text(name, root_text, classes, variant, sx));
+    hold_page_items(self);  // the bar's sheet may style its items
 }
 
 // ---------------------------------------------------------------- following and teardown
