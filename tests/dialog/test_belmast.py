@@ -2,9 +2,9 @@
 import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtCore import Qt
+from qtpy.QtCore import QPoint, Qt
 from qtpy.QtGui import QAccessible, QColor
-from qtpy.QtWidgets import QApplication, QDialog, QLabel, QSizePolicy, QVBoxLayout
+from qtpy.QtWidgets import QApplication, QDialog, QLabel, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.i18n import i18n
@@ -162,13 +162,15 @@ def test_random_arguments_raise_or_build(qtbot, title, title_as_state, align, pa
 
 @pytest.fixture
 def shown_dialog(qtbot):
-    """A dialog laid out as the README's: header, body text, action row; shown and active."""
+    """A dialog laid out as the README's: header, body text in a content widget, action row; shown and active."""
     dialog = Dialog()
     qtbot.addWidget(dialog)
     layout = QVBoxLayout(dialog)
     header, body = Belmast(dialog, title="Delete file?"), QLabel("The file will be moved to the bin.")
+    content = QWidget()
+    QVBoxLayout(content).addWidget(body)
     row = Dovrin(children=[Button(text="Cancel"), Button(text="Delete", variant="contained", color="error")])
-    for part in (header, body, row):
+    for part in (header, content, row):
         layout.addWidget(part)
     with qtbot.waitExposed(dialog):
         dialog.show()
@@ -209,3 +211,39 @@ def test_tab_goes_round_the_dialog_in_reading_order(qtbot, shown_dialog):
     assert visited == [close, cancel, delete, close]
     qtbot.keyClick(close, Qt.Key.Key_Tab, Qt.KeyboardModifier.ShiftModifier)
     assert QApplication.focusWidget() is delete
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+def test_the_close_disc_shows_only_under_the_pointer_and_pressed(qtbot, shown_dialog, mode):
+    useTheme().set_mode(mode)
+    dialog, header, _, _ = shown_dialog
+    close = parts(header)[-1]
+    spot = close.mapTo(dialog, QPoint(5, close.height() // 2))  # inside the disc, beside the icon
+
+    def colour():
+        return dialog.grab().toImage().pixelColor(spot)
+
+    paper = QColor(useTheme().palette.background.paper)
+    QApplication.processEvents()  # the dialog takes the application palette of the mode
+    assert colour() == dialog.grab().toImage().pixelColor(close.mapTo(dialog, QPoint(-2, 0))) == paper
+    qtbot.mouseMove(dialog, QPoint(1, 1))
+    qtbot.mouseMove(close, QPoint(18, 18))
+    hover = colour()
+    qtbot.mousePress(close, Qt.MouseButton.LeftButton, pos=QPoint(18, 18))
+    pressed = colour()
+    qtbot.mouseRelease(close, Qt.MouseButton.LeftButton, pos=QPoint(18, 18))
+    assert len({paper.name(), hover.name(), pressed.name()}) == 3
+
+
+def test_the_title_lines_up_with_the_content_and_the_close_button_with_the_actions(shown_dialog):
+    dialog, header, body, row = shown_dialog
+    title, close = parts(header)[0], parts(header)[-1]
+
+    def left(widget):
+        return widget.mapTo(dialog, QPoint(0, 0)).x()
+
+    def right(widget):
+        return widget.mapTo(dialog, QPoint(widget.width(), 0)).x()
+
+    assert left(title) == left(body)
+    assert abs(right(close) - right(row._widget_references[-1])) <= 1

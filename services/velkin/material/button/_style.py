@@ -56,8 +56,12 @@ def _mix(color, base, amount):
     return mixed.name().upper()
 
 
-def button_qss(palette, *, variant, color, selected, radius, font_size, padding, sx=None):
-    """Return ``(style sheet, foreground colour)`` for one button look."""
+def button_qss(palette, *, variant, color, selected, radius, font_size, padding, sx=None, icon_only=False):
+    """Return ``(style sheet, foreground colour)`` for one button look.
+
+    An ``icon_only`` button of the "soft" variant shows its tinted disc only
+    under the pointer and while pressed: at rest it is just its icon.
+    """
     paper = palette.background.paper
     light = palette.mode == "light"
     if color in COLOR_NAMES:
@@ -89,6 +93,11 @@ def button_qss(palette, *, variant, color, selected, radius, font_size, padding,
         if selected:
             background = pressed
         disabled["background-color"] = disabled_fill
+    elif variant == "soft" and icon_only:
+        foreground = soft_fg
+        background = _mix(main, paper, 0.16) if selected else "transparent"
+        hover = _mix(main, paper, 0.16)
+        pressed = _mix(main, paper, 0.28)
     elif variant == "soft":
         foreground = soft_fg
         background = _mix(main, paper, 0.28 if selected else 0.16)

@@ -18,6 +18,8 @@ class IconButton(QPushButton):
 
     ``icon`` is an ``Iconify``, a ``QIcon`` or a resource/file path.
     ``onClick``, when given, is called with no arguments on each click.
+    In the "soft" variant the disc behind the icon shows under the pointer and
+    while pressed.
     """
 
     def __init__(self, *, icon=None, size="medium", variant="text", color="standard",
@@ -64,6 +66,7 @@ class IconButton(QPushButton):
             radius=height // 2,
             font_size=font_size,
             padding=0,
+            icon_only=True,
         )
         self.setStyleSheet(qss)
         source = self._icon_source
