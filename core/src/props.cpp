@@ -40,6 +40,17 @@ std::vector<Param> PropTable::params() const {
     return out;
 }
 
+namespace {
+
+bool admits(const Prop& p, const char* type) {
+    for (const char* name : p.accepted) {
+        if (std::string(name) == type) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void PropTable::define_accessors(ClassBuilder& cls) const {
     py::object validate;
     for (const Prop& p : props_) {
@@ -47,11 +58,24 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
         const std::string name = p.name;
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
         auto stored = p.stored;
+        // The State's value goes through a wrapper of its own around a setter that keeps nothing.
+        py::object check_state_value;
+        if (state_values_ == StateValues::Checked && admits(p, "State") && p.accepted.size() > 1) {
+            py::object keep_nothing = cls.function("_check_" + name, {arg("self"), arg("value")}, "",
+                                                   [](py::object, py::object) {});
+            check_state_value = validate(**validation(cls, p, file_path_, true))(keep_nothing);
+        }
+        const bool empty_passes = admits(p, "None");
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name, stored](py::object self, py::object value) {
+                [member_name, stored, check_state_value, empty_passes](Call& c) {
+                    py::object self = c[0], value = c[1];
+                    if (check_state_value && is_instance(value, state_class(c))) {
+                        py::object held = value.attr("value");
+                        if (!(empty_passes && !truthy(held))) check_state_value(self, held);
+                    }
                     py::setattr(self, member_name, stored ? stored(self, value) : value);
                 });
-        if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));
+        if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_, false)));
         if (!p.getter) continue;
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
@@ -61,18 +85,24 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
     }
 }
 
-// The keyword arguments of the prop's `_validate_param` call.
-py::dict PropTable::validation(ClassBuilder& cls, const Prop& p, const std::string& file_path) {
+// The keyword arguments of the prop's `_validate_param` call; for a State's
+// value, the accepted types without `State`.
+py::dict PropTable::validation(ClassBuilder& cls, const Prop& p, const std::string& file_path,
+                               bool for_state_value) {
     const py::module_& module = cls.module();
-    py::tuple accepted(p.accepted.size());
-    for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
+    std::vector<const char*> types;
+    for (const char* type : p.accepted) {
+        if (!(for_state_value && std::string(type) == "State")) types.push_back(type);
+    }
+    py::tuple accepted(types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) accepted[i] = lookup_type(module, types[i]);
     py::dict options;
     options["file_path"] = text(file_path);
     options["param_name"] = text(p.name);
     options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : module.attr("Union")[accepted];
     if (p.check.kind == PropCheck::ValidValues) {
         options["valid_values"] = cls.member(p.check.valid_values);
-    } else if (p.check.kind == PropCheck::Validator) {
+    } else if (p.check.kind == PropCheck::Validator && !for_state_value) {
         auto test = p.check.predicate;
         options["validator"] =
             cls.function("<lambda>", {arg("x")}, "", [test](py::object x) { return py::bool_(test(x)); });

@@ -84,7 +84,8 @@ const vk::PropTable& props() {
             {"disableSpacing", false, "Union[State, bool]", {"State", "bool"}, {}, respace},
             {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, restyle},
             {"ref", nullptr, "Optional[Union[State, object]]", {"State", "object", "None"}, {}, nullptr},
-        });
+        },
+        vk::StateValues::Checked);
     return *table;
 }
 

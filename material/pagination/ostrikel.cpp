@@ -148,7 +148,8 @@ const vk::PropTable& props() {
             {"size", "medium", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SIZES"), rebuild_row},
             {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, str]]", {"State", "List", "Dict", "Callable", "str", "None"}, {}, restyle},
             {"variant", "text", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_VARIANTS"), restyle},
-        });
+        },
+        vk::StateValues::Checked);
     return *table;
 }
 
@@ -366,6 +367,27 @@ const char* corner_radius(py::handle size) {
     return "24px";
 }
 
+// "int (3)": what a caller's callback gave, for an error that names it. A
+// value whose repr fails is still described, by its type.
+std::string described(py::handle value) {
+    std::string text = vk::printable(py::str(py::type::handle_of(value).attr("__name__"_n)));
+    try {
+        return text + " (" + vk::printable(py::repr(value)) + ")";
+    } catch (py::error_already_set&) {
+        return text;
+    }
+}
+
+// A rendered item is placed, sized, clicked and named as a page item is: a
+// widget with a clicked signal.
+void refuse_unusable_item(py::handle item) {
+    static py::handle widget = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
+    py::object clicked = py::getattr(item, "clicked"_n, py::none());
+    if (vk::is_instance(item, widget) && py::hasattr(clicked, "connect"_n)) return;
+    vk::type_error("velkin.material.pagination: invalid item from 'renderItem': expected a QWidget with a clicked "
+                   "signal, got " + described(item));
+}
+
 py::object numbered_item(py::object self, py::object render_item, long long page, py::handle current) {
     py::dict params;
     params["text"] = vk::text(std::to_string(page));
@@ -379,6 +401,7 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     params["disabled"] = prop(self, "disabled");
     params["selected"] = py::bool_(py::int_(page).equal(current));
     py::object item = truthy(render_item) ? render_item(params) : vk::call_with(G("Button"), params);
+    if (truthy(render_item)) refuse_unusable_item(item);
     vk::refuse_holder(item, self, "renderItem", "bar");
     const int least = prop(self, "size").equal(py::str("small")) ? 30 : 36;
     item.attr("setMinimumWidth"_n)(least);
@@ -592,6 +615,10 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
         return;
     }
     py::object name = label(item_type, target, py::bool_(selected));
+    if (!PyUnicode_Check(name.ptr())) {
+        vk::type_error("velkin.material.pagination: invalid name from 'getItemAriaLabel': expected str, got " +
+                       described(name));
+    }
     button.attr("setAccessibleName"_n)(name);
     if (icon_only(item_type)) button.attr("setToolTip"_n)(name);
 }

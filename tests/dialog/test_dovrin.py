@@ -134,9 +134,13 @@ def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(dovrin):
 
 
 def test_validated_props(dovrin):
-    for props in ({"disableSpacing": None}, {"classes": "x"}, {"sx": 3}):
-        with pytest.raises(TypeError, match="velkin.material.dovrin"):
+    for props in ({"disableSpacing": None}, {"classes": "x"}, {"sx": 3},
+                  # what a State holds, when given and when it changes
+                  {"disableSpacing": State("yes")}, {"classes": State("x")}, {"sx": State([{}])}):
+        name = next(iter(props))
+        with pytest.raises(TypeError, match=f"^velkin.material.dovrin: invalid type for '{name}'"):
             dovrin(**props)
+    dovrin(classes=State({}), sx=State(""), ref=State(object()))  # empty, or anything for ref
     dovrin(ref=object())
     with pytest.raises(TypeError):
         dovrin(None, None, False, None, None, None)

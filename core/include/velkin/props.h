@@ -10,6 +10,16 @@
 // One `PropTable` describes all of that and defines the members; it holds no
 // Python object, so it can be a plain static of the module.
 //
+// A table may also check the value a `State` holds (`StateValues::Checked`),
+// when the `State` is given and again whenever it changes, since the
+// handlers re-run the setter: against the prop's accepted types other than
+// `State` and its allowed values, with the wrapper's message. A predicate is
+// not applied: it bounds what may be given, while a `State` may move a prop
+// to any value of its type that the widget shows as it can (a count of 0, a
+// page past the last). In a prop that admits None, a value that tests false
+// passes: the widget takes it for the empty value (the bar's `page`, a
+// callback left out).
+//
 // A prop with no accepted types is not wrapped (its setter takes any value);
 // a prop with a `stored` function keeps what that function returns for the
 // value (its own checks, which raise to refuse the value and leave the old
@@ -65,9 +75,12 @@ py::object current_value(py::handle value, py::handle state_class);
 // widgets built without the prop never share one.
 py::object map_or_new_empty(py::object self, py::object value);
 
+enum class StateValues { Unchecked, Checked };
+
 class PropTable {
 public:
-    PropTable(std::string file_path, std::vector<Prop> props) : file_path_(std::move(file_path)), props_(std::move(props)) {}
+    PropTable(std::string file_path, std::vector<Prop> props, StateValues state_values = StateValues::Unchecked)
+        : file_path_(std::move(file_path)), props_(std::move(props)), state_values_(state_values) {}
 
     const std::vector<Prop>& props() const { return props_; }
 
@@ -96,10 +109,11 @@ public:
     static void disconnect_connected(py::handle self, py::handle connected);
 
 private:
-    static py::dict validation(ClassBuilder& cls, const Prop& p, const std::string& file_path);
+    static py::dict validation(ClassBuilder& cls, const Prop& p, const std::string& file_path, bool for_state_value);
 
     std::string file_path_;
     std::vector<Prop> props_;
+    StateValues state_values_;
 };
 
 // `signal.disconnect(slot)`; false when the binding refuses (the slot was
