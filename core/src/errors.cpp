@@ -49,6 +49,21 @@ void restore_current_exception() {
 
 }  // namespace
 
+std::string described(py::handle value) {
+    PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
+    std::string type = name ? printable(name) : "<unnamed>";
+    if (!name) PyErr_Clear();
+    Py_XDECREF(name);
+    PyObject* shown = PyObject_Repr(value.ptr());
+    if (!shown) {
+        PyErr_Clear();
+        return type;
+    }
+    std::string text = printable(shown);
+    Py_DECREF(shown);
+    return type + " (" + text + ")";
+}
+
 std::string printable(py::handle text) {
     PyObject* pending = PyErr_GetRaisedException();
     std::string out = "<unprintable>";

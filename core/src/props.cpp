@@ -177,6 +177,27 @@ py::object current_value(py::handle value, py::handle state_class) {
     return py::reinterpret_borrow<py::object>(value);
 }
 
+void require_arity(const char* file_path, const char* name, py::handle value, int count) {
+    if (!PyCallable_Check(value.ptr()) || !truthy(value)) return;
+    static py::handle signature = py::object(py::module_::import("inspect").attr("signature")).release();
+    py::object bound;
+    try {
+        bound = signature(value);
+    } catch (py::error_already_set&) {
+        return;  // no signature to read (a builtin, a binding's function)
+    }
+    py::tuple arguments(count);
+    for (int i = 0; i < count; ++i) arguments[i] = py::none();
+    try {
+        bound.attr("bind")(*arguments);
+        return;
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    type_error(std::string(file_path) + ": invalid callable for '" + name + "': expected one that takes " +
+               std::to_string(count) + " positional argument" + (count == 1 ? "" : "s") + ", got " + described(value));
+}
+
 py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }
 
 py::object prop(py::handle self, const char* name) { return call_method(self, vk::name("_get_", name)); }

@@ -14,16 +14,19 @@ vk::Globals G;
 const char* const kClassDoc = R"(A dialog header: a title, a gap and a close button.
 
 Arguments:
-    parent: the dialog; its hide_dialog() is the close button's action.
+    parent (QWidget or None): the dialog; its hide_dialog() is the close button's action.
         Without one (no parent, or a parent without hide_dialog) the close
         button hides the header's own window.
-    title (str, State, callable or None, default "Information"): the title text.
+    title (str, State, callable or None, default "Information"): the title
+        text; any other value is shown as its text.
     align (str, default "right"): "left" shows only the close button at the
         left edge; any other text shows the title, the gap and the close
         button at the right.
 
 The close button is named "Close" (its accessible name and its tooltip) in
-the current language, and follows language changes.)";
+the current language, and follows language changes; Tab reaches it where
+the header stands in the dialog. A parent that is no widget is refused with
+a TypeError that names it.)";
 
 const char* const kCloseIcon = ":/round/resource_velkin/round/close.svg";
 
@@ -64,16 +67,24 @@ py::object gap() {
 
 void construct(py::object self, py::object parent, py::object title, py::object align) {
     vk::require_exact_type(align, "align", "str", false);
+    static py::handle widget = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
+    if (!parent.is_none() && !vk::is_instance(parent, widget)) {
+        vk::type_error("velkin.material.belmast: invalid type for 'parent': expected QWidget | None, got " +
+                       vk::described(parent));
+    }
+    // A callable title is called with no argument to show it; one that cannot be is refused here, by name.
+    vk::require_arity("velkin.material.belmast", "title", title, 0);
     G("QFrame").attr("__init__"_n)(self, parent);
-    self.attr("setLayout"_n)(G("QHBoxLayout")());
+    G("QFrame").attr("setLayout"_n)(self, G("QHBoxLayout")());
+    // Each part reaches the header's layout through Qt, whatever a subclass's layout() answers.
+    auto layout = [&self]() { return G("QFrame").attr("layout"_n)(self); };
     if (align.equal(py::str("left"))) {
-        self.attr("layout"_n)().attr("addWidget"_n)(close_button(self, parent));
-        self.attr("layout"_n)().attr("addItem"_n)(gap());
+        layout().attr("addWidget"_n)(close_button(self, parent));
+        layout().attr("addItem"_n)(gap());
     } else {
-        self.attr("layout"_n)().attr("addWidget"_n)(
-            vk::call_kw(G("Typography"), {{"text"_n, title}, {"variant"_n, py::str("h3")}}));
-        self.attr("layout"_n)().attr("addItem"_n)(gap());
-        self.attr("layout"_n)().attr("addWidget"_n)(close_button(self, parent));
+        layout().attr("addWidget"_n)(vk::call_kw(G("Typography"), {{"text"_n, title}, {"variant"_n, py::str("h3")}}));
+        layout().attr("addItem"_n)(gap());
+        layout().attr("addWidget"_n)(close_button(self, parent));
     }
     vk::call_method(self, "retranslateUi");
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));

@@ -25,7 +25,10 @@ const char* const kClassDoc = R"(Page-navigation bar.
 Props (each may also be a State, which the bar follows):
     boundaryCount (int, default 1): pages always shown at each end; > 0.
     classes (dict or None): extra declarations for the bar's own rule.
-    color (str, default "standard"): colour of the items.
+    color (str, default "standard"): colour of the items, one of VALID_COLORS
+        ("primary", "secondary", "standard"); any other text is let through
+        on purpose and handed to the items as it is ("error" takes the
+        button's error colour, an unknown one looks "standard").
     count (int, default 1): number of pages; 1 to 2**31 - 1, the pages pageChanged carries.
     defaultPage (int, default 1): the page shown when `page` is empty; 1 to 2**31 - 1.
     disabled (bool, default False): ignore every navigation request.
@@ -38,13 +41,29 @@ Props (each may also be a State, which the bar follows):
     hideNextButton, hidePrevButton (bool, default False): leave out those items.
     onChange (callable or None): called as onChange(None, page) after navigation.
     page (int or None): the current page; 1 to 2**31 - 1.
-    renderItem (callable or None): params -> widget for a numbered item.
+    renderItem (callable or None): params -> a QWidget with a clicked signal,
+        the numbered item.
     shape ("circular" or "rounded", default "circular").
     showFirstButton, showLastButton (bool, default False): add those items.
     siblingCount (int, default 1): pages shown on each side of the current one; >= 0.
     size ("small", "medium" or "large", default "medium").
     sx (dict, list, callable, str or None): style override placed after the bar's rules.
     variant ("outlined" or "text", default "text").
+
+A value of another type, or outside its listed values or bounds, is refused
+with a TypeError or ValueError that names the prop; so is what a State holds,
+checked by type and listed values when given and whenever it changes (a
+State may move count below 1, which leaves no page items, or page past
+count). A renderItem or getItemAriaLabel result the bar cannot use is
+refused the same way.
+
+Keyboard: Tab and Shift+Tab visit the enabled items in row order, and then
+leave the bar; Space activates the focused item. After a page change the
+focus stays on the bar, on the current page's item. An item focused from
+the keyboard shows the focus ring.
+
+Each item keeps at least its size hint: the bar's minimum size is the sum of
+its items', so a layout or window gives it room for all of them.
 
 Signal:
     pageChanged(int): the page reached by navigation.
@@ -96,6 +115,17 @@ py::object signalled_count(py::object, py::object value) { return signalled("cou
 py::object signalled_default_page(py::object, py::object value) { return signalled("defaultPage", value); }
 py::object signalled_page(py::object, py::object value) { return signalled("page", value); }
 
+// A callback that cannot take what the bar calls it with is refused when it
+// is given, not at the first click or build.
+py::object callable_with(const char* name, py::object value, int count) {
+    vk::require_arity("velkin.material.pagination", name, vk::current_value(value, G("State")), count);
+    return value;
+}
+py::object aria_label_callback(py::object, py::object value) { return callable_with("getItemAriaLabel", value, 3); }
+py::object change_callback(py::object, py::object value) { return callable_with("onChange", value, 2); }
+py::object render_callback(py::object, py::object value) { return callable_with("renderItem", value, 1); }
+py::object sx_callback(py::object, py::object value) { return callable_with("sx", value, 0); }
+
 void rebuild_row(py::object self) { call_method(self, "_init_ui"); }
 void rebuild_window(py::object self) { call_method(self, "create_page_buttons"); }
 void restyle(py::object self) { call_method(self, "_set_stylesheet"); }
@@ -135,18 +165,18 @@ const vk::PropTable& props() {
             {"count", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_count, signalled_count},
             {"defaultPage", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_default_page, signalled_default_page},
             {"disabled", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
-            {"getItemAriaLabel", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_row},
+            {"getItemAriaLabel", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_row, aria_label_callback},
             {"hideNextButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"hidePrevButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
-            {"onChange", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr},
+            {"onChange", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr, change_callback},
             {"page", nullptr, "Optional[Union[State, int]]", {"State", "int", "None"}, vk::validator(greater_than_zero), show_page_from_props, signalled_page},
-            {"renderItem", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_window},
+            {"renderItem", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_window, render_callback},
             {"shape", "circular", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SHAPES"), rebuild_row},
             {"showFirstButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"showLastButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"siblingCount", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(zero_or_greater), rebuild_window},
             {"size", "medium", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SIZES"), rebuild_row},
-            {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, str]]", {"State", "List", "Dict", "Callable", "str", "None"}, {}, restyle},
+            {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, str]]", {"State", "List", "Dict", "Callable", "str", "None"}, {}, restyle, sx_callback},
             {"variant", "text", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_VARIANTS"), restyle},
         },
         vk::StateValues::Checked);
@@ -259,15 +289,20 @@ void add_step_item(py::object self, py::object layout, const char* hide, const c
 // into the row's place in the focus chain.
 void order_focus_chain(py::object self, py::handle layout) { vk::chain_after(self, vk::tab_stops(layout)); }
 
+// The layout the items go in: the bar's own, through Qt, so that what is
+// checked (the bar as the destination) is where they are placed, whatever a
+// subclass's layout() answers.
+py::object row_layout(py::handle self) { return G("QFrame").attr("layout"_n)(self); }
+
 // The bar whose whole row is being built: the page items it builds are
 // chained with the rest of the row once the row stands.
 PyObject* row_in_build = nullptr;
 
 void init_ui(py::object self) {
-    py::object layout = self.attr("layout"_n)();
+    py::object layout = row_layout(self);
     if (layout.is_none()) {
         layout = G("QHBoxLayout")();
-        self.attr("setLayout"_n)(layout);
+        G("QFrame").attr("setLayout"_n)(self, layout);
     }
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
     layout.attr("setSpacing"_n)(self.attr("theme"_n).attr("spacing"_n)(1));
@@ -367,17 +402,6 @@ const char* corner_radius(py::handle size) {
     return "24px";
 }
 
-// "int (3)": what a caller's callback gave, for an error that names it. A
-// value whose repr fails is still described, by its type.
-std::string described(py::handle value) {
-    std::string text = vk::printable(py::str(py::type::handle_of(value).attr("__name__"_n)));
-    try {
-        return text + " (" + vk::printable(py::repr(value)) + ")";
-    } catch (py::error_already_set&) {
-        return text;
-    }
-}
-
 // A rendered item is placed, sized, clicked and named as a page item is: a
 // widget with a clicked signal.
 void refuse_unusable_item(py::handle item) {
@@ -385,7 +409,7 @@ void refuse_unusable_item(py::handle item) {
     py::object clicked = py::getattr(item, "clicked"_n, py::none());
     if (vk::is_instance(item, widget) && py::hasattr(clicked, "connect"_n)) return;
     vk::type_error("velkin.material.pagination: invalid item from 'renderItem': expected a QWidget with a clicked "
-                   "signal, got " + described(item));
+                   "signal, got " + vk::described(item));
 }
 
 py::object numbered_item(py::object self, py::object render_item, long long page, py::handle current) {
@@ -400,8 +424,9 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     params["sx"] = sx;
     params["disabled"] = prop(self, "disabled");
     params["selected"] = py::bool_(py::int_(page).equal(current));
-    py::object item = truthy(render_item) ? render_item(params) : vk::call_with(G("Button"), params);
-    if (truthy(render_item)) refuse_unusable_item(item);
+    const bool rendered = !render_item.is_none();
+    py::object item = rendered ? render_item(params) : vk::call_with(G("Button"), params);
+    if (rendered) refuse_unusable_item(item);
     vk::refuse_holder(item, self, "renderItem", "bar");
     const int least = prop(self, "size").equal(py::str("small")) ? 30 : 36;
     item.attr("setMinimumWidth"_n)(least);
@@ -461,7 +486,7 @@ void focus_now(py::handle item) {
 
 void create_page_buttons(py::object self) {
     const bool had_focus = focus_on_an_item(self);
-    py::object layout = self.attr("layout"_n)();
+    py::object layout = row_layout(self);
     const bool chained_here = row_in_build != self.ptr();
     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     py::object items = self.attr("page_buttons"_n);
@@ -479,6 +504,7 @@ void create_page_buttons(py::object self) {
                         std::to_string(pagination::max_window_items));
     }
     py::object render_item = prop(self, "renderItem");
+    if (!truthy(render_item)) render_item = py::none();  // tested once for the whole build
 
     // Page items go where the row's build left room for them: after the first and previous items.
     long long at = -1;
@@ -617,7 +643,7 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
     py::object name = label(item_type, target, py::bool_(selected));
     if (!PyUnicode_Check(name.ptr())) {
         vk::type_error("velkin.material.pagination: invalid name from 'getItemAriaLabel': expected str, got " +
-                       described(name));
+                       vk::described(name));
     }
     button.attr("setAccessibleName"_n)(name);
     if (icon_only(item_type)) button.attr("setToolTip"_n)(name);

@@ -4,7 +4,7 @@ from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 from qtpy.QtCore import QPoint, Qt
 from qtpy.QtGui import QAccessible, QColor
-from qtpy.QtWidgets import QApplication, QDialog, QLabel, QSizePolicy, QVBoxLayout, QWidget
+from qtpy.QtWidgets import QApplication, QDialog, QFrame, QLabel, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.i18n import i18n
@@ -66,8 +66,40 @@ def test_the_close_button_is_named_in_the_current_language(qtbot, align):
     assert spoken() == ("Dismiss", "Fermer")
 
 
+def test_the_parts_go_in_the_headers_own_layout_whatever_layout_answers(qtbot):
+    elsewhere = QDialog()
+    qtbot.addWidget(elsewhere)
+    decoy = QVBoxLayout(elsewhere)
+
+    class Elsewhere(Belmast):
+        def layout(self):
+            return decoy
+
+    header = Elsewhere(elsewhere)
+    own = QFrame.layout(header)
+    assert decoy.count() == 0 and own.count() == 3
+
+
 class Text(str):
     pass
+
+
+class Unshowable:
+    def __repr__(self):
+        raise RuntimeError("no repr")
+
+
+@pytest.mark.parametrize("parent, got", [(3, "int (3)"), ("dialog", "str ('dialog')"), (Unshowable(), "Unshowable")])
+def test_a_parent_that_is_no_widget_is_refused_by_name(qtbot, parent, got):
+    with pytest.raises(TypeError) as info:
+        Belmast(parent)
+    assert str(info.value) == f"velkin.material.belmast: invalid type for 'parent': expected QWidget | None, got {got}"
+
+
+def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbot):
+    with pytest.raises(TypeError, match="^velkin.material.belmast: invalid callable for 'title': expected one that "
+                                        "takes 0 positional arguments"):
+        Belmast(title=lambda language: "Hi")
 
 
 @pytest.mark.parametrize("align, got", [(None, "NoneType"), (3, "int"), (Text("left"), "Text")])

@@ -133,12 +133,32 @@ def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(dovrin):
     assert dovrin(toolTip="tip").toolTip() == "tip"
 
 
+def test_children_go_in_the_rows_own_layout_whatever_layout_answers(qtbot):
+    elsewhere = QPushButton("elsewhere")
+    qtbot.addWidget(elsewhere)
+    decoy = QVBoxLayout(elsewhere)
+
+    class Elsewhere(Dovrin):
+        def layout(self):
+            return decoy
+
+    a, b = QPushButton("a"), QPushButton("b")
+    children = State([a])
+    w = Elsewhere(children=children, disableSpacing=True)
+    qtbot.addWidget(w)
+    children.set_value([b, a])
+    own = QWidget.layout(w)
+    assert decoy.count() == 0 and [own.itemAt(i).widget() for i in range(own.count())] == [b, a]
+    assert own.spacing() == 0 and own.alignment() == Qt.AlignmentFlag.AlignRight
+
+
 def test_validated_props(dovrin):
     for props in ({"disableSpacing": None}, {"classes": "x"}, {"sx": 3},
                   # what a State holds, when given and when it changes
-                  {"disableSpacing": State("yes")}, {"classes": State("x")}, {"sx": State([{}])}):
+                  {"disableSpacing": State("yes")}, {"classes": State("x")}, {"sx": State([{}])},
+                  {"sx": lambda theme: ""}):
         name = next(iter(props))
-        with pytest.raises(TypeError, match=f"^velkin.material.dovrin: invalid type for '{name}'"):
+        with pytest.raises(TypeError, match=f"^velkin.material.dovrin: invalid (type|callable) for '{name}'"):
             dovrin(**props)
     dovrin(classes=State({}), sx=State(""), ref=State(object()))  # empty, or anything for ref
     dovrin(ref=object())

@@ -123,6 +123,13 @@ def test_unknown_options_fail_as_for_any_qt_widget(option):
         (dict(renderItem=lambda params: QLabel(params["text"])), TypeError, "'renderItem'"),
         (dict(getItemAriaLabel=lambda *a: 3), TypeError, r"^velkin.material.pagination: invalid name from "
                                                          r"'getItemAriaLabel': expected str, got int \(3\)$"),
+        # a callback that cannot take what the bar calls it with
+        (dict(onChange=lambda page: None), TypeError, r"^velkin.material.pagination: invalid callable for 'onChange': "
+                                                      r"expected one that takes 2 positional arguments, got function"),
+        (dict(onChange=State(lambda: None)), TypeError, "'onChange'"),
+        (dict(getItemAriaLabel=lambda item_type, page: ""), TypeError, "'getItemAriaLabel'"),
+        (dict(renderItem=lambda: None), TypeError, "'renderItem'"),
+        (dict(sx=lambda theme: {}), TypeError, "'sx'"),
     ],
 )
 def test_rejected_props_raise_before_anything_is_built(bar, props, error, text):
@@ -133,7 +140,9 @@ def test_rejected_props_raise_before_anything_is_built(bar, props, error, text):
 @pytest.mark.parametrize("props", [dict(count=True), dict(siblingCount=0), dict(color="teal"), dict(sx=[{}]),
                                    dict(classes={}), dict(page=None), dict(sx=""),
                                    dict(count=State(0)), dict(page=State(0)), dict(page=State(40), count=5),
-                                   dict(onChange=State(None)), dict(classes=State("")), dict(color=State("teal"))])
+                                   dict(onChange=State(None)), dict(classes=State("")), dict(color=State("teal")),
+                                   dict(onChange=print), dict(onChange=lambda *a, **k: None),
+                                   dict(getItemAriaLabel=lambda t, p, s, extra=None: "x")])
 def test_accepted_edge_values(bar, props):
     bar(**props)
 

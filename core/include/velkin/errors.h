@@ -50,6 +50,10 @@ R guarded(py::handle function, const char* file, int line, R fallback, F&& body)
 // and error texts, where a name must never fail to print.
 std::string printable(py::handle text);
 
+// "int (3)": a refused value as a prop's message names it, by its type's
+// name and its repr (by its type alone when the repr fails).
+std::string described(py::handle value);
+
 // Throws a Python TypeError / ValueError with `message` exactly.
 [[noreturn]] void type_error(const std::string& message);
 [[noreturn]] void value_error(const std::string& message);

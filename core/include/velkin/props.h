@@ -144,6 +144,15 @@ private:
     std::unique_ptr<py::error_already_set> first_;
 };
 
+// A callback prop's value, when it is a callable that tests true, must take
+// `count` positional arguments, as the widget calls it: one whose signature
+// says it cannot is refused with the TypeError "<file_path>: invalid
+// callable for '<name>': expected one that takes <count> positional
+// argument(s), got <type> (<repr>)". A callable without a signature Python
+// can read passes, and so does anything that is not callable (the type
+// check speaks for it).
+void require_arity(const char* file_path, const char* name, py::handle value, int count);
+
 // The current value of a prop: `self._get_<prop>()` through the instance, so
 // a subclass may override the getter.
 py::object prop(py::handle self, const char* name);

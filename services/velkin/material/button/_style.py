@@ -1,12 +1,15 @@
 """Style sheets shared by Button and IconButton."""
 
+import inspect
+
 from qtpy.QtGui import QColor
 
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
 from velkin.material.styles.create_theme.palette import COLOR_NAMES
 
-__all__ = ["SIZES", "VARIANTS", "COLORS", "check_choice", "button_qss", "corner_radius"]
+__all__ = ["SIZES", "VARIANTS", "COLORS", "check_type", "check_choice", "check_callback", "button_qss",
+           "corner_radius"]
 
 # size -> (height, font size, horizontal padding, icon size), all in pixels
 SIZES = {
@@ -18,9 +21,43 @@ VARIANTS = ("text", "outlined", "contained", "soft")
 COLORS = ("standard", *COLOR_NAMES, "inherit")
 
 
+def _given(value):
+    """``int (3)``: a refused value, by its type and repr (its type alone when the repr fails)."""
+    try:
+        return f"{type(value).__name__} ({value!r})"
+    except Exception:
+        return type(value).__name__
+
+
+def check_type(name, value, types, expected):
+    """Refuses ``value`` for the prop ``name`` unless it is an instance of ``types``."""
+    if not isinstance(value, types):
+        raise TypeError(f"velkin.material.button: invalid type for {name!r}: expected {expected}, got {_given(value)}")
+
+
+def check_callback(name, value):
+    """Refuses ``value`` for the prop ``name`` unless it is None or a callable that takes no argument."""
+    if value is None:
+        return
+    if not callable(value):
+        check_type(name, value, (), "Callable | None")
+    try:
+        signature = inspect.signature(value)
+    except (TypeError, ValueError):
+        return  # no signature to read: it is called as it is
+    try:
+        signature.bind()
+    except TypeError:
+        raise TypeError(f"velkin.material.button: invalid callable for {name!r}: expected one that takes no "
+                        f"argument, got {_given(value)}") from None
+
+
 def check_choice(name, value, choices):
+    """Refuses ``value`` for the prop ``name`` unless it is a text among ``choices``."""
+    check_type(name, value, str, "str")
     if value not in choices:
-        raise ValueError(f"invalid {name} {value!r} (expected one of {', '.join(map(repr, choices))})")
+        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {value!r} "
+                         f"(expected one of {', '.join(map(repr, choices))})")
 
 
 def corner_radius(sx, size, default):

@@ -2,13 +2,13 @@
 
 from qtpy.QtCore import QSize, Qt, Slot
 from qtpy.QtGui import QIcon
-from qtpy.QtWidgets import QPushButton
+from qtpy.QtWidgets import QPushButton, QWidget
 
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.py_iconify import Iconify
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, button_qss, check_choice
+from ._style import SIZES, VARIANTS, button_qss, check_callback, check_choice, check_type
 
 __all__ = ["IconButton"]
 
@@ -16,21 +16,34 @@ __all__ = ["IconButton"]
 class IconButton(QPushButton):
     """A circular button with an icon; restyles (and recolours an ``Iconify``) on theme change.
 
-    ``icon`` is an ``Iconify``, a ``QIcon`` or a resource/file path.
-    ``onClick``, when given, is called with no arguments on each click.
-    In the "soft" variant the disc behind the icon shows under the pointer and
-    while pressed.
+    Props, by name only:
+        icon (Iconify, QIcon, a resource or file path, or None).
+        size ("small", "medium" or "large", default "medium").
+        variant ("text", "outlined", "contained" or "soft", default "text"):
+            in "soft" the disc behind the icon shows under the pointer and
+            while pressed.
+        color (str, default "standard"): as ``Button``'s.
+        disabled (bool, default False).
+        onClick (callable or None): called with no arguments on each click.
+        parent (QWidget or None).
+    A value of another type, or a size or variant not listed, is refused with
+    a ``TypeError`` or ``ValueError`` that names the prop.
+
+    An icon-only control needs a name: give it ``setAccessibleName`` and
+    ``setToolTip``. Focused from the keyboard, it shows the package's focus
+    ring.
     """
 
     def __init__(self, *, icon=None, size="medium", variant="text", color="standard",
                  disabled=False, onClick=None, parent=None):
-        super().__init__(parent)
+        check_type("icon", icon, (Iconify, QIcon, str, type(None)), "Iconify | QIcon | str | None")
         check_choice("size", size, SIZES)
         check_choice("variant", variant, VARIANTS)
-        if not (icon is None or isinstance(icon, (Iconify, QIcon, str))):
-            raise TypeError(f"icon must be an Iconify, a QIcon or a path, got {type(icon).__name__}")
-        if onClick is not None and not callable(onClick):
-            raise TypeError(f"onClick must be callable, got {type(onClick).__name__}")
+        check_type("color", color, str, "str")
+        check_type("disabled", disabled, bool, "bool")
+        check_callback("onClick", onClick)
+        check_type("parent", parent, (QWidget, type(None)), "QWidget | None")
+        super().__init__(parent)
         self._size = size
         self._variant = variant
         self._color = color
