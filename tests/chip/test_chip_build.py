@@ -129,8 +129,8 @@ def test_callers_delete_control(chip):
     assert chip("b", deleteIcon=QPushButton("y"))._btn_delete_icon.objectName() == "OviChipDeleteIcon"
 
 
-def test_callers_control_without_needed_operations_fails():
-    with pytest.raises(AttributeError):
+def test_callers_control_without_needed_operations_is_refused_by_name():
+    with pytest.raises(TypeError, match="'deleteIcon': expected QWidget with setIconSize"):
         Chip("a", deleteIcon=QLabel("x"))  # a label has no icon size
 
 
