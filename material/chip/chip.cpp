@@ -127,6 +127,17 @@ py::object check_sx(py::object, py::object value) {
     return value;
 }
 
+// The chip asks the value a State holds for its truth when it is built.
+py::object check_disabled(py::object, py::object value) {
+    if (!is_state(value)) return value;
+    py::object held = vk::current_value(value, G("State"));
+    if (PyObject_IsTrue(held.ptr()) < 0) {
+        PyErr_Clear();
+        vk::invalid_type(kWhere, "disabled", "State | bool", held, true);
+    }
+    return value;
+}
+
 py::object warn_about_children(py::object, py::object value) {
     if (!value.is_none()) vk::print_line(kChildrenWarning);
     return value;
@@ -158,7 +169,7 @@ const vk::PropTable& props() {
             {"color", "default", "Union[State, str]", {"State", "str"}, {}, nullptr, check_color},
             {"component", nullptr, "Optional[Union[State, Any]]", {}},
             {"deleteIcon", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, check_delete_icon},
-            {"disabled", false, "Union[State, bool]", {"State", "bool"}},
+            {"disabled", false, "Union[State, bool]", {"State", "bool"}, {}, nullptr, check_disabled},
             {"icon", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, check_icon},
             {"key", nullptr, "Optional[Union[State, Any]]", {}},
             {"onDelete", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr, check_on_delete},
@@ -447,7 +458,15 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string delete_variant_qss = declarations(delete_variant);
     const std::string delete_hover_qss = declarations(delete_variant["hover"]);
     const std::string name = text_of(self.attr("objectName"_n)());
-    const std::string sx = vk::sx_text(current(self, "_sx"), "#" + name, get_qss_style, false);
+    py::object sx_value = current(self, "_sx");
+    std::string sx;
+    try {
+        sx = vk::sx_text(sx_value, "#" + name, get_qss_style, false);
+    } catch (py::error_already_set& error) {
+        // A callable's own error is the caller's to see; a map that cannot be written is a bad prop.
+        if (!py::isinstance<py::dict>(sx_value)) throw;
+        vk::invalid_value(kWhere, "sx", "a map whose entries can be written as style text", sx_value, error);
+    }
 
     // Everything that can fail is worked out before the first style sheet is
     // replaced, so a failed run leaves the chip as the last good one did.

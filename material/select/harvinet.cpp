@@ -414,7 +414,14 @@ void set_stylesheet(py::object self, py::object) {
     std::string sheet = harvinet::with_object_name(vk::utf8(rule), name);
     // Scoped like the rule, so the override weighs as much and, coming later, wins.
     const std::string selector = harvinet::input_selector(name, vk::utf8(variant));
-    sheet += vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
+    py::object sx = self.attr("_sx"_n);
+    try {
+        sheet += vk::sx_text(sx, selector, G("get_qss_style"), false);
+    } catch (py::error_already_set& error) {
+        // A callable's own error is the caller's to see; a map that cannot be written is a bad option.
+        if (!py::isinstance<py::dict>(sx)) throw;
+        vk::invalid_value(kWhere, "sx", "a map whose entries can be written as style text", sx, error);
+    }
     self.attr("setStyleSheet"_n)(vk::text(sheet));
 }
 

@@ -154,6 +154,14 @@ def test_variant_is_stored_unchecked_and_setters_rebuild_nothing(chip):
     assert w._lbl_content.text() == "a" and w.isEnabled()
 
 
+class Undecided:
+    def __bool__(self):
+        raise ValueError("neither true nor false")
+
+    def __repr__(self):
+        return "Undecided()"
+
+
 class Unprintable:
     def __str__(self):
         raise RuntimeError("no text")
@@ -180,7 +188,9 @@ BUTTON = "QWidget with setIconSize (a button) | State | None"
     ({"icon": State("i")}, TypeError, where("icon", WIDGET, "State holding str ('i')")),
     ({"deleteIcon": "x"}, TypeError, where("deleteIcon", BUTTON, "str ('x')")),
     ({"onDelete": 3}, TypeError, where("onDelete", "State | Callable | None", "int (3)")),
+    ({"classes": 10**5000}, TypeError, where("classes", "State | dict | None", "int (<unprintable>)")),
     ({"onDelete": State(3)}, TypeError, where("onDelete", "State | Callable | None", "State holding int (3)")),
+    ({"disabled": State(Undecided())}, TypeError, where("disabled", "State | bool", "State holding Undecided (Undecided())")),
     ({"size": State("huge")}, ValueError,
      "velkin.material.chip: invalid value for 'size': State holding 'huge' (expected one of 'small', 'medium')"),
     ({"size": State(2)}, TypeError, where("size", "State | str", "State holding int (2)")),
@@ -194,6 +204,21 @@ def test_a_prop_that_can_never_work_is_refused_by_name(qapp, props, error, messa
     with pytest.raises(error) as info:
         Chip(**props)
     assert str(info.value) == message
+
+
+def test_an_sx_map_that_cannot_be_written_is_refused_by_name(qapp):
+    class Textless:
+        def __str__(self):
+            raise RuntimeError("no text")
+
+        def __repr__(self):
+            return "Textless()"
+
+    with pytest.raises(ValueError) as info:
+        Chip("x", sx=State({"color": Textless()}))
+    assert str(info.value) == ("velkin.material.chip: invalid value for 'sx': {'color': Textless()} "
+                               "(expected a map whose entries can be written as style text)")
+    assert str(info.value.__cause__) == "no text"
 
 
 @pytest.mark.parametrize("prop, held", [

@@ -484,6 +484,14 @@ void define_edges(vk::Module& m) {
                  vk::make_impl([](py::object kind, py::object value, py::object held) {
             const bool in_state = vk::truthy(held);
             if (kind.equal(py::str("type"))) vk::invalid_type("velkin.probe", "onChange", "Callable | None", value, in_state);
+            if (kind.equal(py::str("tried"))) {
+                try {
+                    py::str text(value);
+                    (void)text;
+                } catch (py::error_already_set& e) {
+                    vk::invalid_value("velkin.probe", "onChange", "text", value, e);
+                }
+            }
             vk::invalid_value("velkin.probe", "onChange", "one of 'a', 'b'", value, in_state);
         }));
     // Names of literals, each taken twice, from two places in the code.

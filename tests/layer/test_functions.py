@@ -181,3 +181,17 @@ def test_a_refused_prop_is_named_with_what_was_given(probe, kind, value, held, e
         probe.refuse(kind, value, held)
     assert str(info.value) == message
     assert info.value.__context__ is None
+
+
+def test_a_value_that_failed_when_tried_is_refused_with_the_failure_as_cause(probe):
+    class Textless:
+        def __str__(self):
+            raise RuntimeError("no text")
+
+        def __repr__(self):
+            return "Textless()"
+
+    with pytest.raises(ValueError) as info:
+        probe.refuse("tried", Textless())
+    assert str(info.value) == "velkin.probe: invalid value for 'onChange': Textless() (expected text)"
+    assert str(info.value.__cause__) == "no text"

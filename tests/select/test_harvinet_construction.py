@@ -77,6 +77,23 @@ def test_an_option_no_input_could_use_is_refused_by_name(qapp, monkeypatch, opti
     assert str(e.value) == message
 
 
+def test_an_sx_map_that_cannot_be_written_is_refused_by_name_and_a_callables_error_stays_its_own(qapp):
+    class Textless:
+        def __str__(self):
+            raise RuntimeError("no text")
+
+        def __repr__(self):
+            return "Textless()"
+
+    with pytest.raises(ValueError) as info:
+        Harvinet(sx={"color": Textless()})
+    assert str(info.value) == ("velkin.material.select: invalid value for 'sx': {'color': Textless()} "
+                               "(expected a map whose entries can be written as style text)")
+    assert str(info.value.__cause__) == "no text"
+    with pytest.raises(RuntimeError, match="^no text$"):
+        Harvinet(sx=lambda: {"color": Textless()})
+
+
 def test_a_state_is_no_callback(qapp):
     # Nothing follows a State here: it would be called on every keystroke and fail each time.
     from velkin.hooks import State
