@@ -1,21 +1,20 @@
 """The gallery renders both themes offscreen, and fits a 1280x800 window with vertical scrolling only."""
-import importlib.util
 import os
+import subprocess
+import sys
 
 import pytest
 from qtpy.QtCore import QPoint, QRect
 from qtpy.QtGui import QImage
 from qtpy.QtWidgets import QLabel, QWidget
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 @pytest.fixture(scope="module")
 def gallery_module():
-    spec = importlib.util.spec_from_file_location("gallery", os.path.join(ROOT, "examples", "gallery.py"))
-    gallery = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(gallery)
-    return gallery
+    import velkin.gallery
+
+    return velkin.gallery
 
 
 @pytest.fixture
@@ -36,6 +35,19 @@ def test_screenshot_mode_writes_both_themes(gallery_module, qapp, tmp_path, caps
         image = QImage(str(tmp_path / f"gallery-{mode}.png"))
         assert not image.isNull() and image.width() > 400
     assert "gallery-dark.png" in capsys.readouterr().out
+
+
+def test_the_installed_package_runs_the_gallery_and_shows_its_sample_images(tmp_path):
+    import velkin.gallery
+
+    # From outside the checkout, as a user of the wheel runs it.
+    done = subprocess.run([sys.executable, "-m", "velkin.gallery", "--thumbnails", str(tmp_path)], cwd=tmp_path,
+                          capture_output=True, text=True, timeout=120,
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    assert done.returncode == 0, done.stderr[-3000:]
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["gallery-dark.png", "gallery-light.png"]
+    for name in ("portrait-1.png", "portrait-2.png"):
+        assert not QImage(os.path.join(velkin.gallery.IMAGES, name)).isNull()
 
 
 def in_content(window, widget):
