@@ -117,6 +117,18 @@ void define_painter(vk::Module& m) {
     cls.finish();
 }
 
+// FocusButton(QPushButton): a control that shows the keyboard focus ring
+// over its own painting.
+void define_focus_button(vk::Module& m) {
+    vk::ClassBuilder cls(m, "FocusButton", {G("QPushButton")}, "A push button with the focus ring.", __FILE__);
+    cls.def_override("paintEvent", {arg("event")}, "Paints the button, then the ring.",
+                     [](py::object self, py::object event) {
+                         G("QPushButton").attr("paintEvent")(self, event);
+                         vk::paint_focus_ring(self, G("useTheme")().attr("palette"), 4.0);
+                     });
+    cls.finish();
+}
+
 // Metrics(QProxyStyle): an override that returns a value; while `fail` is
 // true it fails and the base style's answer stands.
 void define_metrics(vk::Module& m) {
@@ -592,7 +604,8 @@ void define_text_paths(vk::Module& m) {
 
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
-    m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
+    m.import_names("velkin.material.styles", {"useTheme"});
     m.import_names("qtpy.QtGui", {"QPainter", "QColor"});
     m.import_names("typing", {"Union", "Dict", "List"});
     m.import_names("velkin.hooks", {"State"});
@@ -600,6 +613,7 @@ VELKIN_MODULE(layer_probe, m) {
     G.bind(m);
     define_probe(m);
     define_painter(m);
+    define_focus_button(m);
     define_metrics(m);
     define_counter(m);
     define_holder(m);

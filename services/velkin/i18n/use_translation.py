@@ -8,18 +8,27 @@ from qtpy.QtCore import QObject, Signal
 
 __all__ = ["TEXTS", "I18n", "i18n", "translate"]
 
-_KEYS = ("Page", "First page", "Previous page", "Next page", "Last page", "Go to page {page}")
+# Each known text by its English wording, with its French and Vietnamese
+# forms; one line a text, grouped by the widgets that use them.
+_TRANSLATIONS = {
+    # pagination
+    "Page": ("Page", "Trang"),
+    "First page": ("Première page", "Trang đầu"),
+    "Previous page": ("Page précédente", "Trang trước"),
+    "Next page": ("Page suivante", "Trang sau"),
+    "Last page": ("Dernière page", "Trang cuối"),
+    "Go to page {page}": ("Aller à la page {page}", "Đi tới trang {page}"),
+    # chip
+    # dialog header
+    # form fields and uploads
+    # slider
+    # avatars and tabs
+}
 
 TEXTS = {
-    "en": {key: key for key in _KEYS},
-    "fr": dict(zip(_KEYS, (
-        "Page", "Première page", "Page précédente", "Page suivante", "Dernière page",
-        "Aller à la page {page}",
-    ))),
-    "vi": dict(zip(_KEYS, (
-        "Trang", "Trang đầu", "Trang trước", "Trang sau", "Trang cuối",
-        "Đi tới trang {page}",
-    ))),
+    "en": {key: key for key in _TRANSLATIONS},
+    "fr": {key: forms[0] for key, forms in _TRANSLATIONS.items()},
+    "vi": {key: forms[1] for key, forms in _TRANSLATIONS.items()},
 }
 
 
