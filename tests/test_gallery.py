@@ -55,8 +55,8 @@ def in_content(window, widget):
 
 
 def test_every_section_fits_the_width_of_the_window(window):
-    assert window.scroll.horizontalScrollBar().maximum() == 0
-    width = window.scroll.viewport().width()
+    assert window.scroll_area.horizontalScrollBar().maximum() == 0
+    width = window.scroll_area.viewport().width()
     for section in window.sections:
         for widget in [section, *section.findChildren(QWidget)]:
             if widget.isVisibleTo(window):

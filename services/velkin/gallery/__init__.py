@@ -49,10 +49,10 @@ class Gallery(QWidget):
         self.setObjectName("Gallery")
         self.setWindowTitle("velkin.material gallery")
         top = QHBoxLayout()
-        self.mode = QPushButton()
+        self.mode: QPushButton = QPushButton()
         self.mode.setObjectName("ModeSwitch")
         self.mode.clicked.connect(useTheme().toggle_mode)
-        self.language = QComboBox()
+        self.language: QComboBox = QComboBox()
         self.language.addItems(list(TEXTS))
         self.language.currentTextChanged.connect(i18n.set_language)
         top.addWidget(QLabel("<b>velkin.material</b>"))
@@ -62,7 +62,7 @@ class Gallery(QWidget):
 
         # Everything below the top bar; the screenshots grab it whole. The
         # sections flow into as many columns as the window's width holds.
-        self.content = QWidget()
+        self.content: QWidget = QWidget()
         self.content.setObjectName("GalleryContent")
         flow = ColumnFlow(self.content, column_width=COLUMN_WIDTH)
         self.sections: list[QWidget] = []
@@ -75,7 +75,8 @@ class Gallery(QWidget):
             self.sections.append(section)
             column.addWidget(section)
             flow.addWidget(box, wide=getattr(module, "WIDE", False))
-        self.scroll = scroll = QScrollArea()
+        self.scroll_area: QScrollArea = QScrollArea()
+        scroll = self.scroll_area
         scroll.setWidgetResizable(True)
         scroll.setWidget(self.content)
 
@@ -168,7 +169,9 @@ def main(argv: list[str] | None = None) -> int:
     if args.report:
         report(gallery)
     app.lastWindowClosed.connect(loop.stop)
-    with loop:
+    try:
         loop.run_forever()
+    finally:
+        loop.close()
     return 0
 
