@@ -212,6 +212,7 @@ class Stub:
     def __init__(self, module):
         self.module = module
         self.imports = Imports()
+        self.typevars = {}  # name -> bound
 
     # ---------------------------------------------------------------- names and types
 
@@ -243,13 +244,17 @@ class Stub:
             raise LookupError(f"{self.module.__name__}: {name!r} in an annotation is no type")
         return self.refer(obj, name)
 
-    def annotation(self, value, choices=None):
+    def annotation(self, value, choices=None, parameter=False):
         """An annotation (text or object) as stub text, its names imported and its generics given type arguments;
-        with `choices`, its plain text, number or flag members become one `Literal` of those values."""
+        with `choices`, its plain text, number or flag members become one `Literal` of those values. A parameter's
+        list of widgets takes a list of any one kind of them (a `list[Chip | HSpacer]` for a list of `QWidget`s),
+        which a list's invariance would otherwise refuse."""
         if value is inspect.Parameter.empty:
             return None
         text = value if isinstance(value, str) else inspect.formatannotation(value)
         node = self.typed(ast.parse(text, mode="eval").body)
+        if parameter:
+            node = self.widget_lists(node)
         if choices is not None:
             kept = [m for m in union_members(node) if not (isinstance(m, ast.Name) and m.id in ("str", "int", "bool"))]
             literal = ast.parse(f"Literal[{', '.join(repr(v) for v in choices)}]", mode="eval").body
@@ -258,6 +263,26 @@ class Stub:
             for member in kept:
                 node = ast.BinOp(left=node, op=ast.BitOr(), right=member)
         return ast.unparse(node)
+
+    def widget_lists(self, node):
+        from qtpy.QtWidgets import QWidget
+
+        if (isinstance(node, ast.Subscript) and isinstance(node.value, ast.Name) and node.value.id == "list"
+                and isinstance(node.slice, ast.Name)):
+            kind = getattr(self.module, node.slice.id, None) or importlib.import_module(
+                NAMES.get(node.slice.id, "builtins")).__dict__.get(node.slice.id)
+            if isinstance(kind, type) and issubclass(kind, QWidget):
+                name = f"_{node.slice.id}T"
+                self.typevars[name] = node.slice.id
+                self.imports.add("typing", "TypeVar")
+                return ast.Subscript(value=node.value, slice=ast.Name(id=name))
+            return node
+        for field, value in ast.iter_fields(node):
+            if isinstance(value, ast.AST):
+                setattr(node, field, self.widget_lists(value))
+            elif isinstance(value, list):
+                setattr(node, field, [self.widget_lists(v) if isinstance(v, ast.AST) else v for v in value])
+        return node
 
     def typed(self, node, bare=True):
         """`node` with its names resolved (and imported); a generic named bare gets the arguments BARE gives it."""
@@ -314,7 +339,7 @@ class Stub:
             if p.kind is P.KEYWORD_ONLY and not star:
                 out.append("*")
                 star = True
-            ann = self.annotation(p.annotation, choices.get(p.name))
+            ann = self.annotation(p.annotation, choices.get(p.name), parameter=True)
             if ann is not None and p.default is None and not self.admits_none(ann):
                 ann = f"{ann} | None"
             prefix = {P.VAR_POSITIONAL: "*", P.VAR_KEYWORD: "**"}.get(p.kind, "")
@@ -534,7 +559,8 @@ class Stub:
                 body += self.klass(obj) + ["", ""]
         while body and body[-1] == "":
             body.pop()
-        return HEADER + self.imports.text() + "\n\n" + "\n".join(body) + "\n"
+        typevars = "".join(f'{name} = TypeVar("{name}", bound={bound})\n' for name, bound in sorted(self.typevars.items()))
+        return HEADER + self.imports.text() + "\n\n" + (typevars + "\n" if typevars else "") + "\n".join(body) + "\n"
 
 
 def stubtest_allowlist():

@@ -100,3 +100,12 @@ def test_the_typed_application_runs(sources):
     done = subprocess.run([sys.executable, "typed_app.py"], cwd=sources, capture_output=True, text=True, timeout=120,
                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     assert done.returncode == 0 and "Traceback" not in done.stderr, done.stderr[-3000:]
+
+
+def test_the_buttons_literals_are_the_choices_they_check():
+    from typing import get_args
+
+    from velkin.material.button import _style
+
+    assert set(get_args(_style.Size)) == set(_style.SIZES)
+    assert set(get_args(_style.Variant)) == set(_style.VARIANTS)

@@ -1,10 +1,12 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Optional, Sequence, Union
+from typing import Any, Callable, ClassVar, Optional, Sequence, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Breadcrumbs(QWidget, PyWidgetBase):
     """A navigation path: the caller's items with a separator between every two.
@@ -25,7 +27,7 @@ class Breadcrumbs(QWidget, PyWidgetBase):
     VALID_SEPARATOR_TYPES: ClassVar[list[str]]
     def __init__(
         self,
-        children: Optional[Union[State[Any], list[QWidget]]] = None,
+        children: Optional[Union[State[Any], list[_QWidgetT]]] = None,
         classes: Optional[Union[State[Any], dict[str, Any]]] = None,
         component: Optional[Union[State[Any], Any]] = None,
         expandText: Union[State[Any], str] = 'Show path',

@@ -1,9 +1,11 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Dovrin(QWidget):
     """A right-aligned row of dialog actions with fixed spacing.
@@ -20,7 +22,7 @@ class Dovrin(QWidget):
     theme: Theme
     def __init__(
         self,
-        children: Optional[Union[State[Any], QWidget, list[QWidget]]] = None,
+        children: Optional[Union[State[Any], QWidget, list[_QWidgetT]]] = None,
         classes: Optional[Union[State[Any], dict[str, Any]]] = None,
         disableSpacing: Union[State[Any], bool] = False,
         sx: Optional[Union[State[Any], dict[str, Any], Callable[..., Any], str]] = None,

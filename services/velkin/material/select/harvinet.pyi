@@ -1,11 +1,13 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, TypeVar, Union
 from PySide6.QtCore import QEvent, QMetaObject
 from PySide6.QtGui import QEnterEvent, QFocusEvent, QMouseEvent, QShowEvent
 from PySide6.QtWidgets import QPlainTextEdit, QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Harvinet(QPlainTextEdit, PyWidgetBase):
     """Plain-text input that hosts a row of widgets (chips, avatars) over its text.
@@ -31,7 +33,7 @@ class Harvinet(QPlainTextEdit, PyWidgetBase):
         parent: Optional[QWidget] = None,
         label: Optional[Union[str, State[Any], Callable[..., Any]]] = None,
         onChange: Optional[Callable[..., Any]] = None,
-        children: Optional[list[QWidget]] = None,
+        children: Optional[list[_QWidgetT]] = None,
         sx: Optional[Union[dict[str, Any], Callable[..., Any], str]] = None,
         variant: str = 'outlined',
         defautLine: int = 5,

@@ -1,8 +1,10 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, ClassVar, Optional, Union
+from typing import Any, ClassVar, Optional, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QStackedLayout, QStackedWidget, QWidget
 from velkin.hooks import State
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Stacked(QStackedWidget):
     """Shows one of several pages at a time.
@@ -28,7 +30,7 @@ class Stacked(QStackedWidget):
         key: object = None,
         index: Optional[Union[State[Any], int]] = 0,
         stackingMode: Optional[QStackedLayout.StackingMode] = None,
-        children: list[QWidget] | None = None,
+        children: list[_QWidgetT] | None = None,
     ) -> None: ...
     def show_child(self, type: type, name: Any) -> None:
         """Makes current, in turn, every descendant of class `type` whose `_name` equals `name`."""

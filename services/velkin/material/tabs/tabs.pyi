@@ -1,5 +1,5 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Literal, Optional, Union
+from typing import Any, Callable, ClassVar, Literal, Optional, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtGui import QIcon, QPaintEvent, QResizeEvent
 from PySide6.QtWidgets import QTabWidget, QWidget
@@ -7,6 +7,8 @@ from velkin.hooks import State
 from velkin.material.styles.theme import Theme
 from velkin.material.tabs.tab import Tab
 from velkin.material.widget_base import PyWidgetBase
+
+_TabT = TypeVar("_TabT", bound=Tab)
 
 class Tabs(QTabWidget, PyWidgetBase):
     """Tab widget built from Tab pages.
@@ -44,7 +46,7 @@ class Tabs(QTabWidget, PyWidgetBase):
         fullWidth: Union[State[Any], bool] = True,
         fixedHeight: Optional[Union[State[Any], int, None]] = None,
         minWidth: Union[State[Any], bool] = True,
-        children: Optional[Union[State[Any], list[Tab], Tab]] = None,
+        children: Optional[Union[State[Any], list[_TabT], Tab]] = None,
         sx: Optional[Union[State[Any], list[Any], dict[str, Any], Callable[..., Any], None]] = None,
         action: Optional[Union[State[Any], Any, None]] = None,
         allowScrollButtonsMobile: Union[State[Any], bool] = False,

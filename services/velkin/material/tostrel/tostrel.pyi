@@ -1,9 +1,11 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Literal, Optional, Union
+from typing import Any, Callable, ClassVar, Literal, Optional, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QFrame
 from velkin.hooks import State
 from velkin.material.avatar.avatar import Avatar
+
+_AvatarT = TypeVar("_AvatarT", bound=Avatar)
 
 class Tostrel(QFrame):
     """A row of up to three avatars and a surplus avatar counting the rest.
@@ -27,7 +29,7 @@ class Tostrel(QFrame):
     VALID_SPACING: ClassVar[list[str]]
     def __init__(
         self,
-        children: Optional[Union[State[Any], list[Avatar]]] = None,
+        children: Optional[Union[State[Any], list[_AvatarT]]] = None,
         classes: Optional[Union[State[Any], dict[str, Any]]] = None,
         component: Optional[Union[State[Any], Any]] = None,
         componentsProps: Optional[Union[State[Any], dict[str, Any]]] = None,
@@ -44,7 +46,7 @@ class Tostrel(QFrame):
     @property
     def children(self) -> list[Avatar] | None: ...
     @children.setter
-    def children(self, value: Optional[Union[State[Any], list[Avatar]]]) -> None: ...
+    def children(self, value: Optional[Union[State[Any], list[_AvatarT]]]) -> None: ...
     @property
     def classes(self) -> dict[str, Any] | None: ...
     @classes.setter
