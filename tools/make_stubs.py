@@ -4,8 +4,13 @@
     .venv/bin/python tools/make_stubs.py --check  # exits 1 when a written stub is out of date
 
 It imports each built module (run it after the build) and writes, per public class, its bases, doc, signals, class
-lists, properties and public methods with the parameters, annotations and defaults the module declares. The tests
-compare the written stubs with what this script makes and check them against the modules with mypy's stubtest.
+lists, properties and public methods with the parameters, annotations and defaults the module declares. Every type in
+a stub is complete: a generic named bare gets its arguments (a `State` is a `State[Any]`), a closed choice is a
+`Literal` of the values the class lists (CHOICES), a parameter whose declaration says more or less than the widget
+accepts takes the type ACCEPTS gives it, and a method the module leaves unannotated takes its types from MEMBERS (Qt's
+event handlers from EVENTS); a public parameter or result left without a type stops the script. The tests compare the
+written stubs with what this script makes, check them against the modules with mypy's stubtest, and hold each
+`Literal` to what its widget admits.
 """
 import ast
 import builtins
@@ -45,11 +50,17 @@ OWN_VALUES = {"velkin.material.grid.marquen": {"SCROLL_POS": "int | None"}}
 
 # Constructor parameters whose stub type is not their declared annotation, with the type the stub gives them: what the
 # widget accepts where the declaration says more or less (an avatar's `icon` also takes a PyIconify, which its setter
-# admits; `stackingMode` is one of the layout's stacking modes, not a layout; the tabs' pages are `Tab`s), and the
-# types of parameters the module leaves unannotated.
+# admits, and its `onClick` is connected to `clicked`, which calls it with or without the checked flag; `stackingMode`
+# is one of the layout's stacking modes, not a layout; the tabs' pages are `Tab`s; a chip's avatar and icons are
+# widgets; the polar chart's values are numbers), and the types of parameters the module leaves unannotated.
 ACCEPTS = {
     ("Avatar", "icon"): "Optional[Union[State, str, PyIconify]]",
     ("Avatar", "size"): "Union[State, int, QSize]",
+    ("Avatar", "onClick"): "Optional[Union[State, Callable[[], Any], Callable[[bool], Any]]]",
+    ("Chip", "avatar"): "Optional[Union[State, QWidget]]",
+    ("Chip", "icon"): "Optional[Union[State, QWidget]]",
+    ("Chip", "deleteIcon"): "Optional[Union[State, QWidget]]",
+    ("ChartPolarArea", "series"): "List[float]",
     ("Tabs", "children"): "Optional[Union[State, List[Tab], Tab]]",
     ("Breadcrumbs", "children"): "Optional[Union[State, List[QWidget]]]",
     ("Belmast", "parent"): "Optional[QWidget]",

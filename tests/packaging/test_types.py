@@ -24,7 +24,7 @@ REFUSED = """\
 from qtpy.QtCore import Qt
 from qtpy.QtWidgets import QLabel, QStackedLayout, QWidget
 from velkin.hooks import State
-from velkin.material import Button, Chip, Pagination, Slider, Stacked, Tab, Tabs
+from velkin.material import Button, Chip, Pagination, PyIconify, Slider, Sorvik, Stacked, Tab, Tabs
 
 parent = QWidget()
 calls = [Slider(), Slider(parent), Slider(parent=parent), Slider(Qt.Orientation.Horizontal),
@@ -33,6 +33,9 @@ Slider(orientation=Qt.Orientation.Horizontal)  # refused
 Chip(label="a", variant="solid")  # refused
 Pagination(shape="square")  # refused
 Stacked(stackingMode=QStackedLayout())  # refused
+Stacked(children=(QLabel("a"),))  # refused
+Chip(label="a", icon=PyIconify("check"))  # refused
+Sorvik("age", value=36)  # refused
 Tabs(children=[QLabel("a page, not a Tab")])  # refused
 Tab(label="a", iconPosition="left")  # refused
 Button(text="a", variant="filled")  # refused

@@ -72,7 +72,7 @@ def build(window: QWidget) -> list[QWidget]:
     pages.pageChanged.connect(print)
 
     avatars: list[QWidget] = [
-        Avatar(text="ada", color=primary, size=56, variant="rounded"),
+        Avatar(text="ada", color=primary, size=56, variant="rounded", onClick=lambda: print("ada")),
         Avatar(src=os.path.join(IMAGES, "portrait-1.png"), badge="success", size=QSize(40, 40)),
         Avatar(icon=PyIconify("check", color="#FFFFFF"), color="primary"),
         Tostrel(children=[Avatar(text=t) for t in ("ann", "bob", "cy", "dee")], spacing="small"),
@@ -122,7 +122,7 @@ def build(window: QWidget) -> list[QWidget]:
     sales = Fenlow(type="bar", title="Sales", series=[{"name": "Online", "data": [44, 55, 41]}],
                    options={"categories": ["Jan", "Feb", "Mar"]})
     sales.chart.setAnimationOptions(QChart.AnimationOption.NoAnimation)
-    wind = ChartPolarArea(series=[14, 23, 21, 17], options={"labels": ["N", "E", "S", "W"]}, title="Wind")
+    wind = ChartPolarArea(series=[14, 23.5, 21, 17], options={"labels": ["N", "E", "S", "W"]}, title="Wind")
     tags = Harvinet(children=[Chip(label="Qt", color="primary", size="small"), HSpacer()], onChange=print)
 
     print(velkin.__version__, total, Scaled().scale(2), Scaled().scale("x"))

@@ -56,7 +56,7 @@ class Avatar(QPushButton, PyWidgetBase):
         icon: Optional[Union[State[Any], str, PyIconify]] = None,
         key: Optional[Union[State[Any], Any]] = None,
         mediumBadge: Union[State[Any], bool] = False,
-        onClick: Optional[Union[State[Any], Callable[[Any], None]]] = None,
+        onClick: Optional[Union[State[Any], Callable[[], Any], Callable[[bool], Any]]] = None,
         size: Union[State[Any], int, QSize] = 40,
         sizes: Optional[Union[State[Any], str]] = None,
         slotProps: Optional[Union[State[Any], dict[str, Union[Callable[..., Any], dict[str, Any]]]]] = None,

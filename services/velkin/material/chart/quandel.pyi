@@ -35,7 +35,7 @@ class ChartPolarArea(QWidget):
     def __init__(
         self,
         dir: str = 'ltr',
-        series: list[int] = ...,
+        series: list[float] = ...,
         width: Optional[Union[str, int]] = None,
         height: Optional[Union[str, int]] = None,
         options: Optional[dict[str, Any]] = None,

@@ -1,7 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Literal, Optional, Union
 from PySide6.QtCore import QMetaObject
-from PySide6.QtWidgets import QFrame
+from PySide6.QtWidgets import QFrame, QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
@@ -36,15 +36,15 @@ class Chip(QFrame, PyWidgetBase):
     def __init__(
         self,
         label: Optional[Union[State[Any], str, Callable[..., Any]]] = None,
-        avatar: Optional[Union[State[Any], Any]] = None,
+        avatar: Optional[Union[State[Any], QWidget]] = None,
         children: Optional[Union[State[Any], Any]] = None,
         classes: Optional[Union[State[Any], dict[str, Any]]] = None,
         clickable: Optional[Union[State[Any], bool]] = None,
         color: Union[State[Any], str] = 'default',
         component: Optional[Union[State[Any], Any]] = None,
-        deleteIcon: Optional[Union[State[Any], Any]] = None,
+        deleteIcon: Optional[Union[State[Any], QWidget]] = None,
         disabled: Union[State[Any], bool] = False,
-        icon: Optional[Union[State[Any], Any]] = None,
+        icon: Optional[Union[State[Any], QWidget]] = None,
         key: Optional[Union[State[Any], Any]] = None,
         onDelete: Optional[Union[State[Any], Callable[..., Any]]] = None,
         size: Literal['small', 'medium'] | State[Any] = 'medium',
