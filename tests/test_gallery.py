@@ -123,3 +123,10 @@ def test_the_top_bar_takes_the_dark_theme(window, settle, contrast, ink_contrast
         face = Counter(area.pixel(x, y) for y in range(area.height()) for x in range(area.width())).most_common(1)
         assert contrast(QColor.fromRgb(face[0][0]), paper) < 1.5  # a dark face on the dark window
         assert ink_contrast(window, control) >= 4.5
+
+
+def test_the_gallerys_image_avatars_name_files_the_package_ships(window):
+    from velkin.material.avatar import Avatar
+
+    sources = {a._get_src() for a in window.findChildren(Avatar)} - {None}
+    assert sources and all(os.path.isfile(src) for src in sources), sources
