@@ -17,7 +17,7 @@ class PyToolButton(QToolButton):
     ``size`` is the icon size (a ``QSize``).
     """
 
-    def __init__(self, icon: "QIcon | str | State[Any] | None" = None, size: QSize | None = None,
+    def __init__(self, icon: QIcon | str | State[Any] | None = None, size: QSize | None = None,
                  fillColor: str | None = None, parent: QWidget | None = None) -> None:
         super().__init__(parent)
         self.setAutoRaise(True)

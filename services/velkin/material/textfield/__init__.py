@@ -59,7 +59,7 @@ class TextField(QFrame):
 
     valueChanged: ClassVar[Signal] = Signal(object)
 
-    def __init__(self, *args: Any, key: Any = None, label: "str | Callable[[], str] | None" = None, value: Any = None,
+    def __init__(self, *args: Any, key: Any = None, label: str | Callable[[], str] | None = None, value: Any = None,
                  type: Any = None, defaultValue: Any = None, multiline: bool = False, InputProps: Any = None,
                  placeholder: str | None = None, error: bool = False, parent: QWidget | None = None,
                  **kwargs: Any) -> None:

@@ -38,7 +38,7 @@ class Typography(QLabel):
     "palette.text.secondary"; the label restyles on theme change.
     """
 
-    def __init__(self, text: "str | Callable[[], str] | State[Any]" = "", variant: str = "body1",
+    def __init__(self, text: str | Callable[[], str] | State[Any] = "", variant: str = "body1",
                  sx: dict[str, Any] | None = None, parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self._text = text
