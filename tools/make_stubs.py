@@ -152,7 +152,9 @@ EVENTS = {
     "paintEvent": "QPaintEvent", "resizeEvent": "QResizeEvent", "showEvent": "QShowEvent",
     "enterEvent": "QEnterEvent", "leaveEvent": "QEvent", "focusInEvent": "QFocusEvent", "focusOutEvent": "QFocusEvent",
     "mousePressEvent": "QMouseEvent", "mouseReleaseEvent": "QMouseEvent", "mouseMoveEvent": "QMouseEvent",
-    "wheelEvent": "QWheelEvent",
+    "wheelEvent": "QWheelEvent", "mouseDoubleClickEvent": "QMouseEvent", "keyPressEvent": "QKeyEvent",
+    "keyReleaseEvent": "QKeyEvent", "hideEvent": "QHideEvent", "closeEvent": "QCloseEvent", "moveEvent": "QMoveEvent",
+    "changeEvent": "QEvent", "contextMenuEvent": "QContextMenuEvent", "timerEvent": "QTimerEvent",
 }
 
 # Where the names the tables above use come from, for those a module does not hold itself.
@@ -160,6 +162,8 @@ NAMES = {
     "QIcon": "PySide6.QtGui", "QPainter": "PySide6.QtGui", "QPaintEvent": "PySide6.QtGui",
     "QResizeEvent": "PySide6.QtGui", "QShowEvent": "PySide6.QtGui", "QEnterEvent": "PySide6.QtGui",
     "QFocusEvent": "PySide6.QtGui", "QMouseEvent": "PySide6.QtGui", "QWheelEvent": "PySide6.QtGui",
+    "QKeyEvent": "PySide6.QtGui", "QHideEvent": "PySide6.QtGui", "QCloseEvent": "PySide6.QtGui",
+    "QMoveEvent": "PySide6.QtGui", "QContextMenuEvent": "PySide6.QtGui", "QTimerEvent": "PySide6.QtCore",
     "QEvent": "PySide6.QtCore", "QRect": "PySide6.QtCore", "QModelIndex": "PySide6.QtCore", "QObject": "PySide6.QtCore", "QSize": "PySide6.QtCore",
     "QWidget": "PySide6.QtWidgets", "QStyleOptionViewItem": "PySide6.QtWidgets",
     "QStackedLayout": "PySide6.QtWidgets", "PyIconify": "velkin.material.py_iconify", "Tab": "velkin.material.tabs.tab",
