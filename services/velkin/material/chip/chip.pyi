@@ -1,7 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, Optional, Union
-from PySide6.QtCore import QMetaObject
-from PySide6.QtWidgets import QFrame
+from typing import Any, Callable, ClassVar, Literal, Optional, Union
+from PySide6.QtCore import QEvent, QMetaObject, QObject
+from PySide6.QtWidgets import QFrame, QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
@@ -46,31 +46,31 @@ class Chip(QFrame, PyWidgetBase):
     VALID_VARIANTS: ClassVar[list[str]]
     def __init__(
         self,
-        label: Optional[Union[State, str, Callable]] = None,
-        avatar: Optional[Union[State, Any]] = None,
-        children: Optional[Union[State, Any]] = None,
-        classes: Optional[Union[State, Dict]] = None,
-        clickable: Optional[Union[State, bool]] = None,
-        color: Union[State, str] = 'default',
-        component: Optional[Union[State, Any]] = None,
-        deleteIcon: Optional[Union[State, Any]] = None,
-        disabled: Union[State, bool] = False,
-        icon: Optional[Union[State, Any]] = None,
-        key: Optional[Union[State, Any]] = None,
-        onDelete: Optional[Union[State, Callable]] = None,
-        size: Union[State, str] = 'medium',
-        skipFocusWhenDisabled: Union[State, bool] = False,
-        sx: Optional[Union[State, Dict, Callable, str]] = None,
-        variant: Union[State, str] = 'filled',
-        **kwargs,
+        label: Optional[Union[State[Any], str, Callable[..., Any]]] = None,
+        avatar: Optional[Union[State[Any], QWidget]] = None,
+        children: Optional[Union[State[Any], Any]] = None,
+        classes: Optional[Union[State[Any], dict[str, Any]]] = None,
+        clickable: Optional[Union[State[Any], bool]] = None,
+        color: Union[State[Any], str] = 'default',
+        component: Optional[Union[State[Any], Any]] = None,
+        deleteIcon: Optional[Union[State[Any], QWidget]] = None,
+        disabled: Union[State[Any], bool] = False,
+        icon: Optional[Union[State[Any], QWidget]] = None,
+        key: Optional[Union[State[Any], Any]] = None,
+        onDelete: Optional[Union[State[Any], Callable[..., Any]]] = None,
+        size: Literal['small', 'medium'] | State[Any] = 'medium',
+        skipFocusWhenDisabled: Union[State[Any], bool] = False,
+        sx: Optional[Union[State[Any], dict[str, Any], Callable[..., Any], str]] = None,
+        variant: Literal['filled', 'outlined', 'soft'] | State[Any] = 'filled',
+        **kwargs: Any,
     ) -> None: ...
-    def retranslateUi(self):
+    def retranslateUi(self) -> None:
         """Name the built delete button after the label, in the current language."""
         ...
-    def eventFilter(self, watched, event):
+    def eventFilter(self, watched: QObject, event: QEvent) -> bool:
         """The built delete button's focus ring and Enter key."""
         ...
-    def slot_set_stylesheet(self, value=None):
+    def slot_set_stylesheet(self, value: Any = None) -> None:
         """Restyle from the current theme."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

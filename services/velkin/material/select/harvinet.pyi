@@ -1,10 +1,13 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Callable, ClassVar, Dict, Optional, Union
-from PySide6.QtCore import QMetaObject
-from PySide6.QtWidgets import QPlainTextEdit
+from typing import Any, Callable, ClassVar, Optional, TypeVar, Union
+from PySide6.QtCore import QEvent, QMetaObject, QSize
+from PySide6.QtGui import QEnterEvent, QFocusEvent, QMouseEvent, QShowEvent
+from PySide6.QtWidgets import QPlainTextEdit, QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Harvinet(QPlainTextEdit, PyWidgetBase):
     """Plain-text input that hosts a row of widgets (chips, avatars) beside its text.
@@ -40,34 +43,34 @@ class Harvinet(QPlainTextEdit, PyWidgetBase):
     theme: Theme
     def __init__(
         self,
-        parent=None,
-        label: Optional[Union[str, State, Callable]] = None,
-        onChange: Optional[Callable] = None,
-        children: Optional[list] = None,
-        sx: Optional[Union[Dict, Callable, str]] = None,
+        parent: Optional[QWidget] = None,
+        label: Optional[Union[str, State[Any], Callable[..., Any]]] = None,
+        onChange: Optional[Callable[..., Any]] = None,
+        children: Optional[list[_QWidgetT]] = None,
+        sx: Optional[Union[dict[str, Any], Callable[..., Any], str]] = None,
         variant: str = 'outlined',
         defautLine: int = 5,
         size: str = 'medium',
-        **kwargs,
+        **kwargs: Any,
     ) -> None: ...
-    def enterEvent(self, event): ...
-    def leaveEvent(self, event): ...
-    def mousePressEvent(self, event): ...
-    def mouseReleaseEvent(self, event): ...
-    def focusInEvent(self, event):
+    def enterEvent(self, event: QEnterEvent) -> None: ...
+    def leaveEvent(self, event: QEvent) -> None: ...
+    def mousePressEvent(self, event: QMouseEvent) -> None: ...
+    def mouseReleaseEvent(self, event: QMouseEvent) -> None: ...
+    def focusInEvent(self, event: QFocusEvent) -> None:
         """Clear the placeholder for good, then focus."""
         ...
-    def focusOutEvent(self, event): ...
-    def showEvent(self, event):
+    def focusOutEvent(self, event: QFocusEvent) -> None: ...
+    def showEvent(self, event: QShowEvent) -> None:
         """Restyle an input that missed a theme change while hidden."""
         ...
-    def event(self, event):
+    def event(self, event: QEvent) -> bool:
         """Keep the row at its natural size beside the text, in focus order."""
         ...
-    def minimumSizeHint(self):
+    def minimumSizeHint(self) -> QSize:
         """Room for the whole row and a few characters beside it."""
         ...
-    def sizeHint(self):
+    def sizeHint(self) -> QSize:
         """At least the minimum size hint."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
