@@ -22,6 +22,7 @@ _TRANSLATIONS = {
     "Last page": ("Dernière page", "Trang cuối"),
     "Go to page {page}": ("Aller à la page {page}", "Đi tới trang {page}"),
     # chip
+    "Delete {label}": ("Supprimer {label}", "Xóa {label}"),
     # dialog header
     # form fields and uploads
     # slider
