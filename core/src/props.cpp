@@ -1,4 +1,7 @@
 #include "velkin/props.h"
+
+#include <memory>
+
 #include "velkin/text.h"
 
 #include "velkin/errors.h"
@@ -49,6 +52,45 @@ bool admits(const Prop& p, const char* type) {
     return false;
 }
 
+// What a checked table asks of the value a `State` holds for one prop: one of
+// the prop's accepted types besides `State`, and one of its allowed values.
+struct HeldValueCheck {
+    std::string where, expected;
+    py::object classes;  // a tuple, for isinstance
+    bool none = false, callable = false, any = false;
+    py::object allowed;  // the class's list, or None
+
+    void operator()(const char* prop, py::handle held) const {
+        if (none && !truthy(held)) return;  // the empty value, as the widget takes it
+        const bool typed = any || (callable && PyCallable_Check(held.ptr())) ||
+                           (py::len(classes) > 0 && is_instance(held, classes));
+        if (!typed) invalid_type(where, prop, expected, held, true);
+        if (allowed.is_none() || contains(allowed, held)) return;
+        std::string choices;
+        for (auto choice : snapshot(allowed)) choices += (choices.empty() ? "" : ", ") + printable(py::repr(choice));
+        invalid_value(where, prop, "one of " + choices, held, true);
+    }
+};
+
+std::shared_ptr<HeldValueCheck> held_value_check(ClassBuilder& cls, const Prop& p, const std::string& where) {
+    auto check = std::make_shared<HeldValueCheck>();
+    check->where = where;
+    py::list classes;
+    for (const char* type : p.accepted) {
+        const std::string name = type;
+        check->expected += (check->expected.empty() ? "" : " | ") + name;
+        if (name == "State") continue;
+        if (name == "None") check->none = true;
+        else if (name == "Callable") check->callable = true;
+        else if (name == "object") check->any = true;
+        else classes.append(lookup_type(cls.module(), type));
+    }
+    check->classes = py::tuple(classes);
+    check->allowed = p.check.kind == PropCheck::ValidValues ? py::object(cls.member(p.check.valid_values))
+                                                            : py::object(py::none());
+    return check;
+}
+
 }  // namespace
 
 void PropTable::define_accessors(ClassBuilder& cls) const {
@@ -56,26 +98,20 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
     for (const Prop& p : props_) {
         if (!p.accepted.empty() && !validate) validate = cls.module().attr("_validate_param");
         const std::string name = p.name;
+        const char* prop_name = p.name;
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
         auto stored = p.stored;
-        // The State's value goes through a wrapper of its own around a setter that keeps nothing.
-        py::object check_state_value;
-        if (state_values_ == StateValues::Checked && admits(p, "State") && p.accepted.size() > 1) {
-            py::object keep_nothing = cls.function("_check_" + name, {arg("self"), arg("value")}, "",
-                                                   [](py::object, py::object) {});
-            check_state_value = validate(**validation(cls, p, file_path_, true))(keep_nothing);
+        std::shared_ptr<HeldValueCheck> check_held;
+        if (state_values_ == StateValues::Checked && admits(p, "State")) {
+            check_held = held_value_check(cls, p, file_path_);
         }
-        const bool empty_passes = admits(p, "None");
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name, stored, check_state_value, empty_passes](Call& c) {
+                [member_name, stored, check_held, prop_name](Call& c) {
                     py::object self = c[0], value = c[1];
-                    if (check_state_value && is_instance(value, state_class(c))) {
-                        py::object held = value.attr("value");
-                        if (!(empty_passes && !truthy(held))) check_state_value(self, held);
-                    }
+                    if (check_held && is_instance(value, state_class(c))) (*check_held)(prop_name, value.attr("value"));
                     py::setattr(self, member_name, stored ? stored(self, value) : value);
                 });
-        if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_, false)));
+        if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));
         if (!p.getter) continue;
 
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
@@ -85,24 +121,18 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
     }
 }
 
-// The keyword arguments of the prop's `_validate_param` call; for a State's
-// value, the accepted types without `State`.
-py::dict PropTable::validation(ClassBuilder& cls, const Prop& p, const std::string& file_path,
-                               bool for_state_value) {
+// The keyword arguments of the prop's `_validate_param` call.
+py::dict PropTable::validation(ClassBuilder& cls, const Prop& p, const std::string& file_path) {
     const py::module_& module = cls.module();
-    std::vector<const char*> types;
-    for (const char* type : p.accepted) {
-        if (!(for_state_value && std::string(type) == "State")) types.push_back(type);
-    }
-    py::tuple accepted(types.size());
-    for (std::size_t i = 0; i < types.size(); ++i) accepted[i] = lookup_type(module, types[i]);
+    py::tuple accepted(p.accepted.size());
+    for (std::size_t i = 0; i < p.accepted.size(); ++i) accepted[i] = lookup_type(module, p.accepted[i]);
     py::dict options;
     options["file_path"] = text(file_path);
     options["param_name"] = text(p.name);
     options["supported_signatures"] = accepted.size() == 1 ? py::object(accepted[0]) : module.attr("Union")[accepted];
     if (p.check.kind == PropCheck::ValidValues) {
         options["valid_values"] = cls.member(p.check.valid_values);
-    } else if (p.check.kind == PropCheck::Validator && !for_state_value) {
+    } else if (p.check.kind == PropCheck::Validator) {
         auto test = p.check.predicate;
         options["validator"] =
             cls.function("<lambda>", {arg("x")}, "", [test](py::object x) { return py::bool_(test(x)); });
@@ -177,7 +207,7 @@ py::object current_value(py::handle value, py::handle state_class) {
     return py::reinterpret_borrow<py::object>(value);
 }
 
-void require_arity(const char* file_path, const char* name, py::handle value, int count) {
+void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held) {
     if (!PyCallable_Check(value.ptr()) || !truthy(value)) return;
     static py::handle signature = py::object(py::module_::import("inspect").attr("signature")).release();
     py::object bound;
@@ -194,8 +224,9 @@ void require_arity(const char* file_path, const char* name, py::handle value, in
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_TypeError)) throw;
     }
-    type_error(std::string(file_path) + ": invalid callable for '" + name + "': expected one that takes " +
-               std::to_string(count) + " positional argument" + (count == 1 ? "" : "s") + ", got " + described(value));
+    invalid_value(file_path, name,
+                  "a callable that takes " + std::to_string(count) + " positional argument" + (count == 1 ? "" : "s"),
+                  value, held);
 }
 
 py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }

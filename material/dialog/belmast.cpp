@@ -69,8 +69,7 @@ void construct(py::object self, py::object parent, py::object title, py::object 
     vk::require_exact_type(align, "align", "str", false);
     static py::handle widget = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
     if (!parent.is_none() && !vk::is_instance(parent, widget)) {
-        vk::type_error("velkin.material.belmast: invalid type for 'parent': expected QWidget | None, got " +
-                       vk::described(parent));
+        vk::invalid_type("velkin.material.belmast", "parent", "QWidget | None", parent);
     }
     // A callable title is called with no argument to show it; one that cannot be is refused here, by name.
     vk::require_arity("velkin.material.belmast", "title", title, 0);

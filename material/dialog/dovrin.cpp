@@ -79,7 +79,8 @@ py::object row_layout(py::handle self) { return G("QWidget").attr("layout"_n)(se
 
 // A callable sx is called with no argument: one that cannot be is refused when given.
 py::object sx_callback(py::object, py::object value) {
-    vk::require_arity("velkin.material.dovrin", "sx", vk::current_value(value, G("State")), 0);
+    const bool held = vk::is_instance(value, G("State"));
+    vk::require_arity("velkin.material.dovrin", "sx", vk::current_value(value, G("State")), 0, held);
     return value;
 }
 

@@ -118,7 +118,8 @@ py::object signalled_page(py::object, py::object value) { return signalled("page
 // A callback that cannot take what the bar calls it with is refused when it
 // is given, not at the first click or build.
 py::object callable_with(const char* name, py::object value, int count) {
-    vk::require_arity("velkin.material.pagination", name, vk::current_value(value, G("State")), count);
+    const bool held = vk::is_instance(value, G("State"));
+    vk::require_arity("velkin.material.pagination", name, vk::current_value(value, G("State")), count, held);
     return value;
 }
 py::object aria_label_callback(py::object, py::object value) { return callable_with("getItemAriaLabel", value, 3); }
@@ -408,8 +409,8 @@ void refuse_unusable_item(py::handle item) {
     static py::handle widget = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
     py::object clicked = py::getattr(item, "clicked"_n, py::none());
     if (vk::is_instance(item, widget) && py::hasattr(clicked, "connect"_n)) return;
-    vk::type_error("velkin.material.pagination: invalid item from 'renderItem': expected a QWidget with a clicked "
-                   "signal, got " + vk::described(item));
+    vk::invalid_type("velkin.material.pagination", "renderItem", "QWidget with a clicked signal from the callable",
+                     item);
 }
 
 py::object numbered_item(py::object self, py::object render_item, long long page, py::handle current) {
@@ -642,8 +643,7 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
     }
     py::object name = label(item_type, target, py::bool_(selected));
     if (!PyUnicode_Check(name.ptr())) {
-        vk::type_error("velkin.material.pagination: invalid name from 'getItemAriaLabel': expected str, got " +
-                       vk::described(name));
+        vk::invalid_type("velkin.material.pagination", "getItemAriaLabel", "str from the callable", name);
     }
     button.attr("setAccessibleName"_n)(name);
     if (icon_only(item_type)) button.attr("setToolTip"_n)(name);

@@ -89,7 +89,8 @@ class Unshowable:
         raise RuntimeError("no repr")
 
 
-@pytest.mark.parametrize("parent, got", [(3, "int (3)"), ("dialog", "str ('dialog')"), (Unshowable(), "Unshowable")])
+@pytest.mark.parametrize("parent, got", [(3, "int (3)"), ("dialog", "str ('dialog')"),
+                                         (Unshowable(), "Unshowable (<unprintable>)")])
 def test_a_parent_that_is_no_widget_is_refused_by_name(qtbot, parent, got):
     with pytest.raises(TypeError) as info:
         Belmast(parent)
@@ -97,8 +98,8 @@ def test_a_parent_that_is_no_widget_is_refused_by_name(qtbot, parent, got):
 
 
 def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbot):
-    with pytest.raises(TypeError, match="^velkin.material.belmast: invalid callable for 'title': expected one that "
-                                        "takes 0 positional arguments"):
+    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': <function .*> "
+                                         r"\(expected a callable that takes 0 positional arguments\)$"):
         Belmast(title=lambda language: "Hi")
 
 

@@ -155,11 +155,12 @@ def test_children_go_in_the_rows_own_layout_whatever_layout_answers(qtbot):
 def test_validated_props(dovrin):
     for props in ({"disableSpacing": None}, {"classes": "x"}, {"sx": 3},
                   # what a State holds, when given and when it changes
-                  {"disableSpacing": State("yes")}, {"classes": State("x")}, {"sx": State([{}])},
-                  {"sx": lambda theme: ""}):
+                  {"disableSpacing": State("yes")}, {"classes": State("x")}, {"sx": State([{}])}):
         name = next(iter(props))
-        with pytest.raises(TypeError, match=f"^velkin.material.dovrin: invalid (type|callable) for '{name}'"):
+        with pytest.raises(TypeError, match=f"^velkin.material.dovrin: invalid type for '{name}'"):
             dovrin(**props)
+    with pytest.raises(ValueError, match="^velkin.material.dovrin: invalid value for 'sx': .* positional arguments"):
+        dovrin(sx=lambda theme: "")
     dovrin(classes=State({}), sx=State(""), ref=State(object()))  # empty, or anything for ref
     dovrin(ref=object())
     with pytest.raises(TypeError):

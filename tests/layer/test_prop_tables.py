@@ -48,11 +48,14 @@ def test_typed_read_back(probe, qapp, value, none_ok, error):
 @pytest.mark.parametrize("props, error, message", [
     ({"mode": State("b"), "amount": State(-5), "callback": State(print)}, None, None),  # no predicate on a State
     ({"callback": State(0)}, None, None),  # falsy where None is admitted: the empty value
-    ({"mode": State(3)}, TypeError, "probe.checked: invalid type for 'mode': expected str, got int (3)"),
-    ({"mode": State("z")}, ValueError, "probe.checked: invalid value for 'mode': 'z' (expected one of 'a', 'b')"),
-    ({"amount": State("2")}, TypeError, "probe.checked: invalid type for 'amount': expected int, got str ('2')"),
+    ({"mode": State(3)}, TypeError,
+     "probe.checked: invalid type for 'mode': expected State | str, got State holding int (3)"),
+    ({"mode": State("z")}, ValueError,
+     "probe.checked: invalid value for 'mode': State holding 'z' (expected one of 'a', 'b')"),
+    ({"amount": State("2")}, TypeError,
+     "probe.checked: invalid type for 'amount': expected State | int, got State holding str ('2')"),
     ({"callback": State(3)}, TypeError,
-     "probe.checked: invalid type for 'callback': expected Callable | None, got int (3)"),
+     "probe.checked: invalid type for 'callback': expected State | Callable | None, got State holding int (3)"),
     ({"amount": -5}, ValueError, "probe.checked: invalid value for 'amount': -5"),  # a plain value as before
 ])
 def test_a_checked_table_checks_what_its_states_hold(probe, qapp, props, error, message):

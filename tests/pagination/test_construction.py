@@ -111,25 +111,28 @@ def test_unknown_options_fail_as_for_any_qt_widget(option):
         (dict(color=None), TypeError, "'color'"),
         (dict(sx=5), TypeError, "'sx'"),
         # what a State holds, checked like a plain value (bar the bounds a State may move past)
-        (dict(count=State("10")), TypeError, "^velkin.material.pagination: invalid type for 'count': expected int, "
-                                             r"got str \('10'\)$"),
+        (dict(count=State("10")), TypeError, "^velkin.material.pagination: invalid type for 'count': expected State "
+                                             r"\| int, got State holding str \('10'\)$"),
         (dict(size=State("huge")), ValueError, "'size'"),
         (dict(shape=State(3)), TypeError, "'shape'"),
         (dict(disabled=State(None)), TypeError, "'disabled'"),
         (dict(renderItem=State(3)), TypeError, "'renderItem'"),
         # what a callback gives
-        (dict(renderItem=lambda params: 3), TypeError, r"^velkin.material.pagination: invalid item from 'renderItem': "
-                                                       r"expected a QWidget with a clicked signal, got int \(3\)$"),
+        (dict(renderItem=lambda params: 3), TypeError, r"^velkin.material.pagination: invalid type for 'renderItem': "
+                                                       r"expected QWidget with a clicked signal from the callable, got "
+                                                       r"int \(3\)$"),
         (dict(renderItem=lambda params: QLabel(params["text"])), TypeError, "'renderItem'"),
-        (dict(getItemAriaLabel=lambda *a: 3), TypeError, r"^velkin.material.pagination: invalid name from "
-                                                         r"'getItemAriaLabel': expected str, got int \(3\)$"),
+        (dict(getItemAriaLabel=lambda *a: 3), TypeError, r"^velkin.material.pagination: invalid type for "
+                                                         r"'getItemAriaLabel': expected str from the callable, got int "
+                                                         r"\(3\)$"),
         # a callback that cannot take what the bar calls it with
-        (dict(onChange=lambda page: None), TypeError, r"^velkin.material.pagination: invalid callable for 'onChange': "
-                                                      r"expected one that takes 2 positional arguments, got function"),
-        (dict(onChange=State(lambda: None)), TypeError, "'onChange'"),
-        (dict(getItemAriaLabel=lambda item_type, page: ""), TypeError, "'getItemAriaLabel'"),
-        (dict(renderItem=lambda: None), TypeError, "'renderItem'"),
-        (dict(sx=lambda theme: {}), TypeError, "'sx'"),
+        (dict(onChange=lambda page: None), ValueError, r"^velkin.material.pagination: invalid value for 'onChange': "
+                                                       r"<function .*> \(expected a callable that takes 2 positional "
+                                                       r"arguments\)$"),
+        (dict(onChange=State(lambda: None)), ValueError, "'onChange': State holding <function"),
+        (dict(getItemAriaLabel=lambda item_type, page: ""), ValueError, "'getItemAriaLabel'"),
+        (dict(renderItem=lambda: None), ValueError, "'renderItem'"),
+        (dict(sx=lambda theme: {}), ValueError, "'sx'"),
     ],
 )
 def test_rejected_props_raise_before_anything_is_built(bar, props, error, text):

@@ -43,8 +43,7 @@ def test_button_text_and_sizes(make):
     (Button, {"parent": 3}, TypeError, "invalid type for 'parent': expected QWidget | None, got int (3)"),
     (IconButton, {"icon": 42}, TypeError, "invalid type for 'icon': expected Iconify | QIcon | str | None, got int"),
     (IconButton, {"onClick": "go"}, TypeError, "invalid type for 'onClick': expected Callable | None, got str ('go')"),
-    (IconButton, {"onClick": lambda checked: None}, TypeError, "invalid callable for 'onClick': expected one that "
-                                                               "takes no argument, got function"),
+    (IconButton, {"onClick": lambda checked: None}, ValueError, "invalid value for 'onClick': <function "),
     (IconButton, {"size": 3}, TypeError, "invalid type for 'size': expected str"),
     (IconButton, {"color": 3}, TypeError, "invalid type for 'color': expected str"),
     (IconButton, {"disabled": None}, TypeError, "invalid type for 'disabled': expected bool"),

@@ -50,10 +50,6 @@ R guarded(py::handle function, const char* file, int line, R fallback, F&& body)
 // and error texts, where a name must never fail to print.
 std::string printable(py::handle text);
 
-// "int (3)": a refused value as a prop's message names it, by its type's
-// name and its repr (by its type alone when the repr fails).
-std::string described(py::handle value);
-
 // Throws a Python TypeError / ValueError with `message` exactly.
 [[noreturn]] void type_error(const std::string& message);
 [[noreturn]] void value_error(const std::string& message);
@@ -77,6 +73,22 @@ void require_exact_type(py::handle value, const char* argument, const char* buil
 // Exact type test of a value read back (a typed property's getter result):
 // like `require_exact_type`, raising `unexpected_type`.
 void require_exact_result(py::handle value, py::handle expected, bool none_ok);
+
+// A refused prop, in the words of the package's prop checks:
+//     "<where>: invalid type for '<prop>': expected <expected>, got int (3)"
+//     "<where>: invalid value for '<prop>': 'huge' (expected <expected>)"
+// `where` is the widget's package path ("velkin.material.chip"). A value
+// held by a `State` (`held`) is given as "State holding int (3)". The value
+// is shown by its `repr`, cut short past 200 characters, or by its type
+// alone when `repr` fails: the message never fails to be made.
+[[noreturn]] void invalid_type(const std::string& where, const char* prop, const std::string& expected,
+                               py::handle value, bool held = false);
+[[noreturn]] void invalid_value(const std::string& where, const char* prop, const std::string& expected,
+                                py::handle value, bool held = false);
+// The same, for a value found unusable when it was tried: `cause` (the
+// error trying it raised) becomes the refusal's `__cause__`.
+[[noreturn]] void invalid_value(const std::string& where, const char* prop, const std::string& expected,
+                                py::handle value, py::error_already_set& cause);
 
 // Writes `text` and a line feed to the current `sys.stdout`.
 void print_line(const std::string& text);

@@ -13,7 +13,8 @@
 // A table may also check the value a `State` holds (`StateValues::Checked`),
 // when the `State` is given and again whenever it changes, since the
 // handlers re-run the setter: against the prop's accepted types other than
-// `State` and its allowed values, with the wrapper's message. A predicate is
+// `State` and its allowed values, refused with `vk::invalid_type` or
+// `vk::invalid_value` ("... got State holding int (3)"). A predicate is
 // not applied: it bounds what may be given, while a `State` may move a prop
 // to any value of its type that the widget shows as it can (a count of 0, a
 // page past the last). In a prop that admits None, a value that tests false
@@ -109,7 +110,7 @@ public:
     static void disconnect_connected(py::handle self, py::handle connected);
 
 private:
-    static py::dict validation(ClassBuilder& cls, const Prop& p, const std::string& file_path, bool for_state_value);
+    static py::dict validation(ClassBuilder& cls, const Prop& p, const std::string& file_path);
 
     std::string file_path_;
     std::vector<Prop> props_;
@@ -144,14 +145,13 @@ private:
     std::unique_ptr<py::error_already_set> first_;
 };
 
-// A callback prop's value, when it is a callable that tests true, must take
-// `count` positional arguments, as the widget calls it: one whose signature
-// says it cannot is refused with the TypeError "<file_path>: invalid
-// callable for '<name>': expected one that takes <count> positional
-// argument(s), got <type> (<repr>)". A callable without a signature Python
-// can read passes, and so does anything that is not callable (the type
-// check speaks for it).
-void require_arity(const char* file_path, const char* name, py::handle value, int count);
+// A callback prop's value (`held`: the value of the `State` given for it),
+// when it is a callable that tests true, must take `count` positional arguments,
+// as the widget calls it: one whose signature says it cannot is refused with
+// `vk::invalid_value` ("... (expected a callable that takes 2 positional
+// arguments)"). A callable without a signature Python can read passes, and
+// so does anything that is not callable (the type check speaks for it).
+void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held = false);
 
 // The current value of a prop: `self._get_<prop>()` through the instance, so
 // a subclass may override the getter.

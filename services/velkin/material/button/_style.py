@@ -1,15 +1,18 @@
 """Style sheets shared by Button and IconButton."""
 
 import inspect
+from collections.abc import Collection
+from typing import Literal
 
+from qtpy.QtCore import QSize
 from qtpy.QtGui import QColor
 
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
-from velkin.material.styles.create_theme.palette import COLOR_NAMES
+from velkin.material.styles.create_theme.palette import COLOR_NAMES, Palette
 
-__all__ = ["SIZES", "VARIANTS", "COLORS", "check_type", "check_choice", "check_callback", "button_qss",
-           "corner_radius"]
+__all__ = ["SIZES", "VARIANTS", "COLORS", "Size", "Variant", "check_type", "check_choice", "check_callback",
+           "button_qss", "corner_radius"]
 
 # size -> (height, font size, horizontal padding, icon size), all in pixels
 SIZES = {
@@ -20,22 +23,28 @@ SIZES = {
 VARIANTS = ("text", "outlined", "contained", "soft")
 COLORS = ("standard", *COLOR_NAMES, "inherit")
 
+# The same choices, as the buttons' annotations name them.
+Size = Literal["small", "medium", "large"]
+Variant = Literal["text", "outlined", "contained", "soft"]
 
-def _given(value):
-    """``int (3)``: a refused value, by its type and repr (its type alone when the repr fails)."""
+
+def _shown(value: object) -> str:
+    """``repr(value)``, cut short past 200 characters; "<unprintable>" when it fails."""
     try:
-        return f"{type(value).__name__} ({value!r})"
+        text = repr(value)
     except Exception:
-        return type(value).__name__
+        return "<unprintable>"
+    return text if len(text) <= 200 else text[:200] + "..."
 
 
-def check_type(name, value, types, expected):
+def check_type(name: str, value: object, types: type | tuple[type, ...], expected: str) -> None:
     """Refuses ``value`` for the prop ``name`` unless it is an instance of ``types``."""
     if not isinstance(value, types):
-        raise TypeError(f"velkin.material.button: invalid type for {name!r}: expected {expected}, got {_given(value)}")
+        raise TypeError(f"velkin.material.button: invalid type for {name!r}: expected {expected}, "
+                        f"got {type(value).__name__} ({_shown(value)})")
 
 
-def check_callback(name, value):
+def check_callback(name: str, value: object) -> None:
     """Refuses ``value`` for the prop ``name`` unless it is None or a callable that takes no argument."""
     if value is None:
         return
@@ -48,19 +57,19 @@ def check_callback(name, value):
     try:
         signature.bind()
     except TypeError:
-        raise TypeError(f"velkin.material.button: invalid callable for {name!r}: expected one that takes no "
-                        f"argument, got {_given(value)}") from None
+        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {_shown(value)} "
+                         "(expected a callable that takes 0 positional arguments)") from None
 
 
-def check_choice(name, value, choices):
+def check_choice(name: str, value: object, choices: Collection[object]) -> None:
     """Refuses ``value`` for the prop ``name`` unless it is a text among ``choices``."""
     check_type(name, value, str, "str")
     if value not in choices:
-        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {value!r} "
+        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {_shown(value)} "
                          f"(expected one of {', '.join(map(repr, choices))})")
 
 
-def corner_radius(sx, size, default):
+def corner_radius(sx: object, size: QSize, default: float) -> float:
     """The corner radius, in pixels, of a button of ``size`` (a ``QSize``) whose ``sx`` may set "border-radius".
 
     A length in px (``18``, ``"18px"``) or a percentage of the shorter side is
@@ -93,7 +102,8 @@ def _mix(color, base, amount):
     return mixed.name().upper()
 
 
-def button_qss(palette, *, variant, color, selected, radius, font_size, padding, sx=None, icon_only=False):
+def button_qss(palette: Palette, *, variant: str, color: str, selected: bool, radius: int, font_size: int,
+               padding: int | str, sx: object = None, icon_only: bool = False) -> tuple[str, str]:
     """Return ``(style sheet, foreground colour)`` for one button look.
 
     An ``icon_only`` button of the "soft" variant shows its tinted disc only

@@ -1,13 +1,15 @@
 """Text button in the theme's colours."""
 
+from typing import Any
+
 from qtpy.QtCore import QSize, Qt, Slot
-from qtpy.QtGui import QIcon, QPixmap
+from qtpy.QtGui import QIcon, QPaintEvent, QPixmap
 from qtpy.QtWidgets import QPushButton, QWidget
 
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, button_qss, check_choice, check_type, corner_radius
+from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_choice, check_type, corner_radius
 
 __all__ = ["Button"]
 
@@ -32,8 +34,9 @@ class Button(QPushButton):
     Focused from the keyboard, it shows the package's focus ring.
     """
 
-    def __init__(self, *, text="", size="medium", variant="text", color="standard", sx=None,
-                 disabled=False, selected=False, startIcon=None, parent=None):
+    def __init__(self, *, text: str = "", size: Size = "medium", variant: Variant = "text", color: str = "standard",
+                 sx: dict[str, Any] | None = None, disabled: bool = False, selected: bool = False,
+                 startIcon: QIcon | QPixmap | None = None, parent: QWidget | None = None) -> None:
         check_type("text", text, str, "str")
         check_choice("size", size, SIZES)
         check_choice("variant", variant, VARIANTS)
@@ -62,16 +65,16 @@ class Button(QPushButton):
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
 
-    def is_selected(self):
+    def is_selected(self) -> bool:
         return self._selected
 
-    def set_selected(self, flag):
+    def set_selected(self, flag: bool) -> None:
         flag = bool(flag)
         if flag != self._selected:
             self._selected = flag
             self._apply_style()
 
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         super().paintEvent(event)
         if self.hasFocus():
             paint_focus_ring(self, radius=corner_radius(self._sx, self.size(), 4))

@@ -1,14 +1,17 @@
 """Round button showing one icon."""
 
+from collections.abc import Callable
+from typing import Any
+
 from qtpy.QtCore import QSize, Qt, Slot
-from qtpy.QtGui import QIcon
+from qtpy.QtGui import QIcon, QPaintEvent
 from qtpy.QtWidgets import QPushButton, QWidget
 
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.py_iconify import Iconify
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, button_qss, check_callback, check_choice, check_type
+from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_callback, check_choice, check_type
 
 __all__ = ["IconButton"]
 
@@ -34,8 +37,9 @@ class IconButton(QPushButton):
     ring.
     """
 
-    def __init__(self, *, icon=None, size="medium", variant="text", color="standard",
-                 disabled=False, onClick=None, parent=None):
+    def __init__(self, *, icon: Iconify | QIcon | str | None = None, size: Size = "medium", variant: Variant = "text",
+                 color: str = "standard", disabled: bool = False, onClick: Callable[[], Any] | None = None,
+                 parent: QWidget | None = None) -> None:
         check_type("icon", icon, (Iconify, QIcon, str, type(None)), "Iconify | QIcon | str | None")
         check_choice("size", size, SIZES)
         check_choice("variant", variant, VARIANTS)
@@ -59,7 +63,7 @@ class IconButton(QPushButton):
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
 
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         super().paintEvent(event)
         if self.hasFocus():
             paint_focus_ring(self, radius=min(self.width(), self.height()) / 2)
