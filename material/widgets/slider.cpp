@@ -2,7 +2,10 @@
 // and carries an animated round `SliderHandle`; `ClickableSlider`, a native
 // QSlider whose value jumps to the pressed point; and `HollowHandleStyle`, a
 // proxy style that draws a horizontal slider as a flat two-colour groove
-// with a ring handle. Colours come from the theme at paint time.
+// with a ring handle. Colours come from the theme at paint time. Each shows
+// the package's focus ring while focus came by keyboard: around the handle
+// of the painted slider and of the hollow style, around the whole native
+// slider.
 #include <cmath>
 
 #include "velkin/core.h"
@@ -19,6 +22,8 @@ namespace {
 vk::Globals G;
 
 constexpr int kHandleSide = 22;
+// Corner radius of the ring around a whole native slider.
+constexpr double kFocusRadius = 4.0;
 
 // A Qt enum member, held for the life of the process: call it only to
 // initialise a function-local static, so it is looked up once.
@@ -88,6 +93,12 @@ void handle_released(py::object self, py::object) {
 
 py::object antialiasing() { return G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n); }
 
+py::object theme_palette() { return G("useTheme")().attr("palette"_n); }
+
+// The slider carrying a handle: the handle never takes focus itself, it
+// shows the focus of the slider it belongs to.
+py::object owning_widget(py::handle handle) { return G("QWidget").attr("parentWidget"_n)(handle); }
+
 void paint_handle(py::object self, py::object) {
     vk::ActivePainter painter(G("QPainter"), self, antialiasing());
     const bool dark = vk::truthy(G("isDarkTheme")());
@@ -98,6 +109,10 @@ void paint_handle(py::object self, py::object) {
     painter("setBrush", G("themeColor")());
     const double r = vk::real_number(self.attr("radius"_n));
     painter("drawEllipse", rect_f(slider::dot_rect(kHandleSide / 2.0, r)));
+    py::object owner = owning_widget(self);
+    if (!owner.is_none() && vk::shows_keyboard_focus(owner)) {
+        vk::draw_focus_ring(painter.object(), self.attr("rect"_n)(), theme_palette(), kHandleSide / 2.0);
+    }
 }
 
 void define_slider_handle(vk::Module& m) {
@@ -300,10 +315,16 @@ void clickable_pressed(vk::Call& c) {
     self.attr("clicked"_n).attr("emit"_n)(call_method(self, "value"));
 }
 
+void clickable_paint(vk::Call& c) {
+    c.super().attr("paintEvent"_n)(c[1]);
+    vk::paint_focus_ring(c[0], theme_palette(), kFocusRadius);
+}
+
 void define_clickable_slider(vk::Module& m) {
     vk::ClassBuilder cls(m, "ClickableSlider", {G("QSlider")}, kClickableDoc, __FILE__);
     cls.attr("clicked", G("Signal")(int_type()));
     cls.def_override("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", clickable_pressed);
+    cls.def_override("paintEvent", {arg("e")}, "", clickable_paint);
     cls.finish();
 }
 
@@ -423,6 +444,15 @@ void draw_complex_control(vk::Call& c) {
         painter.attr("setBrush"_n)(color);
         painter.attr("drawEllipse"_n)(handle);
     }
+
+    // Qt marks the option for a slider holding focus that came by keyboard.
+    py::object state = opt.attr("state"_n);
+    py::object flags = G("QStyle").attr("StateFlag"_n);
+    if (vk::truthy(state & flags.attr("State_HasFocus"_n)) &&
+        vk::truthy(state & flags.attr("State_KeyboardFocusChange"_n))) {
+        const double side = static_cast<double>(int_call(handle, "width"));
+        vk::draw_focus_ring(painter, handle, theme_palette(), side / 2);
+    }
 }
 
 void define_hollow_handle_style(vk::Module& m) {
@@ -452,6 +482,7 @@ VELKIN_MODULE(slider, m) {
     m.import_names("qtpy.QtWidgets", {"QProxyStyle", "QSlider", "QStyle", "QStyleOptionSlider", "QWidget"});
     m.import_names("velkin.common.style_sheet", {"themeColor", "isDarkTheme"});
     m.import_names("velkin.common.overload", {"singledispatchmethod"});
+    m.import_names("velkin.material.styles", {"useTheme"});
     G.bind(m);
     define_slider_handle(m);
     define_slider(m);

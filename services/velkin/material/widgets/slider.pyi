@@ -49,6 +49,7 @@ class ClickableSlider(QSlider):
     """A slider can be clicked """
     clicked: ClassVar[Signal]  # clicked(int)
     def mousePressEvent(self, e: QMouseEvent): ...
+    def paintEvent(self, e): ...
     staticMetaObject: ClassVar[QMetaObject]
 
 
