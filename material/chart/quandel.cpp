@@ -30,7 +30,10 @@ Arguments:
     width, height (int, a text such as "240" or "240px", or None): fix the
         widget's size when set.
     options (dict or None): "labels" (list of str) around the circle,
-        "colors" (list of colours) for the area.
+        "colors" (list of colours) for the area. Without colours the area
+        takes the first palette colour that reads at 3:1 on the paper of
+        both modes (primary main in light mode, primary darker in dark mode,
+        in the default theme), and keeps it when the mode changes.
     key (str or None): accepted, not used.
     title (str, State or callable, or None): the chart's title; a State shows
         its value, a callable its result.
@@ -149,14 +152,31 @@ py::object create_radial_axis(py::object self) {
     return axis;
 }
 
+// The theme's colour for an area: the first colour of the palette, in
+// palette order, that reads at 3:1 on the paper of every mode, since the area
+// keeps its colour when the mode changes; the primary colour when none does.
+py::object theme_area_colour(py::object self) {
+    py::object theme = self.attr("theme"_n);
+    py::object palette = theme.attr("palette"_n);
+    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(G("QColor"), theme);
+    for (const char* group : chart::colour_groups()) {
+        py::object shades = palette.attr(vk::name(group));
+        for (const char* shade : chart::colour_shades()) {
+            py::object colour = shades.attr(vk::name(shade));
+            if (chart::readable_colour(G("QColor"), colour, backgrounds)) return colour;
+        }
+    }
+    return palette.attr("primary"_n).attr("main"_n);
+}
+
 // The colour of an area of `n` values. The list's length is read once: the
 // entry is picked by it, and a list that no longer has that entry fails on
 // the lookup. An empty list has no entry to cycle through: the area takes the
-// default colour.
+// theme's colour.
 py::object area_colour(py::object self, std::size_t n) {
     py::object colours = self.attr("options"_n).attr("get"_n)("colors"_n);
     const std::size_t k = colours.is_none() ? 0 : py::len(colours);
-    if (k == 0) return self.attr("theme"_n).attr("palette"_n).attr("primary"_n).attr("main"_n);
+    if (k == 0) return theme_area_colour(self);
     return colours[py::int_(polar::colour_position(n, k))];
 }
 

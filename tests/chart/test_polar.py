@@ -6,7 +6,8 @@ import math
 import pytest
 import shiboken6
 from qtpy.QtCharts import QAreaSeries, QCategoryAxis, QChartView, QPolarChart, QValueAxis
-from qtpy.QtCore import QCoreApplication, QEvent, Qt
+from qtpy.QtCore import QCoreApplication, QEvent, QPointF, Qt
+from qtpy.QtGui import QColor
 from qtpy.QtWidgets import QVBoxLayout, QWidget
 
 from velkin.hooks import State
@@ -15,7 +16,7 @@ from velkin.material.chart import quandel
 from velkin.material.chart.quandel import ChartPolarArea
 from velkin.material.styles import useTheme
 
-from chart_helpers import name
+from chart_helpers import contrast_ratio, name
 
 
 def area(w):
@@ -128,6 +129,24 @@ def test_area_colour(polar, options, n, colour):
     expected = colour or name(useTheme().palette.primary.main)
     assert area(w).brush().color().name() == area(w).pen().color().name() == expected
     assert area(w).pen().width() == 0
+
+
+@pytest.mark.parametrize("mode, shade", [("light", "main"), ("dark", "darker")])
+def test_the_theme_colour_reads_on_the_paper_of_both_modes(qtbot, polar, mode, shade):
+    # The first palette colour, in palette order, that keeps 3:1 when the mode changes under the area.
+    useTheme().set_mode(mode)
+    colour = QColor(getattr(useTheme().palette.primary, shade))
+    w = polar(series=[4, 8, 6, 9], options={"labels": ["N", "E", "S", "W"]})
+    assert area(w).brush().color() == colour
+    w.resize(360, 360)
+    with qtbot.waitExposed(w):
+        w.show()
+    for _ in range(2):
+        image = w.grab().toImage()
+        centre = w.chart_view.mapFromScene(w.chart.mapToPosition(QPointF(0, 2), area(w)))
+        assert image.pixelColor(centre) == colour
+        assert contrast_ratio(colour, QColor(useTheme().palette.background.paper)) >= 3
+        useTheme().toggle_mode()
 
 
 def test_the_colour_list_is_read_only_for_an_area(polar):

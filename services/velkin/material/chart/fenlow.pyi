@@ -22,6 +22,15 @@ class Fenlow(QWidget):
         title (str, State or callable, or None): the chart's title; a State shows
             its value, a callable its result.
 
+    Each bar set takes a colour drawn at random from the theme palette's shades
+    that read at 3:1 or better on the paper of both modes, one no earlier set of
+    the chart has taken; bars keep their colours when the mode changes. In the
+    default theme that leaves 8 colours for a chart built in light mode (primary
+    main, secondary light, success main, warning main and dark, error main and
+    light, info main) and 7 in dark mode (primary darker, secondary dark, success
+    dark, warning darker, error main and dark, info dark). Further sets take
+    those colours again, in that order.
+
     Further positional and named arguments are passed to QWidget (`parent=`, Qt
     properties by name). Entries of `series` that cannot be drawn are reported on
     standard output and skipped.

@@ -15,7 +15,10 @@ class ChartPolarArea(QWidget):
         width, height (int, a text such as "240" or "240px", or None): fix the
             widget's size when set.
         options (dict or None): "labels" (list of str) around the circle,
-            "colors" (list of colours) for the area.
+            "colors" (list of colours) for the area. Without colours the area
+            takes the first palette colour that reads at 3:1 on the paper of
+            both modes (primary main in light mode, primary darker in dark mode,
+            in the default theme), and keeps it when the mode changes.
         key (str or None): accepted, not used.
         title (str, State or callable, or None): the chart's title; a State shows
             its value, a callable its result.

@@ -4,8 +4,9 @@ import weakref
 
 from qtpy.QtCore import QCoreApplication, QObject, Signal
 from qtpy.QtGui import QGuiApplication
+from qtpy.QtWidgets import QApplication
 
-from .app_palette import create_app_palette
+from .app_palette import create_app_palette, create_check_box_palette
 from .create_theme.components.defaults import create_components
 from .create_theme.palette import MODES, create_palette
 from .create_theme.typography import create_typography
@@ -24,8 +25,9 @@ class Theme:
 
     The shared theme (``useTheme()``) also colours the application: from its
     first use with a ``QApplication`` and on every mode change it sets the
-    application palette to its mode, so plain windows, dialogs and Qt's own
-    widgets match the themed ones. An application that keeps a palette of its
+    application palette to its mode (and a class palette for ``QCheckBox``, so
+    that a check box's frame reads on the window), so plain windows, dialogs
+    and Qt's own widgets match the themed ones. An application that keeps a palette of its
     own sets ``apply_app_palette = False``: the palette the application had
     before comes back, and the theme leaves it alone from then on. A palette
     set on a single widget is never touched either way.
@@ -47,6 +49,15 @@ class Theme:
     @property
     def mode(self):
         return self.palette.mode
+
+    @property
+    def paper_colors(self):
+        """The ``background.paper`` colour of every mode, light first.
+
+        A colour drawn on the paper that must stay readable when the mode
+        changes (a chart's bars) is measured against each of these.
+        """
+        return _PAPER_COLORS
 
     def spacing(self, n=1):
         """Return ``n`` spacing units (8 px each) as whole pixels."""
@@ -104,9 +115,15 @@ class Theme:
             return
         mode = self.palette.mode
         if mode not in self._app_palettes:
-            self._app_palettes[mode] = create_app_palette(self.palette)
-        QGuiApplication.setPalette(self._app_palettes[mode])
+            whole = create_app_palette(self.palette)
+            self._app_palettes[mode] = whole, create_check_box_palette(whole)
+        whole, check_boxes = self._app_palettes[mode]
+        QGuiApplication.setPalette(whole)  # Qt drops the class palettes set before
+        if isinstance(app, QApplication):
+            QApplication.setPalette(check_boxes, "QCheckBox")
 
+
+_PAPER_COLORS = tuple(create_palette(mode).background.paper for mode in MODES)
 
 _theme = None
 
