@@ -84,6 +84,15 @@ namespace {
     throw py::error_already_set();
 }
 
+// The name of `value`'s type, as `type(value).__name__` gives it.
+std::string type_name(py::handle value) {
+    PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
+    if (!name) throw py::error_already_set();
+    std::string out = printable(name);
+    Py_DECREF(name);
+    return out;
+}
+
 }  // namespace
 
 void type_error(const std::string& message) { raise(PyExc_TypeError, message); }
@@ -118,6 +127,45 @@ py::handle builtin(const char* builtin_name) {
 
 void require_exact_type(py::handle value, const char* argument, const char* builtin_name, bool none_ok) {
     require_exact_type(value, argument, builtin(builtin_name), none_ok);
+}
+
+namespace {
+
+constexpr std::size_t kReprLimit = 200;
+
+// `repr(value)`, cut to kReprLimit bytes at a character boundary; the type's
+// name in angle brackets when the repr itself fails.
+std::string short_repr(py::handle value) {
+    PyObject* pending = PyErr_GetRaisedException();
+    PyObject* repr = PyObject_Repr(value.ptr());
+    std::string out;
+    if (repr) {
+        out = printable(repr);
+        Py_DECREF(repr);
+    } else {
+        PyErr_Clear();  // the caller's broken __repr__ must not replace the refusal
+        out = "<" + type_name(value) + ">";
+    }
+    PyErr_SetRaisedException(pending);
+    if (out.size() > kReprLimit) {
+        std::size_t cut = kReprLimit;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out = out.substr(0, cut) + "...";
+    }
+    return out;
+}
+
+}  // namespace
+
+void invalid_prop_type(const std::string& module, const std::string& prop, const std::string& expected,
+                       py::handle value) {
+    type_error(module + ": invalid type for '" + prop + "': expected " + expected + ", got " + type_name(value) +
+               " (" + short_repr(value) + ")");
+}
+
+void invalid_prop_value(const std::string& module, const std::string& prop, const std::string& expected,
+                        py::handle value) {
+    value_error(module + ": invalid value for '" + prop + "': " + short_repr(value) + " (expected " + expected + ")");
 }
 
 void unexpected_type(const char* expected, py::handle value) {

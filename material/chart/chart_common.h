@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "velkin/core.h"
@@ -19,6 +20,25 @@ inline py::object title_text(py::object title, py::handle state_class) {
     else if (py::isinstance<py::function>(title)) title = title();
     else return title;
     return vk::truthy(title) ? py::str(title) : py::object(py::str(""));
+}
+
+// The title a chart can show: a text, a State, a callable, or none.
+inline void check_title(const char* module, py::handle title, py::handle state_class) {
+    if (title.is_none() || py::isinstance<py::str>(title) || vk::is_instance(title, state_class) ||
+        py::isinstance<py::function>(title)) {
+        return;
+    }
+    vk::invalid_prop_type(module, "title", "str | State | Callable | None", title);
+}
+
+// A list of labels: none, or a list of texts.
+inline void check_labels(const char* module, const std::string& name, py::handle labels) {
+    if (labels.is_none()) return;
+    bool texts = py::isinstance<py::list>(labels);
+    if (texts) {
+        for (auto label : vk::snapshot(labels)) texts = texts && py::isinstance<py::str>(label);
+    }
+    if (!texts) vk::invalid_prop_type(module, name, "list of str | None", labels);
 }
 
 // `owner.<type>.<value>`, e.g. `Qt.AlignmentFlag.AlignTop`.

@@ -28,12 +28,14 @@ const char* const kClassDoc = R"(Bar chart of named series over a row of categor
 Arguments:
     dir (str, default "ltr"): accepted, not used.
     type (str, default "line"): "barPercent" stacks each category's bars to
-        100 %; any other text draws grouped bars.
+        100 %; any other text (the default "line" included) draws grouped
+        bars.
     series (list of dicts or None): each {"name": str, "data": [numbers]}
         becomes one bar set, one value per category.
     width, height (str, int or None): stored, not used.
     options (dict or None): "categories" (list of str), or
-        {"xaxis": {"categories": [...]}}, labels the bottom axis.
+        {"xaxis": {"categories": [...]}}, labels the bottom axis; other
+        keys are ignored.
     key (str or None): accepted, not used.
     title (str, State or callable, or None): the chart's title; a State shows
         its value, a callable its result.
@@ -48,17 +50,37 @@ dark, warning darker, error main and dark, info dark). Further sets take
 those colours again, in that order.
 
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
-properties by name). Entries of `series` that cannot be drawn are reported on
-standard output and skipped.)";
+properties by name). An argument of another type, a title that is not a
+text, State or callable, and category labels that are not a list of texts
+are refused with a TypeError naming them. Entries of `series` that cannot be
+drawn are reported on standard output, one line each, and skipped.)";
 
 // ---------------------------------------------------------------- construction
 
+const char* const kModule = "velkin.material.chart.fenlow";
+
+// The category labels the option map may hold, checked where the chart would
+// hand them to Qt.
+void check_options(py::handle options) {
+    if (options.is_none()) return;
+    py::dict map = py::reinterpret_borrow<py::dict>(options);
+    chart::check_labels(kModule, "options[\"categories\"]", map.attr("get"_n)("categories"_n));
+    py::object xaxis = map.attr("get"_n)("xaxis"_n);
+    if (xaxis.is_none()) return;
+    if (!py::isinstance<py::dict>(xaxis)) vk::invalid_prop_type(kModule, "options[\"xaxis\"]", "dict | None", xaxis);
+    chart::check_labels(kModule, "options[\"xaxis\"][\"categories\"]", xaxis.attr("get"_n)("categories"_n));
+}
+
+// The arguments' types first, then what the chart could not show. Problems
+// in the series data are not refused: they are reported while building.
 void check_arguments(const vk::Call& c) {
     vk::require_exact_type(c[1], "dir", "str", false);
     vk::require_exact_type(c[2], "type", "str", false);
     vk::require_exact_type(c[3], "series", "list", true);
     vk::require_exact_type(c[6], "options", "dict", true);
     vk::require_exact_type(c[7], "key", "str", true);
+    chart::check_title(kModule, c[8], G("State"));
+    check_options(c[6]);
 }
 
 void construct(vk::Call& c) {

@@ -62,6 +62,11 @@ void define_probe(vk::Module& m) {
         vk::require_exact_type(c[1], "value", py::type::of(py::str()), true);
         return c[1];
     });
+    cls.def("refuse", {arg("kind"), arg("value")}, "Refuses `value` as the prop 'size' of velkin.probe.",
+            [](py::object, py::object kind, py::object value) {
+                if (kind.equal(py::str("type"))) vk::invalid_prop_type("velkin.probe", "size", "int | None", value);
+                vk::invalid_prop_value("velkin.probe", "size", "a size from 0 to 10", value);
+            });
     cls.def("say", {arg("text")}, "Writes a diagnostic line.", [](py::object, py::object text) {
         vk::print_line(text.cast<std::string>());
     });

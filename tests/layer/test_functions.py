@@ -43,6 +43,29 @@ def test_binding_errors_use_python_texts(probe, qapp, call, message):
     assert str(info.value) == message
 
 
+class BrokenRepr:
+    def __repr__(self):
+        raise RuntimeError("no repr")
+
+
+@pytest.mark.parametrize(
+    "kind, value, error, message",
+    [
+        ("type", "big", TypeError, "velkin.probe: invalid type for 'size': expected int | None, got str ('big')"),
+        ("value", -3, ValueError, "velkin.probe: invalid value for 'size': -3 (expected a size from 0 to 10)"),
+        ("type", BrokenRepr(), TypeError,
+         "velkin.probe: invalid type for 'size': expected int | None, got BrokenRepr (<BrokenRepr>)"),
+        ("value", "\udc80", ValueError, "velkin.probe: invalid value for 'size': '\\udc80' (expected a size from 0 to 10)"),
+        ("type", "é" * 300, TypeError,
+         "velkin.probe: invalid type for 'size': expected int | None, got str ('" + "é" * 99 + "...)"),
+    ],
+)
+def test_refused_props_name_the_module_the_prop_and_the_value(probe, qapp, kind, value, error, message):
+    with pytest.raises(error) as info:
+        probe.Probe().refuse(kind, value)
+    assert str(info.value) == message and info.value.__context__ is None
+
+
 def test_errors_name_the_cpp_function_in_the_traceback(probe, qapp):
     p = probe.Probe()
     for method, kind, text in [(p.fail_python, ValueError, "bad value"), (p.fail_cpp, RuntimeError, r"c\+\+ failure")]:

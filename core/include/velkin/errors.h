@@ -66,6 +66,17 @@ py::handle builtin(const char* name);
 // The same against a builtin type named by its text ("str", "list", "dict").
 void require_exact_type(py::handle value, const char* argument, const char* builtin, bool none_ok);
 
+// A prop (or a key of a prop's map) that can never work, refused when the
+// widget is built, in the words of the package's prop checks:
+//     "<module>: invalid type for '<prop>': expected <expected>, got <type> (<repr>)"   (TypeError)
+//     "<module>: invalid value for '<prop>': <repr> (expected <expected>)"            (ValueError)
+// The repr is cut to 200 characters; a value whose repr fails is shown by its
+// type alone.
+[[noreturn]] void invalid_prop_type(const std::string& module, const std::string& prop, const std::string& expected,
+                                    py::handle value);
+[[noreturn]] void invalid_prop_value(const std::string& module, const std::string& prop, const std::string& expected,
+                                     py::handle value);
+
 // "Expected <expected>, got <type of value>": a value read back is not of
 // its declared type.
 [[noreturn]] void unexpected_type(const char* expected, py::handle value);

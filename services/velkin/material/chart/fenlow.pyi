@@ -12,12 +12,14 @@ class Fenlow(QWidget):
     Arguments:
         dir (str, default "ltr"): accepted, not used.
         type (str, default "line"): "barPercent" stacks each category's bars to
-            100 %; any other text draws grouped bars.
+            100 %; any other text (the default "line" included) draws grouped
+            bars.
         series (list of dicts or None): each {"name": str, "data": [numbers]}
             becomes one bar set, one value per category.
         width, height (str, int or None): stored, not used.
         options (dict or None): "categories" (list of str), or
-            {"xaxis": {"categories": [...]}}, labels the bottom axis.
+            {"xaxis": {"categories": [...]}}, labels the bottom axis; other
+            keys are ignored.
         key (str or None): accepted, not used.
         title (str, State or callable, or None): the chart's title; a State shows
             its value, a callable its result.
@@ -32,8 +34,10 @@ class Fenlow(QWidget):
     those colours again, in that order.
 
     Further positional and named arguments are passed to QWidget (`parent=`, Qt
-    properties by name). Entries of `series` that cannot be drawn are reported on
-    standard output and skipped.
+    properties by name). An argument of another type, a title that is not a
+    text, State or callable, and category labels that are not a list of texts
+    are refused with a TypeError naming them. Entries of `series` that cannot be
+    drawn are reported on standard output, one line each, and skipped.
     """
     axis_x: QBarCategoryAxis
     axis_y: QValueAxis
