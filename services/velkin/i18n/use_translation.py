@@ -6,6 +6,8 @@ as ``"Go to page {page}"`` is returned translated but not formatted.
 
 from qtpy.QtCore import QObject, Signal
 
+from velkin.common.lasting import Lasting
+
 __all__ = ["TEXTS", "I18n", "i18n", "translate"]
 
 # Each known text by its English wording, with its French and Vietnamese
@@ -32,14 +34,32 @@ TEXTS = {
 }
 
 
-class I18n(QObject):
-    """Holds the current language; ``langChanged`` follows every switch."""
-
+class _LanguageSignals(QObject):
     langChanged = Signal()
 
+
+class I18n:
+    """Holds the current language; ``langChanged`` follows every switch.
+
+    ``langChanged`` is the Qt signal of a ``QObject`` that the translator
+    keeps for it (other members of ``QObject``, such as ``receivers``, are
+    that object's too). It outlives the ``QApplication``: deleting the
+    application and making another gives a new one, which the widgets of the
+    new application connect to.
+    """
+
     def __init__(self, language="en"):
-        super().__init__()
         self._language = language
+        self._signals = Lasting(_LanguageSignals)
+
+    @property
+    def langChanged(self):
+        return self._signals.get().langChanged
+
+    def __getattr__(self, name):
+        if name.startswith("_"):
+            raise AttributeError(name)
+        return getattr(self._signals.get(), name)
 
     @property
     def language(self):
@@ -54,8 +74,9 @@ class I18n(QObject):
             raise ValueError(f"unknown language {code!r} (expected one of {', '.join(TEXTS)})")
         if code == self._language:
             return
+        changed = self.langChanged  # made again first if its application has gone, so nothing fails after the switch
         self._language = code
-        self.langChanged.emit()
+        changed.emit()
 
     def translate(self, text):
         if callable(text):

@@ -6,6 +6,8 @@ from qtpy.QtCore import QCoreApplication, QObject, Signal
 from qtpy.QtGui import QGuiApplication
 from qtpy.QtWidgets import QApplication
 
+from velkin.common.lasting import Lasting
+
 from .app_palette import create_app_palette, create_check_box_palette
 from .create_theme.components.defaults import create_components
 from .create_theme.palette import MODES, create_palette
@@ -31,20 +33,31 @@ class Theme:
     own sets ``apply_app_palette = False``: the palette the application had
     before comes back, and the theme leaves it alone from then on. A palette
     set on a single widget is never touched either way.
+
+    The theme outlives the application: after its ``QApplication`` is
+    deleted and another made, the shared theme colours the new one at its
+    next use, and widgets built there follow its mode changes.
     """
 
     def __init__(self, mode="light"):
-        self.signal = ThemeSignal()
+        self._signal = Lasting(ThemeSignal)
         self.typography = create_typography()
         self._apply_app_palette = False
         self._app = None  # a weak reference to the application whose palette is ours
         self._app_palette_before = None
         self._app_palettes = {}
-        self._build(mode)
-
-    def _build(self, mode):
         self.palette = create_palette(mode)
         self.components = create_components(self.palette)
+
+    @property
+    def signal(self):
+        """The ``ThemeSignal`` whose ``changed`` follows every mode change.
+
+        It outlives the ``QApplication``: deleting the application and
+        making another gives a new one, which the widgets of the new
+        application connect to.
+        """
+        return self._signal.get()
 
     @property
     def mode(self):
@@ -72,9 +85,14 @@ class Theme:
             raise ValueError(f"unknown theme mode {mode!r} (expected 'light' or 'dark')")
         if mode == self.palette.mode:
             return
-        self._build(mode)
+        # Everything that can fail comes first, so a switch does all its steps or none.
+        signal = self.signal
+        palette = create_palette(mode)
+        components = create_components(palette)
+        self._app_palettes_for(palette)
+        self.palette, self.components = palette, components
         self._colour_app(again=True)
-        self.signal.changed.emit()
+        signal.changed.emit()
 
     def toggle_mode(self):
         self.set_mode("dark" if self.palette.mode == "light" else "light")
@@ -98,8 +116,16 @@ class Theme:
         self._app = self._app_palette_before = None
 
     def _app_is_coloured(self):
-        """True while the application palette is the theme's (a cheap check for ``useTheme``)."""
-        return self._app is not None and self._app() is not None
+        """True while the palette of the running application is the theme's (a cheap check for ``useTheme``)."""
+        return self._app is not None and self._app() is QCoreApplication.instance()
+
+    def _app_palettes_for(self, palette):
+        """The application palette and the check box palette of a theme palette's mode, made once per mode."""
+        mode = palette.mode
+        if mode not in self._app_palettes:
+            whole = create_app_palette(palette)
+            self._app_palettes[mode] = whole, create_check_box_palette(whole)
+        return self._app_palettes[mode]
 
     def _colour_app(self, again=False):
         """Sets the palette of a newly seen application, or with ``again`` of the one already coloured."""
@@ -113,11 +139,7 @@ class Theme:
             self._app_palette_before = QGuiApplication.palette()
         elif not again:
             return
-        mode = self.palette.mode
-        if mode not in self._app_palettes:
-            whole = create_app_palette(self.palette)
-            self._app_palettes[mode] = whole, create_check_box_palette(whole)
-        whole, check_boxes = self._app_palettes[mode]
+        whole, check_boxes = self._app_palettes_for(self.palette)
         QGuiApplication.setPalette(whole)  # Qt drops the class palettes set before
         if isinstance(app, QApplication):
             QApplication.setPalette(check_boxes, "QCheckBox")
