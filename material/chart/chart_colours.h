@@ -11,7 +11,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,9 +38,17 @@ struct Rgba {
     int red, green, blue, alpha = 255;
 };
 
+// The linear light of one 8-bit sRGB channel, looked up in a table made once.
 inline double channel_luminance(int value) {
-    const double v = static_cast<double>(value) / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    static const auto table = [] {
+        std::array<double, 256> out{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = static_cast<double>(i) / 255.0;
+            out[static_cast<std::size_t>(i)] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return out;
+    }();
+    return table[static_cast<std::size_t>(std::clamp(value, 0, 255))];
 }
 
 inline double relative_luminance(const Rgba& c) {
