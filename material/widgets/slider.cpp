@@ -58,7 +58,9 @@ py::object int_type() { return py::module_::import("builtins").attr("int"_n); }
 // ---------------------------------------------------------------- argument checks
 
 void require_parent(py::handle value, const char* expected = "QWidget | None") {
-    if (!value.is_none() && !vk::is_instance(value, G("QWidget"))) vk::invalid_prop_type(kModule, "parent", expected, value);
+    if (!value.is_none() && !vk::is_instance(value, G("QWidget"))) {
+        vk::invalid_prop_type(kModule, "parent", expected, value);
+    }
 }
 
 // A whole number of pixels from `low` to kMaxPixels; a truth value is no number.
@@ -68,8 +70,8 @@ void require_pixels(py::handle value, const std::string& name, long long low) {
     }
     const auto number = vk::number_value(value);
     if (*number < static_cast<double>(low) || *number > static_cast<double>(kMaxPixels)) {
-        vk::invalid_prop_value(kModule, name, "an int from " + std::to_string(low) + " to " + std::to_string(kMaxPixels),
-                               value);
+        const std::string range = std::to_string(low) + " to " + std::to_string(kMaxPixels);
+        vk::invalid_prop_value(kModule, name, "an int from " + range, value);
     }
 }
 

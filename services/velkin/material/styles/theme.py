@@ -111,7 +111,7 @@ class Theme:
         if apply:
             self._colour_app()
             return
-        if self._app is not None and self._app() is not None:
+        if self._app_is_coloured():  # an application that has gone gets nothing back
             QGuiApplication.setPalette(self._app_palette_before)
         self._app = self._app_palette_before = None
 
