@@ -84,15 +84,6 @@ namespace {
     throw py::error_already_set();
 }
 
-// The name of `value`'s type, as `type(value).__name__` gives it.
-std::string type_name(py::handle value) {
-    PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
-    if (!name) throw py::error_already_set();
-    std::string out = printable(name);
-    Py_DECREF(name);
-    return out;
-}
-
 }  // namespace
 
 void type_error(const std::string& message) { raise(PyExc_TypeError, message); }
@@ -129,45 +120,6 @@ void require_exact_type(py::handle value, const char* argument, const char* buil
     require_exact_type(value, argument, builtin(builtin_name), none_ok);
 }
 
-namespace {
-
-constexpr std::size_t kReprLimit = 200;
-
-// `repr(value)`, cut to kReprLimit bytes at a character boundary; the type's
-// name in angle brackets when the repr itself fails.
-std::string short_repr(py::handle value) {
-    PyObject* pending = PyErr_GetRaisedException();
-    PyObject* repr = PyObject_Repr(value.ptr());
-    std::string out;
-    if (repr) {
-        out = printable(repr);
-        Py_DECREF(repr);
-    } else {
-        PyErr_Clear();  // the caller's broken __repr__ must not replace the refusal
-        out = "<" + type_name(value) + ">";
-    }
-    PyErr_SetRaisedException(pending);
-    if (out.size() > kReprLimit) {
-        std::size_t cut = kReprLimit;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out = out.substr(0, cut) + "...";
-    }
-    return out;
-}
-
-}  // namespace
-
-void invalid_prop_type(const std::string& module, const std::string& prop, const std::string& expected,
-                       py::handle value) {
-    type_error(module + ": invalid type for '" + prop + "': expected " + expected + ", got " + type_name(value) +
-               " (" + short_repr(value) + ")");
-}
-
-void invalid_prop_value(const std::string& module, const std::string& prop, const std::string& expected,
-                        py::handle value) {
-    value_error(module + ": invalid value for '" + prop + "': " + short_repr(value) + " (expected " + expected + ")");
-}
-
 void unexpected_type(const char* expected, py::handle value) {
     PyObject* given = PyType_GetName(Py_TYPE(value.ptr()));
     if (!given) throw py::error_already_set();
@@ -182,6 +134,58 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
     py::object name = py::reinterpret_steal<py::object>(PyObject_GetAttrString(expected.ptr(), "__name__"));
     if (!name) throw py::error_already_set();
     unexpected_type(printable(name).c_str(), value);
+}
+
+namespace {
+
+constexpr std::size_t kShownLength = 200;
+
+// `repr(value)`, cut short; "<unprintable>" when it raises (a huge int, a
+// caller's `__repr__`), without leaving an error behind.
+std::string shown(py::handle value) {
+    PyObject* pending = PyErr_GetRaisedException();
+    std::string out = "<unprintable>";
+    PyObject* r = PyObject_Repr(value.ptr());
+    if (r) out = printable(r);
+    Py_XDECREF(r);
+    PyErr_Clear();
+    PyErr_SetRaisedException(pending);
+    if (out.size() > kShownLength) {
+        // Cut at the start of a character, never inside one, so the message stays text.
+        std::size_t cut = kShownLength;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out = out.substr(0, cut) + "...";
+    }
+    return out;
+}
+
+std::string type_name(py::handle value) {
+    PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
+    if (!name) throw py::error_already_set();
+    py::object owned = py::reinterpret_steal<py::object>(name);
+    return printable(owned);
+}
+
+}  // namespace
+
+void invalid_type(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                  bool held) {
+    type_error(where + ": invalid type for '" + prop + "': expected " + expected + ", got " +
+               (held ? "State holding " : "") + type_name(value) + " (" + shown(value) + ")");
+}
+
+void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                   bool held) {
+    value_error(where + ": invalid value for '" + prop + "': " + (held ? "State holding " : "") + shown(value) +
+                " (expected " + expected + ")");
+}
+
+void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                   py::error_already_set& cause) {
+    const std::string message =
+        where + ": invalid value for '" + prop + "': " + shown(value) + " (expected " + expected + ")";
+    py::raise_from(cause, PyExc_ValueError, message.c_str());
+    throw py::error_already_set();
 }
 
 void print_line(const std::string& text) {

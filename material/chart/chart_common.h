@@ -28,7 +28,7 @@ inline void check_title(const char* module, py::handle title, py::handle state_c
         py::isinstance<py::function>(title)) {
         return;
     }
-    vk::invalid_prop_type(module, "title", "str | State | Callable | None", title);
+    vk::invalid_type(module, "title", "str | State | Callable | None", title);
 }
 
 // A list of labels: none, or a list of texts.
@@ -38,7 +38,7 @@ inline void check_labels(const char* module, const std::string& name, py::handle
     if (texts) {
         for (auto label : vk::snapshot(labels)) texts = texts && py::isinstance<py::str>(label);
     }
-    if (!texts) vk::invalid_prop_type(module, name, "list of str | None", labels);
+    if (!texts) vk::invalid_type(module, name.c_str(), "list of str | None", labels);
 }
 
 // `owner.<type>.<value>`, e.g. `Qt.AlignmentFlag.AlignTop`.

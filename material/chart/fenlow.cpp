@@ -67,7 +67,7 @@ void check_options(py::handle options) {
     chart::check_labels(kModule, "options[\"categories\"]", map.attr("get"_n)("categories"_n));
     py::object xaxis = map.attr("get"_n)("xaxis"_n);
     if (xaxis.is_none()) return;
-    if (!py::isinstance<py::dict>(xaxis)) vk::invalid_prop_type(kModule, "options[\"xaxis\"]", "dict | None", xaxis);
+    if (!py::isinstance<py::dict>(xaxis)) vk::invalid_type(kModule, "options[\"xaxis\"]", "dict | None", xaxis);
     chart::check_labels(kModule, "options[\"xaxis\"][\"categories\"]", xaxis.attr("get"_n)("categories"_n));
 }
 

@@ -58,7 +58,7 @@ std::vector<double> numbers_of(py::handle series) {
     std::size_t i = 0;
     for (auto item : vk::snapshot(series)) {
         std::optional<double> number = vk::number_value(item);
-        if (!number) vk::invalid_prop_type(kModule, "series[" + std::to_string(i) + "]", "int | float", item);
+        if (!number) vk::invalid_type(kModule, ("series[" + std::to_string(i) + "]").c_str(), "int | float", item);
         out.push_back(*number);
         ++i;
     }
@@ -71,14 +71,14 @@ void check_size(py::handle size, const char* name) {
     const char* expected = "int | str | None";
     if (size.is_none()) return;
     if (py::isinstance<py::bool_>(size) || !(py::isinstance<py::int_>(size) || py::isinstance<py::str>(size))) {
-        vk::invalid_prop_type(kModule, name, expected, size);
+        vk::invalid_type(kModule, name, expected, size);
     }
     std::optional<double> pixels;
     if (py::isinstance<py::int_>(size)) pixels = vk::number_value(size);
     else if (!vk::truthy(size)) return;
     else if (auto parsed = polar::pixels(vk::utf8(size))) pixels = *parsed;
     if (!pixels || *pixels < 0 || *pixels > kMaxPixels) {
-        vk::invalid_prop_value(kModule, name, "a size from 0 to 16777215 pixels, as an int or a text such as '240px'",
+        vk::invalid_value(kModule, name, "a size from 0 to 16777215 pixels, as an int or a text such as '240px'",
                                size);
     }
 }
@@ -93,11 +93,11 @@ void check_options(py::handle options) {
     const char* name = "options[\"colors\"]";
     const std::string expected = std::string("list of colours (") + vk::kColourKinds + ") | None";
     if (colours.is_none()) return;
-    if (!py::isinstance<py::list>(colours)) vk::invalid_prop_type(kModule, name, expected, colours);
+    if (!py::isinstance<py::list>(colours)) vk::invalid_type(kModule, name, expected, colours);
     for (auto colour : vk::snapshot(colours)) {
         const vk::ColourValue kind = vk::colour_value(colour);
-        if (kind == vk::ColourValue::WrongType) vk::invalid_prop_type(kModule, name, expected, colours);
-        if (kind == vk::ColourValue::NoColour) vk::invalid_prop_value(kModule, name, expected, colours);
+        if (kind == vk::ColourValue::WrongType) vk::invalid_type(kModule, name, expected, colours);
+        if (kind == vk::ColourValue::NoColour) vk::invalid_value(kModule, name, expected, colours);
     }
 }
 
@@ -140,7 +140,7 @@ void construct(vk::Call& c) {
 py::object size_in_pixels(py::object size, const char* argument) {
     if (py::isinstance<py::int_>(size)) {
         if (!polar::fits_int(*vk::number_value(size))) {
-            vk::invalid_prop_value(kModule, argument, "a size Qt can hold", size);
+            vk::invalid_value(kModule, argument, "a size Qt can hold", size);
         }
         return size;
     }

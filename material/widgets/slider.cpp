@@ -59,25 +59,25 @@ py::object int_type() { return py::module_::import("builtins").attr("int"_n); }
 
 void require_parent(py::handle value, const char* expected = "QWidget | None") {
     if (!value.is_none() && !vk::is_instance(value, G("QWidget"))) {
-        vk::invalid_prop_type(kModule, "parent", expected, value);
+        vk::invalid_type(kModule, "parent", expected, value);
     }
 }
 
 // A whole number of pixels from `low` to kMaxPixels; a truth value is no number.
 void require_pixels(py::handle value, const std::string& name, long long low) {
     if (!py::isinstance<py::int_>(value) || py::isinstance<py::bool_>(value)) {
-        vk::invalid_prop_type(kModule, name, "int", value);
+        vk::invalid_type(kModule, name.c_str(), "int", value);
     }
     const auto number = vk::number_value(value);
     if (*number < static_cast<double>(low) || *number > static_cast<double>(kMaxPixels)) {
         const std::string range = std::to_string(low) + " to " + std::to_string(kMaxPixels);
-        vk::invalid_prop_value(kModule, name, "an int from " + range, value);
+        vk::invalid_value(kModule, name.c_str(), "an int from " + range, value);
     }
 }
 
 void require_colour(vk::ColourValue kind, py::handle value, const std::string& name, const char* expected) {
-    if (kind == vk::ColourValue::WrongType) vk::invalid_prop_type(kModule, name, expected, value);
-    if (kind == vk::ColourValue::NoColour) vk::invalid_prop_value(kModule, name, expected, value);
+    if (kind == vk::ColourValue::WrongType) vk::invalid_type(kModule, name.c_str(), expected, value);
+    if (kind == vk::ColourValue::NoColour) vk::invalid_value(kModule, name.c_str(), expected, value);
 }
 
 // ================================================================ SliderHandle
@@ -100,10 +100,10 @@ py::object radius(py::object self) { return self.attr("_radius"_n); }
 void set_radius(py::object self, py::object value) {
     // The animation writes whole numbers; anything else would fail every paint.
     if (!py::isinstance<py::int_>(value) || py::isinstance<py::bool_>(value)) {
-        vk::invalid_prop_type(kModule, "radius", "int", value);
+        vk::invalid_type(kModule, "radius", "int", value);
     }
     const auto r = vk::number_value(value);
-    if (*r < 0 || *r > 2147483647.0) vk::invalid_prop_value(kModule, "radius", "an int from 0 to 2147483647", value);
+    if (*r < 0 || *r > 2147483647.0) vk::invalid_value(kModule, "radius", "an int from 0 to 2147483647", value);
     py::setattr(self, "_radius"_n, value);
     self.attr("update"_n)();
 }

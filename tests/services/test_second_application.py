@@ -1,17 +1,12 @@
 """The theme and the translator outlive a QApplication: in a second one every widget family builds, follows
 the theme's mode and the language, and the application palette follows the new application."""
 import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 SECOND_APPLICATION = r"""
 import gc
 import json
-import os
 import sys
 
-sys.path.insert(0, os.path.join(sys.argv[1], "examples"))
 from qtpy.QtGui import QColor, QGuiApplication
 from qtpy.QtWidgets import QApplication, QLabel
 
@@ -22,7 +17,7 @@ from velkin import host_loop
 from velkin.i18n import i18n
 from velkin.material.styles import useTheme
 from velkin.material.tabs import Tab, Tabs
-import gallery
+from velkin import gallery
 
 
 def window_colour():
@@ -75,7 +70,7 @@ print(json.dumps({"first": first, "second": second, "switched": switched, "repor
 
 
 def test_every_family_works_in_a_second_application(run_program):
-    done = json.loads(run_program(SECOND_APPLICATION, ROOT).splitlines()[-1])
+    done = json.loads(run_program(SECOND_APPLICATION).splitlines()[-1])
     expected = {"coloured": True, "unchanged": [], "mode": "dark", "tab": "Page suivante", "followed": True,
                 "back": ["light", "Next page", True]}
     assert done["first"] == expected

@@ -8,8 +8,8 @@
 // with these when it is given, so a colour that can never work is refused
 // by name at once:
 //     switch (vk::colour_value(value)) {
-//         case vk::ColourValue::WrongType: vk::invalid_prop_type(...);
-//         case vk::ColourValue::NoColour: vk::invalid_prop_value(...);
+//         case vk::ColourValue::WrongType: vk::invalid_type(...);
+//         case vk::ColourValue::NoColour: vk::invalid_value(...);
 //         case vk::ColourValue::Colour: break;
 //     }
 #pragma once

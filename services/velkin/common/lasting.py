@@ -11,36 +11,30 @@ Connections made to the old object went with it, as did the widgets that
 made them.
 """
 
+from collections.abc import Callable
+from typing import Generic, TypeVar
+
+from shiboken6 import isValid
+
 __all__ = ["Lasting", "is_alive"]
 
-try:
-    from shiboken6 import isValid as _is_valid
-except ImportError:  # another binding: sip says whether the object was deleted
-    try:
-        from qtpy import sip as _sip
-
-        def _is_valid(obj):
-            return not _sip.isdeleted(obj)
-    except ImportError:
-
-        def _is_valid(obj):
-            return True
+T = TypeVar("T")
 
 
-def is_alive(obj):
+def is_alive(obj: object) -> bool:
     """True while the Qt object behind ``obj`` exists."""
-    return _is_valid(obj)
+    return bool(isValid(obj))
 
 
-class Lasting:
+class Lasting(Generic[T]):
     """Holds the Qt object ``make()`` returns, and makes a new one when Qt has deleted it."""
 
-    def __init__(self, make):
+    def __init__(self, make: Callable[[], T]) -> None:
         self._make = make
-        self._held = None
+        self._held: T | None = None
 
-    def get(self):
+    def get(self) -> T:
         held = self._held
-        if held is None or not _is_valid(held):
+        if held is None or not isValid(held):
             held = self._held = self._make()
         return held

@@ -4,7 +4,10 @@ Texts are looked up by their English wording; a text with a placeholder such
 as ``"Go to page {page}"`` is returned translated but not formatted.
 """
 
-from qtpy.QtCore import QObject, Signal
+from collections.abc import Callable
+from typing import Any, ClassVar, TypeVar, overload
+
+from qtpy.QtCore import QObject, Signal, SignalInstance
 
 from velkin.common.lasting import Lasting
 
@@ -21,13 +24,16 @@ _TRANSLATIONS = {
     "Last page": ("Dernière page", "Trang cuối"),
     "Go to page {page}": ("Aller à la page {page}", "Đi tới trang {page}"),
     # chip
+    "Delete {label}": ("Supprimer {label}", "Xóa {label}"),
     # dialog header
     # form fields and uploads
     # slider
     # avatars and tabs
 }
 
-TEXTS = {
+T = TypeVar("T")
+
+TEXTS: dict[str, dict[str, str]] = {
     "en": {key: key for key in _TRANSLATIONS},
     "fr": {key: forms[0] for key, forms in _TRANSLATIONS.items()},
     "vi": {key: forms[1] for key, forms in _TRANSLATIONS.items()},
@@ -35,7 +41,7 @@ TEXTS = {
 
 
 class _LanguageSignals(QObject):
-    langChanged = Signal()
+    langChanged: ClassVar[Signal] = Signal()
 
 
 class I18n:
@@ -48,24 +54,24 @@ class I18n:
     new application connect to.
     """
 
-    def __init__(self, language="en"):
+    def __init__(self, language: str = "en") -> None:
         self._language = language
-        self._signals = Lasting(_LanguageSignals)
+        self._signals: Lasting[_LanguageSignals] = Lasting(_LanguageSignals)
 
     @property
-    def langChanged(self):
+    def langChanged(self) -> SignalInstance:
         return self._signals.get().langChanged
 
-    def __getattr__(self, name):
+    def __getattr__(self, name: str) -> Any:
         if name.startswith("_"):
             raise AttributeError(name)
         return getattr(self._signals.get(), name)
 
     @property
-    def language(self):
+    def language(self) -> str:
         return self._language
 
-    def set_language(self, code):
+    def set_language(self, code: str) -> None:
         """Switch to ``code`` (a key of ``TEXTS``) and emit ``langChanged``.
 
         Switching to the current language emits nothing.
@@ -78,7 +84,17 @@ class I18n:
         self._language = code
         changed.emit()
 
-    def translate(self, text):
+    @overload
+    def translate(self, text: str) -> str: ...
+
+    @overload
+    def translate(self, text: Callable[[], T]) -> T: ...
+
+    @overload
+    def translate(self, text: T) -> T: ...
+
+    def translate(self, text: object) -> object:
+        """``text`` (or ``text()`` when callable) in the current language; unknown texts come back unchanged."""
         if callable(text):
             text = text()
         if isinstance(text, str):
@@ -86,10 +102,22 @@ class I18n:
         return text
 
 
-i18n = I18n()
+i18n: I18n = I18n()
 
 
-def translate(text):
+@overload
+def translate(text: str) -> str: ...
+
+
+@overload
+def translate(text: Callable[[], T]) -> T: ...
+
+
+@overload
+def translate(text: T) -> T: ...
+
+
+def translate(text: object) -> object:
     """Return ``text`` (or ``text()`` when callable) in the current language.
 
     Unknown texts come back unchanged.

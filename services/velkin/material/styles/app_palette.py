@@ -7,6 +7,8 @@ its mode; themed widgets then sit on a background of their own mode.
 
 from qtpy.QtGui import QColor, QPalette
 
+from .create_theme.palette import Palette
+
 __all__ = ["mix", "create_app_palette", "create_check_box_palette"]
 
 _Role = QPalette.ColorRole
@@ -15,10 +17,10 @@ _Group = QPalette.ColorGroup
 # Qt's own frames, bevels and check boxes draw their edges in Mid, Dark and
 # Shadow. Each is the text colour laid over the window, far enough to read at
 # 3:1 or better against Window (Qt's own bevel shades vanish on a dark window).
-_EDGE_AMOUNTS = {"light": (0.50, 0.62, 0.75), "dark": (0.40, 0.45, 0.50)}
+_EDGE_AMOUNTS: dict[str, tuple[float, float, float]] = {"light": (0.50, 0.62, 0.75), "dark": (0.40, 0.45, 0.50)}
 
 
-def mix(color, base, amount):
+def mix(color: str | QColor, base: str | QColor, amount: float) -> QColor:
     """``color`` laid over ``base`` at ``amount`` opacity, as an opaque ``QColor``."""
     a, b = QColor(color), QColor(base)
     return QColor(
@@ -28,7 +30,7 @@ def mix(color, base, amount):
     )
 
 
-def create_app_palette(palette):
+def create_app_palette(palette: Palette) -> QPalette:
     """Return the ``QPalette`` for a theme palette: its surfaces, text and accent colours, disabled group included."""
     light = palette.mode == "light"
     text = QColor(palette.text.primary)
@@ -71,7 +73,7 @@ def create_app_palette(palette):
     return qpalette
 
 
-def create_check_box_palette(app_palette):
+def create_check_box_palette(app_palette: QPalette) -> QPalette:
     """Return the class palette of Qt's check boxes for an application palette.
 
     The Fusion style draws a check box's frame from the Window colour,

@@ -1,17 +1,18 @@
 """The process-wide theme."""
 
 import weakref
+from typing import Any, ClassVar
 
 from qtpy.QtCore import QCoreApplication, QObject, Signal
-from qtpy.QtGui import QGuiApplication
+from qtpy.QtGui import QGuiApplication, QPalette
 from qtpy.QtWidgets import QApplication
 
 from velkin.common.lasting import Lasting
 
 from .app_palette import create_app_palette, create_check_box_palette
 from .create_theme.components.defaults import create_components
-from .create_theme.palette import MODES, create_palette
-from .create_theme.typography import create_typography
+from .create_theme.palette import MODES, Mode, Palette, create_palette
+from .create_theme.typography import Typography, create_typography
 
 __all__ = ["Theme", "ThemeSignal", "useTheme"]
 
@@ -19,7 +20,7 @@ __all__ = ["Theme", "ThemeSignal", "useTheme"]
 class ThemeSignal(QObject):
     """Carries ``changed``, emitted after the theme has been rebuilt."""
 
-    changed = Signal()
+    changed: ClassVar[Signal] = Signal()
 
 
 class Theme:
@@ -29,28 +30,28 @@ class Theme:
     first use with a ``QApplication`` and on every mode change it sets the
     application palette to its mode (and a class palette for ``QCheckBox``, so
     that a check box's frame reads on the window), so plain windows, dialogs
-    and Qt's own widgets match the themed ones. An application that keeps a palette of its
-    own sets ``apply_app_palette = False``: the palette the application had
-    before comes back, and the theme leaves it alone from then on. A palette
-    set on a single widget is never touched either way.
+    and Qt's own widgets match the themed ones. An application that keeps a
+    palette of its own sets ``apply_app_palette = False``: the palette the
+    application had before comes back, and the theme leaves it alone from then
+    on. A palette set on a single widget is never touched either way.
 
     The theme outlives the application: after its ``QApplication`` is
     deleted and another made, the shared theme colours the new one at its
     next use, and widgets built there follow its mode changes.
     """
 
-    def __init__(self, mode="light"):
-        self._signal = Lasting(ThemeSignal)
-        self.typography = create_typography()
+    def __init__(self, mode: Mode = "light") -> None:
+        self._signal: Lasting[ThemeSignal] = Lasting(ThemeSignal)
+        self.typography: Typography = create_typography()
         self._apply_app_palette = False
-        self._app = None  # a weak reference to the application whose palette is ours
-        self._app_palette_before = None
-        self._app_palettes = {}
-        self.palette = create_palette(mode)
-        self.components = create_components(self.palette)
+        self._app: weakref.ref[QCoreApplication] | None = None  # the application whose palette is ours
+        self._app_palette_before: QPalette | None = None
+        self._app_palettes: dict[str, tuple[QPalette, QPalette]] = {}
+        self.palette: Palette = create_palette(mode)
+        self.components: dict[str, Any] = create_components(self.palette)
 
     @property
-    def signal(self):
+    def signal(self) -> ThemeSignal:
         """The ``ThemeSignal`` whose ``changed`` follows every mode change.
 
         It outlives the ``QApplication``: deleting the application and
@@ -60,11 +61,11 @@ class Theme:
         return self._signal.get()
 
     @property
-    def mode(self):
+    def mode(self) -> Mode:
         return self.palette.mode
 
     @property
-    def paper_colors(self):
+    def paper_colors(self) -> tuple[str, ...]:
         """The ``background.paper`` colour of every mode, light first.
 
         A colour drawn on the paper that must stay readable when the mode
@@ -72,11 +73,11 @@ class Theme:
         """
         return _PAPER_COLORS
 
-    def spacing(self, n=1):
+    def spacing(self, n: float = 1) -> int:
         """Return ``n`` spacing units (8 px each) as whole pixels."""
         return int(round(8 * n))
 
-    def set_mode(self, mode):
+    def set_mode(self, mode: Mode) -> None:
         """Switch to "light" or "dark" and emit ``signal.changed``.
 
         Asking for the current mode changes nothing and emits nothing.
@@ -94,16 +95,17 @@ class Theme:
         self._colour_app(again=True)
         signal.changed.emit()
 
-    def toggle_mode(self):
+    def toggle_mode(self) -> None:
+        """Switch to the other mode and emit ``signal.changed``."""
         self.set_mode("dark" if self.palette.mode == "light" else "light")
 
     @property
-    def apply_app_palette(self):
+    def apply_app_palette(self) -> bool:
         """Whether the theme sets the application palette to its mode (true for the shared theme)."""
         return self._apply_app_palette
 
     @apply_app_palette.setter
-    def apply_app_palette(self, apply):
+    def apply_app_palette(self, apply: bool) -> None:
         apply = bool(apply)
         if apply == self._apply_app_palette:
             return
@@ -111,15 +113,16 @@ class Theme:
         if apply:
             self._colour_app()
             return
-        if self._app_is_coloured():  # an application that has gone gets nothing back
+        if self._app_is_coloured() and self._app_palette_before is not None:
+            # Only the application the palette was taken from gets it back.
             QGuiApplication.setPalette(self._app_palette_before)
         self._app = self._app_palette_before = None
 
-    def _app_is_coloured(self):
+    def _app_is_coloured(self) -> bool:
         """True while the palette of the running application is the theme's (a cheap check for ``useTheme``)."""
         return self._app is not None and self._app() is QCoreApplication.instance()
 
-    def _app_palettes_for(self, palette):
+    def _app_palettes_for(self, palette: Palette) -> tuple[QPalette, QPalette]:
         """The application palette and the check box palette of a theme palette's mode, made once per mode."""
         mode = palette.mode
         if mode not in self._app_palettes:
@@ -127,7 +130,7 @@ class Theme:
             self._app_palettes[mode] = whole, create_check_box_palette(whole)
         return self._app_palettes[mode]
 
-    def _colour_app(self, again=False):
+    def _colour_app(self, again: bool = False) -> None:
         """Sets the palette of a newly seen application, or with ``again`` of the one already coloured."""
         if not self._apply_app_palette:
             return
@@ -147,10 +150,10 @@ class Theme:
 
 _PAPER_COLORS = tuple(create_palette(mode).background.paper for mode in MODES)
 
-_theme = None
+_theme: Theme | None = None
 
 
-def useTheme():
+def useTheme() -> Theme:
     """Return the one theme shared by the whole process.
 
     The first call made while a ``QApplication`` exists sets the application
