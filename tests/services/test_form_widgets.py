@@ -185,7 +185,7 @@ def test_form_control_label_keeps_its_label_beside_the_box(own, settle):
         return box.mapTo(window, QPoint(0, 0)), label.mapTo(window, QPoint(0, 0))
 
     before = places()
-    box_right = before[0].x() + indicator_image(box).width()
+    box_right = before[0].x() + round(box._indicator().right())
     # The first column of the label's text: the first one unlike the background.
     image = window.grab().toImage()
     row = before[1].y() + label.height() // 2

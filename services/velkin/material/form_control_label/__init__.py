@@ -11,6 +11,9 @@ __all__ = ["FormControlLabel"]
 class FormControlLabel(QFrame):
     """Shows ``control`` with ``label`` to its right; a click on the label clicks the control.
 
+    The label is the control's buddy, so assistive technology names the
+    control by the label's text, whatever language or ``State`` it shows.
+
     It keeps the width of its control and label, so in a wider row the free
     space lies after the label.
     """
@@ -21,11 +24,14 @@ class FormControlLabel(QFrame):
         self._control = control
         layout = QHBoxLayout(self)
         layout.setContentsMargins(0, 0, 0, 0)
-        layout.setSpacing(8)
+        layout.setSpacing(5)  # with the checkbox's room for its focus ring, 8 px between box and text
         self.setSizePolicy(QSizePolicy.Policy.Maximum, QSizePolicy.Policy.Preferred)
         if control is not None:
             layout.addWidget(control)
-        layout.addWidget(Typography(text="" if label is None else label))
+        text = Typography(text="" if label is None else label)
+        layout.addWidget(text)
+        if control is not None:
+            text.setBuddy(control)
 
     def mouseReleaseEvent(self, event):
         if self._control is not None and self._control.isEnabled():

@@ -52,7 +52,9 @@ class TextField(QFrame):
     the error look at all. A single-line field of ``type`` "int" or "float"
     refuses typed or pasted text that cannot become such a number (or one
     that Python's int() or float() cannot hold as shown), and reports only a
-    complete number of its type or the empty text.
+    complete number of its type or the empty text. The input is named by
+    ``label``; focused, its border turns to the theme's primary colour; Tab
+    leaves a multi-line field too.
     """
 
     valueChanged = Signal(object)
@@ -72,6 +74,10 @@ class TextField(QFrame):
             self._label = Typography(text=label, variant="caption", sx={"color": "palette.text.secondary"})
             layout.addWidget(self._label)
         self._input = QPlainTextEdit() if multiline else QLineEdit()
+        if multiline:
+            self._input.setTabChangesFocus(True)  # Tab leaves the field, as it leaves every other control
+        if self._label is not None:
+            self._label.setBuddy(self._input)  # the input is named by its label, in every language
         if placeholder:
             self._input.setPlaceholderText(placeholder)
         if type == "password" and not multiline:
@@ -115,11 +121,13 @@ class TextField(QFrame):
         self._restyle()
 
     def _restyle(self):
+        # Focus turns the border to the primary colour, in error too (the
+        # message under the field still tells the error), at the same width,
+        # so nothing inside the field moves.
         palette = useTheme().palette
         border = palette.error.main if self._in_error else palette.grey._500
-        focus = palette.error.main if self._in_error else palette.primary.main
         self._input.setStyleSheet(
             f"QLineEdit, QPlainTextEdit {{ border: 1px solid {border}; border-radius: 6px; padding: 4px 8px;"
             f" background: transparent; color: {palette.text.primary}; }}"
-            f" QLineEdit:focus, QPlainTextEdit:focus {{ border: 2px solid {focus}; }}"
+            f" QLineEdit:focus, QPlainTextEdit:focus {{ border-color: {palette.primary.main}; }}"
         )

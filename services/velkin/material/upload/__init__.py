@@ -4,6 +4,8 @@ from qtpy.QtCore import Qt
 from qtpy.QtGui import QIcon, QPixmap
 from qtpy.QtWidgets import QFileDialog, QFrame, QLabel, QPushButton, QVBoxLayout
 
+from velkin.i18n import i18n, translate
+from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
 from velkin.qss_name import QSS_UPLOAD, QSS_UPLOAD_AVATAR, QSS_UPLOAD_BOX
 
@@ -11,9 +13,10 @@ __all__ = ["Upload", "UploadBox", "UploadAvatar"]
 
 
 def _dashed(selector, radius):
+    # No outline: Qt's own dotted focus rectangle gives way to the package's ring.
     palette = useTheme().palette
     return (f"#{selector} {{ border: 1px dashed {palette.grey._500}; border-radius: {radius}px;"
-            f" background: transparent; color: {palette.text.secondary}; }}")
+            f" background: transparent; color: {palette.text.secondary}; outline: none; }}")
 
 
 class Upload(QFrame):
@@ -56,11 +59,20 @@ class UploadBox(QFrame):
         self.setStyleSheet(_dashed(QSS_UPLOAD_BOX, 8) + f" #{QSS_UPLOAD_BOX} QLabel {{ border: none; font-size: 22px; }}")
 
 
+def _acts_on_enter(button, event):
+    """Enter and Return click ``button`` as Space does; True when the key was one of them."""
+    if event.key() in (Qt.Key.Key_Return, Qt.Key.Key_Enter) and not event.modifiers() & ~Qt.KeyboardModifier.KeypadModifier:
+        button.click()
+        return True
+    return False
+
+
 class UploadAvatar(QPushButton):
     """A round picker showing the chosen image (``value``, a path) or an invitation.
 
-    A click opens a file dialog; a chosen image is shown and handed to
-    ``onChange``. ``_set_value`` shows a value without reporting it.
+    A click, Space or Enter opens a file dialog; a chosen image is shown and
+    handed to ``onChange``. ``_set_value`` shows a value without reporting
+    it. Named "Upload photo" (with the same tooltip) in the current language.
     """
 
     SIZE = 112
@@ -71,27 +83,47 @@ class UploadAvatar(QPushButton):
         self.setFixedSize(self.SIZE, self.SIZE)
         self.setCursor(Qt.CursorShape.PointingHandCursor)
         self._onChange = onChange
+        self._showing_image = False
         self.clicked.connect(self._pick)
         self._set_value(value)
+        i18n.langChanged.connect(self._retranslate)
+        self._retranslate()
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
     def _set_value(self, value):
         pixmap = QPixmap(value) if isinstance(value, str) and value else QPixmap()
-        if pixmap.isNull():
-            self.setIcon(QIcon())
-            self.setText("Upload photo")
-        else:
+        self._showing_image = not pixmap.isNull()
+        if self._showing_image:
             self.setText("")
             self.setIcon(QIcon(pixmap))
             self.setIconSize(self.size())
+        else:
+            self.setIcon(QIcon())
+            self.setText(translate("Upload photo"))
+
+    def _retranslate(self):
+        name = translate("Upload photo")
+        if not self._showing_image:
+            self.setText(name)
+        self.setAccessibleName(name)
+        self.setToolTip(name)
 
     def _pick(self):
-        path, _ = QFileDialog.getOpenFileName(self, "Choose a photo", "", "Images (*.png *.jpg *.jpeg *.gif *.bmp)")
+        images = f"{translate('Images')} (*.png *.jpg *.jpeg *.gif *.bmp)"
+        path, _ = QFileDialog.getOpenFileName(self, translate("Choose a photo"), "", images)
         if path:
             self._set_value(path)
             if self._onChange:
                 self._onChange(path)
+
+    def keyPressEvent(self, event):
+        if not _acts_on_enter(self, event):
+            super().keyPressEvent(event)
+
+    def paintEvent(self, event):
+        super().paintEvent(event)
+        paint_focus_ring(self, radius=self.SIZE / 2)
 
     def _restyle(self):
         self.setStyleSheet(_dashed(QSS_UPLOAD_AVATAR, self.SIZE // 2))
