@@ -117,13 +117,14 @@ def test_form_provider_hands_out_its_signal_and_collects_values(qapp):
         def __init__(self):
             super().__init__()
             self._name = "f"
+            self._value = 0
             self.states = []
             self.stateSignal = None
 
     form = FormProvider()
     field = Field()
     form.register(field)
-    assert field.stateSignal is form.stateSignal
+    assert field.stateSignal is form.stateSignal and form.values == {"f": 0}
     field.stateSignal.connect(field.states.append)
     form.set_error("f", ("a",))
     form.clear_error("f")

@@ -8,8 +8,11 @@ __all__ = ["FormProvider"]
 
 
 class FormProvider(QObject):
-    """Hands ``stateSignal`` to each registered field and keeps the last value each reported.
+    """Hands ``stateSignal`` to each registered field and keeps each field's value.
 
+    ``values`` maps each field's name to its value: the value the field holds
+    when it is registered (what it shows, read through its ``get_value()`` or
+    its ``_value``), then the last one it reported through ``valueChanged``.
     A form state is a map with "field", "error" and "error_message".
     """
 
@@ -21,6 +24,8 @@ class FormProvider(QObject):
 
     def register(self, *fields):
         for field in fields:
+            get_value = getattr(field, "get_value", None)
+            self.values[field._name] = get_value() if callable(get_value) else field._value
             field.stateSignal = self.stateSignal
             field.valueChanged.connect(partial(self.values.__setitem__, field._name))
 
