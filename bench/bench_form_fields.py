@@ -226,8 +226,15 @@ class PyUploadField(bound(QWidget)):
         layout = QVBoxLayout()
         self.setLayout(layout)
         self.lbl_helper_text = QLabel(self)
-        layout.addWidget(Controller(name=name, control=False, render=upload()))
+        upload = upload()
+        layout.addWidget(Controller(name=name, control=False, render=upload))
         layout.addWidget(self.lbl_helper_text)
+        upload.filesChanged.connect(self._on_change)
+
+    def _on_change(self, value):
+        number = value if isinstance(value, int) else int(value)
+        self._value = number != 0
+        self.valueChanged.emit(self._value)
 
 
 def python_fields():

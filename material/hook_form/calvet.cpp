@@ -4,7 +4,8 @@
 // `valueChanged`; a value set from the program goes to the caller's
 // `onChange`, `valueChanged`, the upload widget and the form's `useState`
 // setter. `CalvetBox` and `Calvet` wrap an `UploadBox` and a multi-file
-// `Upload`; `_on_change` turns a reported count into a flag and emits it.
+// `Upload`; `_on_change` turns the count of files the upload reports after
+// each choice into a flag and emits it.
 // Each field's helper label sits right under its upload widget.
 #include "velkin/core.h"
 
@@ -146,10 +147,12 @@ py::object start_upload_field(vk::Call& c) {
     return layout;
 }
 
-// The controller showing `upload`, then the helper label under it.
+// The controller showing `upload`, then the helper label under it; every
+// choice of files the upload reports (how many it holds) reaches `_on_change`.
 void place_upload(py::object self, py::object name, py::object layout, py::object upload) {
     layout.attr("addWidget"_n)(controller(name, upload));
     layout.attr("addWidget"_n)(self.attr("lbl_helper_text"_n));
+    upload.attr("filesChanged"_n).attr("connect"_n)(self.attr("_on_change"_n));
 }
 
 void construct_box_field(vk::Call& c) {
@@ -187,10 +190,12 @@ void on_upload_change(py::object self, py::object value) {
 
 const char* const kBoxFieldDoc = R"(A box upload bound to one field of a form provider.
 
-The field's value starts as `value`. `_on_change(count)` makes it a flag,
-True for any whole number but 0 (the count is taken through int()), and
-emits it with `valueChanged`; the upload widget does not call it by itself.
-An error the form sends for `name` shows under the upload.
+The field's value starts as `value`. A click on the upload, Space or Enter
+opens a file dialog, and files dropped on it are taken too; after each
+choice the upload reports how many files it holds to `_on_change(count)`,
+which makes the value a flag, True for any whole number but 0 (the count
+is taken through int()), and emits it with `valueChanged`. An error the
+form sends for `name` shows under the upload.
 
 Args:
     name (str): the form field's name.
@@ -201,10 +206,12 @@ Args:
 
 const char* const kFileFieldDoc = R"(A multi-file image upload bound to one field of a form provider.
 
-The field's value starts as `value`. `_on_change(count)` makes it a flag,
-True for any whole number but 0 (the count is taken through int()), and
-emits it with `valueChanged`; the upload widget does not call it by itself.
-An error the form sends for `name` shows under the upload.
+The field's value starts as `value`. A click on the upload, Space or Enter
+opens a file dialog, and files dropped on it are taken too; after each
+choice the upload reports how many files it holds to `_on_change(count)`,
+which makes the value a flag, True for any whole number but 0 (the count
+is taken through int()), and emits it with `valueChanged`. An error the
+form sends for `name` shows under the upload.
 
 Args:
     name (str): the form field's name.

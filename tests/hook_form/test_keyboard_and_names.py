@@ -3,13 +3,14 @@ reading order, acting on its key, and left again."""
 import pytest
 from qtpy.QtCore import Qt
 from qtpy.QtGui import QAccessible
-from qtpy.QtWidgets import QApplication, QPushButton, QVBoxLayout, QWidget
+from qtpy.QtWidgets import QApplication, QLabel, QPushButton, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.i18n import i18n
 from velkin.material.checkbox import Checkbox
 from velkin.material.form_provider import FormProvider
-from velkin.material.hook_form import CalvetAvatar, Pemrick, RHFMultiCheckbox, Sorvik
+from velkin.material.hook_form import Calvet, CalvetAvatar, CalvetBox, Pemrick, RHFMultiCheckbox, Sorvik
+from velkin.material.upload import Upload, UploadBox
 
 
 def name_of(widget):
@@ -44,14 +45,22 @@ def test_text_input_is_named_by_its_label(make, label, english, french):
     assert name_of(field.textField._input) == french
 
 
-def test_avatar_upload_is_named_with_a_tooltip_in_every_language(make):
-    upload = make(CalvetAvatar, "photo")._upload_avatar
-    assert (name_of(upload), upload.toolTip(), role_of(upload)) == (
-        "Upload photo", "Upload photo", QAccessible.Role.Button)
+@pytest.mark.parametrize("cls, upload_class, english, french, vietnamese", [
+    (CalvetAvatar, None, "Upload photo", "Téléverser une photo", "Tải ảnh lên"),
+    (CalvetBox, UploadBox, "Drop or select a file", "Déposez ou choisissez un fichier", "Thả hoặc chọn một tệp"),
+    (Calvet, Upload, "Drop or select files", "Déposez ou choisissez des fichiers", "Thả hoặc chọn các tệp"),
+])
+def test_uploads_are_named_with_a_tooltip_in_every_language(make, cls, upload_class, english, french,
+                                                            vietnamese):
+    field = make(cls, "f")
+    upload = field._upload_avatar if upload_class is None else field.findChild(upload_class)
+    assert (name_of(upload), upload.toolTip(), role_of(upload)) == (english, english, QAccessible.Role.Button)
     i18n.set_language("fr")
-    assert (name_of(upload), upload.toolTip(), upload.text()) == ("Téléverser une photo",) * 3
+    assert (name_of(upload), upload.toolTip()) == (french, french)
+    if upload_class is not UploadBox:  # the others show it too
+        assert french in [label.text() for label in upload.findChildren(QLabel)] + [upload.text()]
     i18n.set_language("vi")
-    assert name_of(upload) == "Tải ảnh lên"
+    assert name_of(upload) == vietnamese
 
 
 @pytest.fixture
@@ -67,6 +76,8 @@ def form_window(qtbot):
         "topics": RHFMultiCheckbox("topics", options=[{"label": "Qt", "value": "qt"},
                                                       {"label": "C++", "value": "cpp"}]),
         "photo": CalvetAvatar("photo"),
+        "cover": CalvetBox("cover"),
+        "files": Calvet("files"),
     }
     after = QPushButton("after")
     layout = QVBoxLayout(window)
@@ -81,7 +92,8 @@ def form_window(qtbot):
     before.setFocus()
     controls = [before, fields["name"].textField._input, fields["bio"].textField._input,
                 fields["terms"].findChild(Checkbox), *fields["topics"].findChildren(Checkbox),
-                fields["photo"]._upload_avatar, after]
+                fields["photo"]._upload_avatar, fields["cover"].findChild(UploadBox), fields["files"].findChild(Upload),
+                after]
     yield form, fields, controls  # the window lives as long as the test
 
 
@@ -109,9 +121,16 @@ def test_keys_act_on_the_focused_control(qtbot, form_window, file_dialog):
     cpp.setFocus()
     qtbot.keyClick(cpp, Qt.Key.Key_Space)
     assert form.values["terms"] is True and form.values["topics"] == ["cpp"] and form.values["bio"] == "Hi"
-    file_dialog.answers = [["/pictures/ada.png"], ["/pictures/grace.png"]]
+    # Enter and Space open each upload's file dialog
+    file_dialog.answers = [["/pictures/ada.png"], ["/pictures/grace.png"], ["/a.png"], ["/b.png"], ["/c.png"]]
     seen = []
     fields["photo"].valueChanged.connect(seen.append)
     qtbot.keyClick(photo, Qt.Key.Key_Return)
     qtbot.keyClick(photo, Qt.Key.Key_Space)
-    assert seen == ["/pictures/ada.png", "/pictures/grace.png"] and len(file_dialog.asked) == 2
+    assert seen == ["/pictures/ada.png", "/pictures/grace.png"]
+    cover, files = controls[7:9]
+    qtbot.keyClick(cover, Qt.Key.Key_Enter, Qt.KeyboardModifier.KeypadModifier)
+    qtbot.keyClick(files, Qt.Key.Key_Space)
+    qtbot.keyClick(files, Qt.Key.Key_Return)
+    assert cover.files() == ["/a.png"] and files.files() == ["/b.png", "/c.png"]
+    assert form.values["cover"] is True and form.values["files"] is True and len(file_dialog.asked) == 5

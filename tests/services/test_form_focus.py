@@ -7,7 +7,7 @@ from qtpy.QtWidgets import QFileDialog, QHBoxLayout, QPushButton, QWidget
 from velkin.material.checkbox import Checkbox
 from velkin.material.styles import useTheme
 from velkin.material.textfield import TextField
-from velkin.material.upload import UploadAvatar
+from velkin.material.upload import Upload, UploadAvatar, UploadBox
 
 
 def checkbox_ring_top(box):
@@ -16,8 +16,8 @@ def checkbox_ring_top(box):
     return box, QPoint(round(area.center().x()), round(area.top()) - 3)
 
 
-def avatar_ring_top(avatar):
-    return avatar, QPoint(avatar.width() // 2, 1)
+def ring_top(control):
+    return control, QPoint(control.width() // 2, 1)
 
 
 def input_border_top(field):
@@ -28,7 +28,9 @@ def input_border_top(field):
 CONTROLS = {
     "checkbox": (lambda: Checkbox(checked=False), checkbox_ring_top, False),
     "checked checkbox": (lambda: Checkbox(checked=True), checkbox_ring_top, False),
-    "avatar upload": (lambda: UploadAvatar(), avatar_ring_top, False),
+    "avatar upload": (lambda: UploadAvatar(), ring_top, False),
+    "upload": (lambda: Upload(multiple=True, helperText="Images only"), ring_top, False),
+    "upload box": (lambda: UploadBox(), ring_top, False),
     "text field": (lambda: TextField(label="Name", value="Ada"), input_border_top, True),
     "text field in error": (lambda: TextField(label="Name", value="Ada", error=True), input_border_top, True),
 }

@@ -1,8 +1,16 @@
-"""Upload areas: a multi-file drop zone, a small box and a round avatar picker."""
+"""Upload areas: a multi-file drop zone, a small box and a round avatar picker.
 
-from qtpy.QtCore import Qt
+Each is a push button: a click, Space or Enter opens a file dialog. The drop
+zone and the box also take files dropped on them, and report how many files
+they hold after each choice through ``filesChanged``.
+"""
+
+import mimetypes
+import os
+
+from qtpy.QtCore import QSize, Qt, Signal
 from qtpy.QtGui import QIcon, QPixmap
-from qtpy.QtWidgets import QFileDialog, QFrame, QLabel, QPushButton, QVBoxLayout
+from qtpy.QtWidgets import QFileDialog, QLabel, QPushButton, QSizePolicy, QVBoxLayout
 
 from velkin.i18n import i18n, translate
 from velkin.material.focus_ring import paint_focus_ring
@@ -16,47 +24,29 @@ def _dashed(selector, radius):
     # No outline: Qt's own dotted focus rectangle gives way to the package's ring.
     palette = useTheme().palette
     return (f"#{selector} {{ border: 1px dashed {palette.grey._500}; border-radius: {radius}px;"
-            f" background: transparent; color: {palette.text.secondary}; outline: none; }}")
+            f" background: transparent; color: {palette.text.secondary}; outline: none; }}"
+            f" #{selector}:hover {{ border-color: {palette.primary.main}; }}")
 
 
-class Upload(QFrame):
-    """A drop zone for files, with an optional helper text under it."""
+def _extensions(accept):
+    """The file name endings ``accept`` admits (".png", ...), or None for any file.
 
-    def __init__(self, multiple=False, accept=None, files=None, error=False, helperText=None, parent=None, **kwargs):
-        super().__init__(parent)
-        self.setObjectName(QSS_UPLOAD)
-        self.setMinimumHeight(96)
-        layout = QVBoxLayout(self)
-        title = QLabel("Drop or select files" if multiple else "Drop or select a file")
-        title.setAlignment(Qt.AlignmentFlag.AlignCenter)
-        layout.addWidget(title)
-        if helperText:
-            helper = QLabel(helperText)
-            helper.setAlignment(Qt.AlignmentFlag.AlignCenter)
-            layout.addWidget(helper)
-        useTheme().signal.changed.connect(self._restyle)
-        self._restyle()
-
-    def _restyle(self):
-        self.setStyleSheet(_dashed(QSS_UPLOAD, 8) + f" #{QSS_UPLOAD} QLabel {{ border: none; }}")
-
-
-class UploadBox(QFrame):
-    """A small square drop box."""
-
-    def __init__(self, files=None, error=False, parent=None, **kwargs):
-        super().__init__(parent)
-        self.setObjectName(QSS_UPLOAD_BOX)
-        self.setFixedSize(64, 64)
-        layout = QVBoxLayout(self)
-        plus = QLabel("+")
-        plus.setAlignment(Qt.AlignmentFlag.AlignCenter)
-        layout.addWidget(plus)
-        useTheme().signal.changed.connect(self._restyle)
-        self._restyle()
-
-    def _restyle(self):
-        self.setStyleSheet(_dashed(QSS_UPLOAD_BOX, 8) + f" #{QSS_UPLOAD_BOX} QLabel {{ border: none; font-size: 22px; }}")
+    ``accept`` maps a media type ("image/png", or "image/*" for a whole kind)
+    to the endings it stands for; an empty list stands for the endings the
+    system knows for that type.
+    """
+    if not accept:
+        return None
+    endings = set()
+    for kind, listed in accept.items():
+        if listed:
+            endings.update("." + ending.lstrip(".").lower() for ending in listed)
+        elif kind.endswith("/*"):
+            prefix = kind[:-1]
+            endings.update(e for e, t in mimetypes.types_map.items() if t.startswith(prefix))
+        else:
+            endings.update(mimetypes.guess_all_extensions(kind))
+    return frozenset(endings)
 
 
 def _acts_on_enter(button, event):
@@ -65,6 +55,192 @@ def _acts_on_enter(button, event):
         button.click()
         return True
     return False
+
+
+class _FileArea(QPushButton):
+    """A push button that takes files: asked for in a file dialog, or dropped on it."""
+
+    filesChanged = Signal(int)
+    RADIUS = 8
+
+    def __init__(self, multiple, accept, files, parent):
+        super().__init__(parent)
+        self._multiple = bool(multiple)
+        self._endings = _extensions(accept)
+        self._files = list(files or [])
+        self.setCursor(Qt.CursorShape.PointingHandCursor)
+        self.setAcceptDrops(True)
+        self.clicked.connect(self._ask)
+
+    def files(self):
+        """The paths of the files it holds, in the order they came."""
+        return list(self._files)
+
+    def _title(self):
+        return translate("Drop or select files" if self._multiple else "Drop or select a file")
+
+    def _retranslate(self):
+        self.setAccessibleName(self._title())
+        self.setToolTip(self._title())
+
+    def _ask(self):
+        title = translate("Choose files" if self._multiple else "Choose a file")
+        endings = "" if self._endings is None else " ".join("*" + e for e in sorted(self._endings))
+        name_filter = f"{translate('Accepted files')} ({endings})" if endings else ""
+        if self._multiple:
+            paths, _ = QFileDialog.getOpenFileNames(self, title, "", name_filter)
+        else:
+            path, _ = QFileDialog.getOpenFileName(self, title, "", name_filter)
+            paths = [path] if path else []
+        self._take(list(paths))
+
+    def _takes(self, path):
+        return os.path.isfile(path) and (
+            self._endings is None or os.path.splitext(path)[1].lower() in self._endings)
+
+    def _dropped(self, event):
+        mime = event.mimeData()
+        if not mime.hasUrls():
+            return []
+        paths = [url.toLocalFile() for url in mime.urls() if url.isLocalFile()]
+        return [path for path in paths if self._takes(path)]
+
+    def dragEnterEvent(self, event):
+        if self._dropped(event):
+            event.acceptProposedAction()
+        else:
+            event.ignore()
+
+    def dropEvent(self, event):
+        paths = self._dropped(event)
+        if not paths:
+            event.ignore()
+            return
+        event.acceptProposedAction()
+        self._take(paths)
+
+    def _take(self, paths):
+        if not paths:
+            return
+        if self._multiple:
+            self._files.extend(path for path in dict.fromkeys(paths) if path not in self._files)
+        else:
+            self._files = paths[:1]
+        self.setAccessibleDescription(", ".join(os.path.basename(path) for path in self._files))
+        self._show_files()
+        self.filesChanged.emit(len(self._files))
+
+    def _show_files(self):
+        raise NotImplementedError
+
+    def keyPressEvent(self, event):
+        if not _acts_on_enter(self, event):
+            super().keyPressEvent(event)
+
+    def paintEvent(self, event):
+        super().paintEvent(event)
+        paint_focus_ring(self, radius=self.RADIUS)
+
+
+class Upload(_FileArea):
+    """A drop zone for files, with an optional helper text under it.
+
+    A click, Space or Enter opens a file dialog (for several files when
+    ``multiple``); files dropped on it are taken too. ``accept`` maps media
+    types ("image/*") to file endings (an empty list: the system's endings
+    for the type) and limits what is taken; none takes any file. Chosen
+    files are added to those it holds (with ``multiple``) or replace them,
+    their names show under the title, and ``filesChanged`` carries how many
+    it holds. ``files()`` gives their paths. It is named by its title, in
+    the current language.
+    """
+
+    def __init__(self, multiple=False, accept=None, files=None, error=False, helperText=None, parent=None, **kwargs):
+        super().__init__(multiple, accept, files, parent)
+        self.setObjectName(QSS_UPLOAD)
+        self.setSizePolicy(QSizePolicy.Policy.Preferred, QSizePolicy.Policy.Preferred)
+        self.setMinimumHeight(96)
+        layout = QVBoxLayout(self)
+        self._title_label = QLabel()
+        self._title_label.setAlignment(Qt.AlignmentFlag.AlignCenter)
+        layout.addWidget(self._title_label)
+        if helperText:
+            helper = QLabel(helperText)
+            helper.setAlignment(Qt.AlignmentFlag.AlignCenter)
+            layout.addWidget(helper)
+        self._names = QLabel()
+        self._names.setAlignment(Qt.AlignmentFlag.AlignCenter)
+        self._names.setWordWrap(True)
+        layout.addWidget(self._names)
+        self._show_files()
+        i18n.langChanged.connect(self._retranslate)
+        self._retranslate()
+        useTheme().signal.changed.connect(self._restyle)
+        self._restyle()
+
+    def sizeHint(self):
+        return self.layout().sizeHint().expandedTo(self.minimumSize())
+
+    def minimumSizeHint(self):
+        return self.layout().minimumSize()
+
+    def _retranslate(self):
+        super()._retranslate()
+        self._title_label.setText(self._title())
+
+    def _show_files(self):
+        self._names.setText(", ".join(os.path.basename(path) for path in self._files))
+        self._names.setVisible(bool(self._files))
+
+    def _restyle(self):
+        self.setStyleSheet(_dashed(QSS_UPLOAD, self.RADIUS) + f" #{QSS_UPLOAD} QLabel {{ border: none; }}")
+
+
+class UploadBox(_FileArea):
+    """A small square drop box.
+
+    It acts as ``Upload`` does (one file, or several with ``multiple``) and
+    shows what it holds: the image it took, a file's name, or how many files.
+    Named by the translated "Drop or select a file", which is its tooltip too.
+    """
+
+    SIZE = 64
+
+    def __init__(self, files=None, error=False, multiple=False, accept=None, parent=None, **kwargs):
+        super().__init__(multiple, accept, files, parent)
+        self.setObjectName(QSS_UPLOAD_BOX)
+        self.setFixedSize(self.SIZE, self.SIZE)
+        layout = QVBoxLayout(self)
+        layout.setContentsMargins(4, 4, 4, 4)
+        self._shown = QLabel()
+        self._shown.setAlignment(Qt.AlignmentFlag.AlignCenter)
+        layout.addWidget(self._shown)
+        self._show_files()
+        i18n.langChanged.connect(self._retranslate)
+        self._retranslate()
+        useTheme().signal.changed.connect(self._restyle)
+        self._restyle()
+
+    def _show_files(self):
+        shown = self._shown
+        shown.setProperty("holds", "files" if self._files else "nothing")
+        shown.style().unpolish(shown)  # the font size follows what it holds
+        shown.style().polish(shown)
+        inner = self.SIZE - 10
+        image = QPixmap(self._files[0]) if len(self._files) == 1 else QPixmap()
+        if not image.isNull():
+            shown.setPixmap(image.scaled(QSize(inner, inner), Qt.AspectRatioMode.KeepAspectRatio,
+                                         Qt.TransformationMode.SmoothTransformation))
+        elif len(self._files) == 1:
+            name = os.path.basename(self._files[0])
+            shown.setText(shown.fontMetrics().elidedText(name, Qt.TextElideMode.ElideMiddle, inner))
+        else:
+            shown.setText(str(len(self._files)) if self._files else "+")
+
+    def _restyle(self):
+        self.setStyleSheet(_dashed(QSS_UPLOAD_BOX, self.RADIUS)
+                           + f" #{QSS_UPLOAD_BOX} QLabel {{ border: none; font-size: 11px; }}"
+                           + f" #{QSS_UPLOAD_BOX} QLabel[holds=\"nothing\"] {{ font-size: 22px; }}")
 
 
 class UploadAvatar(QPushButton):
