@@ -7,6 +7,8 @@
 // `Upload`; `_on_change` turns the count of files the upload reports after
 // each choice into a flag and emits it.
 // Each field's helper label sits right under its upload widget.
+#include <utility>
+
 #include "velkin/core.h"
 
 #include "form_field.h"
@@ -55,6 +57,8 @@ void construct_avatar_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_text(c[7], "helperText", true);
     require_whole_number(c[8], "height", false);
+    hook_form::require_callback(c[5], "onDrop");
+    hook_form::require_callback(c[6], "onChange");
     py::object self = c[0];
     py::object name = c[1], value = c[2], helper_text = c[7];
     c.super().attr("__init__"_n)();
@@ -110,8 +114,9 @@ Args:
     value (any, default None): the initial value, shown by the upload widget.
     multiple (bool, default False): accepted, not used.
     maxSize (any, default False): accepted, not used.
-    onDrop (callable or None, default None): accepted, not used.
-    onChange (callable or None, default None): called with the value by `set_value`.
+    onDrop (callable or None, default None): accepted, not used; anything else is refused (TypeError).
+    onChange (callable or None, default None): called with the value by `set_value`; anything
+        else is refused (TypeError).
     helperText (str or None, default None): the text under the upload widget.
     height (int, default 250): accepted, not used.
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
@@ -168,6 +173,10 @@ void construct_file_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_whole_number(c[5], "maxSize", true);
     require_text(c[11], "helperText", true);
+    for (auto [index, prop] : {std::pair{6, "onDrop"}, {7, "onDelete"}, {8, "onRemove"}, {9, "onRemoveAll"},
+                               {10, "onUpload"}}) {
+        hook_form::require_callback(c[index], prop);
+    }
     c.super().attr("__init__"_n)();
     py::object layout = start_upload_field(c);
     py::dict accept;
@@ -220,7 +229,7 @@ Args:
     multiple (bool, default False): accepted, not used; the upload always takes several files.
     maxSize (int or None, default None): accepted, not used.
     onDrop, onDelete, onRemove, onRemoveAll, onUpload (callable or None, default None):
-        accepted, not used.
+        accepted, not used; anything else is refused (TypeError).
     helperText (str or None, default None): the upload widget's helper text.
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
 

@@ -4,7 +4,11 @@ from functools import partial
 
 from qtpy.QtCore import QObject, Signal
 
+from velkin.material._form_props import invalid_type, require_type
+
 __all__ = ["FormProvider"]
+
+_MODULE = "velkin.material.form_provider"
 
 
 class FormProvider(QObject):
@@ -19,10 +23,15 @@ class FormProvider(QObject):
     stateSignal = Signal(object)
 
     def __init__(self, parent=None):
+        require_type(_MODULE, "parent", parent, QObject, "QObject | None")
         super().__init__(parent)
         self.values = {}
 
     def register(self, *fields):
+        """Binds each of ``fields`` (form-bound fields) to the form; a value that is none is refused first."""
+        for field in fields:
+            if not (isinstance(field, QObject) and hasattr(field, "_name") and hasattr(field, "valueChanged")):
+                invalid_type(_MODULE, "fields", "a form field (with _name and valueChanged)", field)
         for field in fields:
             get_value = getattr(field, "get_value", None)
             self.values[field._name] = get_value() if callable(get_value) else field._value

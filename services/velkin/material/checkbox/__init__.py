@@ -2,8 +2,9 @@
 
 from qtpy.QtCore import QPointF, QRectF, Qt
 from qtpy.QtGui import QColor, QPainter, QPainterPath, QPen
-from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton
+from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton, QWidget
 
+from velkin.material._form_props import require_callback, require_flag, require_type
 from velkin.material.focus_ring import draw_focus_ring, shows_keyboard_focus
 from velkin.material.styles import useTheme
 from velkin.material.styles.app_palette import mix
@@ -12,6 +13,7 @@ from velkin.qss_name import QSS_CHECKBOX
 
 __all__ = ["Checkbox"]
 
+_MODULE = "velkin.material.checkbox"
 _NO_VALUE = object()
 
 # The tick, as points of the indicator's box scaled to 0..1.
@@ -35,6 +37,9 @@ class Checkbox(QCheckBox):
     """
 
     def __init__(self, value=_NO_VALUE, checked=False, onChange=None, parent=None, **kwargs):
+        require_flag(_MODULE, "checked", checked)
+        require_callback(_MODULE, "onChange", onChange)
+        require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
         super().__init__(parent)
         self.setObjectName(QSS_CHECKBOX)
         self._paired = value is not _NO_VALUE

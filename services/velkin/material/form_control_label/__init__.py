@@ -2,6 +2,7 @@
 
 from qtpy.QtWidgets import QFrame, QHBoxLayout, QSizePolicy
 
+from velkin.material._form_props import require_writable
 from velkin.material.typography import Typography
 from velkin.qss_name import QSS_FORM_CONTROL_LABEL
 
@@ -19,6 +20,7 @@ class FormControlLabel(QFrame):
     """
 
     def __init__(self, label=None, control=None, parent=None, **kwargs):
+        require_writable("velkin.material.form_control_label", "label", label, "str | State | Callable | None")
         super().__init__(parent)
         self.setObjectName(QSS_FORM_CONTROL_LABEL)
         self._control = control

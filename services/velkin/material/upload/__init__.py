@@ -10,14 +10,17 @@ import os
 
 from qtpy.QtCore import QSize, Qt, Signal
 from qtpy.QtGui import QIcon, QPixmap
-from qtpy.QtWidgets import QFileDialog, QLabel, QPushButton, QSizePolicy, QVBoxLayout
+from qtpy.QtWidgets import QFileDialog, QLabel, QPushButton, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.i18n import i18n, translate
+from velkin.material._form_props import invalid_type, invalid_value, require_callback, require_flag, require_type
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
 from velkin.qss_name import QSS_UPLOAD, QSS_UPLOAD_AVATAR, QSS_UPLOAD_BOX
 
 __all__ = ["Upload", "UploadBox", "UploadAvatar"]
+
+_MODULE = "velkin.material.upload"
 
 
 def _dashed(selector, radius):
@@ -35,18 +38,33 @@ def _extensions(accept):
     to the endings it stands for; an empty list stands for the endings the
     system knows for that type.
     """
+    require_type(_MODULE, "accept", accept, dict, "dict | None")
     if not accept:
         return None
     endings = set()
     for kind, listed in accept.items():
+        if not isinstance(kind, str) or not isinstance(listed, (list, tuple)) or \
+                not all(isinstance(ending, str) for ending in listed):
+            invalid_type(_MODULE, "accept", "dict of media type (str) to file endings (list of str)", accept)
         if listed:
-            endings.update("." + ending.lstrip(".").lower() for ending in listed)
+            found = {"." + ending.lstrip(".").lower() for ending in listed}
         elif kind.endswith("/*"):
             prefix = kind[:-1]
-            endings.update(e for e, t in mimetypes.types_map.items() if t.startswith(prefix))
+            found = {e for e, t in mimetypes.types_map.items() if t.startswith(prefix)}
         else:
-            endings.update(mimetypes.guess_all_extensions(kind))
+            found = set(mimetypes.guess_all_extensions(kind))
+        if not found:
+            invalid_value(_MODULE, "accept", "media types the system knows, or their file endings listed", kind)
+        endings.update(found)
     return frozenset(endings)
+
+
+def _check_area_props(multiple, files, error, parent):
+    require_flag(_MODULE, "multiple", multiple)
+    require_flag(_MODULE, "error", error)
+    if files is not None and not (isinstance(files, (list, tuple)) and all(isinstance(f, str) for f in files)):
+        invalid_type(_MODULE, "files", "list of paths (str) | None", files)
+    require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
 
 
 def _acts_on_enter(button, event):
@@ -63,10 +81,12 @@ class _FileArea(QPushButton):
     filesChanged = Signal(int)
     RADIUS = 8
 
-    def __init__(self, multiple, accept, files, parent):
+    def __init__(self, multiple, accept, files, error, parent):
+        _check_area_props(multiple, files, error, parent)
+        endings = _extensions(accept)
         super().__init__(parent)
         self._multiple = bool(multiple)
-        self._endings = _extensions(accept)
+        self._endings = endings
         self._files = list(files or [])
         self.setCursor(Qt.CursorShape.PointingHandCursor)
         self.setAcceptDrops(True)
@@ -148,7 +168,8 @@ class Upload(_FileArea):
     A click, Space or Enter opens a file dialog (for several files when
     ``multiple``); files dropped on it are taken too. ``accept`` maps media
     types ("image/*") to file endings (an empty list: the system's endings
-    for the type) and limits what is taken; none takes any file. Chosen
+    for the type) and limits what is taken; none takes any file; a type the
+    system does not know, with no endings listed, is refused. Chosen
     files are added to those it holds (with ``multiple``) or replace them,
     their names show under the title, and ``filesChanged`` carries how many
     it holds. ``files()`` gives their paths. It is named by its title, in
@@ -156,7 +177,8 @@ class Upload(_FileArea):
     """
 
     def __init__(self, multiple=False, accept=None, files=None, error=False, helperText=None, parent=None, **kwargs):
-        super().__init__(multiple, accept, files, parent)
+        require_type(_MODULE, "helperText", helperText, str, "str | None")
+        super().__init__(multiple, accept, files, error, parent)
         self.setObjectName(QSS_UPLOAD)
         self.setSizePolicy(QSizePolicy.Policy.Preferred, QSizePolicy.Policy.Preferred)
         self.setMinimumHeight(96)
@@ -207,7 +229,7 @@ class UploadBox(_FileArea):
     SIZE = 64
 
     def __init__(self, files=None, error=False, multiple=False, accept=None, parent=None, **kwargs):
-        super().__init__(multiple, accept, files, parent)
+        super().__init__(multiple, accept, files, error, parent)
         self.setObjectName(QSS_UPLOAD_BOX)
         self.setFixedSize(self.SIZE, self.SIZE)
         layout = QVBoxLayout(self)
@@ -254,6 +276,9 @@ class UploadAvatar(QPushButton):
     SIZE = 112
 
     def __init__(self, value=None, onChange=None, file=None, error=False, parent=None, **kwargs):
+        require_callback(_MODULE, "onChange", onChange)
+        require_flag(_MODULE, "error", error)
+        require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
         super().__init__(parent)
         self.setObjectName(QSS_UPLOAD_AVATAR)
         self.setFixedSize(self.SIZE, self.SIZE)
