@@ -175,6 +175,14 @@ void invalid_value(const std::string& where, const char* prop, const std::string
                 " (expected " + expected + ")");
 }
 
+void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                   py::error_already_set& cause) {
+    const std::string message =
+        where + ": invalid value for '" + prop + "': " + shown(value) + " (expected " + expected + ")";
+    py::raise_from(cause, PyExc_ValueError, message.c_str());
+    throw py::error_already_set();
+}
+
 void print_line(const std::string& text) {
     // Held, not borrowed: the write runs Python code, which may replace sys.stdout.
     py::object out = py::reinterpret_borrow<py::object>(PySys_GetObject("stdout"));

@@ -479,6 +479,21 @@ void define_edges(vk::Module& m) {
     add_function(m, "check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
             vk::require_exact_type(value, "value", expected, false);
         }));
+    // Refuses `value` for the prop "onChange" as a wrong type or value (`held`: a State's value).
+    add_function(m, "refuse", {arg("kind"), arg("value"), arg("held", false)},
+                 vk::make_impl([](py::object kind, py::object value, py::object held) {
+            const bool in_state = vk::truthy(held);
+            if (kind.equal(py::str("type"))) vk::invalid_type("velkin.probe", "onChange", "Callable | None", value, in_state);
+            if (kind.equal(py::str("tried"))) {
+                try {
+                    py::str text(value);
+                    (void)text;
+                } catch (py::error_already_set& e) {
+                    vk::invalid_value("velkin.probe", "onChange", "text", value, e);
+                }
+            }
+            vk::invalid_value("velkin.probe", "onChange", "one of 'a', 'b'", value, in_state);
+        }));
     // Names of literals, each taken twice, from two places in the code.
     add_function(m, "literal_names", {}, vk::make_impl([](vk::Call&) {
             py::list names;

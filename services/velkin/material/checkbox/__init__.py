@@ -1,7 +1,10 @@
 """A checkbox that reports user changes through ``onChange``."""
 
+from collections.abc import Callable
+from typing import Any
+
 from qtpy.QtCore import QPointF, QRectF, Qt
-from qtpy.QtGui import QColor, QPainter, QPainterPath, QPen
+from qtpy.QtGui import QColor, QPainter, QPainterPath, QPaintEvent, QPen
 from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton, QWidget
 
 from velkin.material._form_props import require_callback, require_flag, require_type
@@ -36,7 +39,8 @@ class Checkbox(QCheckBox):
     around the box. It is named by a label whose buddy it is.
     """
 
-    def __init__(self, value=_NO_VALUE, checked=False, onChange=None, parent=None, **kwargs):
+    def __init__(self, value: Any = _NO_VALUE, checked: bool = False, onChange: Callable[[Any], Any] | None = None,
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
         require_flag(_MODULE, "checked", checked)
         require_callback(_MODULE, "onChange", onChange)
         require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
@@ -51,7 +55,7 @@ class Checkbox(QCheckBox):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def set_checked(self, checked):
+    def set_checked(self, checked: bool) -> None:
         self.setChecked(bool(checked))
 
     def _report(self, checked):
@@ -75,12 +79,12 @@ class Checkbox(QCheckBox):
             f" #{QSS_CHECKBOX}::indicator:checked:disabled {{ border-color: {muted}; background: {muted}; }}"
         )
 
-    def _indicator(self):
+    def _indicator(self) -> QRectF:
         option = QStyleOptionButton()
         self.initStyleOption(option)
         return QRectF(self.style().subElementRect(QStyle.SubElement.SE_CheckBoxIndicator, option, self))
 
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         super().paintEvent(event)
         if self.isChecked():
             self._paint_tick()
@@ -92,7 +96,7 @@ class Checkbox(QCheckBox):
             finally:
                 painter.end()
 
-    def _paint_tick(self):
+    def _paint_tick(self) -> None:
         box = self._indicator()
         palette = useTheme().palette
         if self.isEnabled():

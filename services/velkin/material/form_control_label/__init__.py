@@ -1,6 +1,10 @@
 """A control with a text label beside it."""
 
-from qtpy.QtWidgets import QFrame, QHBoxLayout, QSizePolicy
+from collections.abc import Callable
+from typing import Any
+
+from qtpy.QtGui import QMouseEvent
+from qtpy.QtWidgets import QAbstractButton, QFrame, QHBoxLayout, QSizePolicy, QWidget
 
 from velkin.material._form_props import require_writable
 from velkin.material.typography import Typography
@@ -19,7 +23,8 @@ class FormControlLabel(QFrame):
     space lies after the label.
     """
 
-    def __init__(self, label=None, control=None, parent=None, **kwargs):
+    def __init__(self, label: str | Callable[[], str] | None = None, control: QAbstractButton | None = None,
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
         require_writable("velkin.material.form_control_label", "label", label, "str | State | Callable | None")
         super().__init__(parent)
         self.setObjectName(QSS_FORM_CONTROL_LABEL)
@@ -35,7 +40,7 @@ class FormControlLabel(QFrame):
         if control is not None:
             text.setBuddy(control)
 
-    def mouseReleaseEvent(self, event):
+    def mouseReleaseEvent(self, event: QMouseEvent) -> None:
         if self._control is not None and self._control.isEnabled():
             self._control.click()
         super().mouseReleaseEvent(event)

@@ -1,13 +1,14 @@
 """A labelled text input that reports what the user types."""
 
 import math
+from collections.abc import Callable
+from typing import Any, ClassVar
 
 from qtpy.QtCore import QRegularExpression, Signal
 from qtpy.QtGui import QRegularExpressionValidator, QValidator
 from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout, QWidget
 
 from velkin.material._form_props import invalid_type, invalid_value, require_flag, require_type, require_writable
-
 from velkin.material.styles import useTheme
 from velkin.material.typography import Typography
 from velkin.qss_name import QSS_TEXT_FIELD
@@ -71,10 +72,12 @@ class TextField(QFrame):
     (ValueError naming the prop).
     """
 
-    valueChanged = Signal(object)
+    valueChanged: ClassVar[Signal] = Signal(object)
 
-    def __init__(self, *args, key=None, label=None, value=None, type=None, defaultValue=None, multiline=False,
-                 InputProps=None, placeholder=None, error=False, parent=None, **kwargs):
+    def __init__(self, *args: Any, key: Any = None, label: str | Callable[[], str] | None = None, value: Any = None,
+                 type: Any = None, defaultValue: Any = None, multiline: bool = False, InputProps: Any = None,
+                 placeholder: str | None = None, error: bool = False, parent: QWidget | None = None,
+                 **kwargs: Any) -> None:
         require_flag(_MODULE, "multiline", multiline)
         require_flag(_MODULE, "error", error)
         require_type(_MODULE, "placeholder", placeholder, str, "str | None")
@@ -123,7 +126,7 @@ class TextField(QFrame):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def text(self):
+    def text(self) -> str:
         return self._input.toPlainText() if isinstance(self._input, QPlainTextEdit) else self._input.text()
 
     def _report(self, text):

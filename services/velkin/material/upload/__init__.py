@@ -7,9 +7,11 @@ they hold after each choice through ``filesChanged``.
 
 import mimetypes
 import os
+from collections.abc import Callable, Mapping, Sequence
+from typing import Any, ClassVar
 
 from qtpy.QtCore import QSize, Qt, Signal
-from qtpy.QtGui import QIcon, QPixmap
+from qtpy.QtGui import QDragEnterEvent, QDropEvent, QIcon, QKeyEvent, QPaintEvent, QPixmap
 from qtpy.QtWidgets import QFileDialog, QLabel, QPushButton, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.i18n import i18n, translate
@@ -23,7 +25,7 @@ __all__ = ["Upload", "UploadBox", "UploadAvatar"]
 _MODULE = "velkin.material.upload"
 
 
-def _dashed(selector, radius):
+def _dashed(selector: str, radius: int) -> str:
     # No outline: Qt's own dotted focus rectangle gives way to the package's ring.
     palette = useTheme().palette
     return (f"#{selector} {{ border: 1px dashed {palette.grey._500}; border-radius: {radius}px;"
@@ -31,14 +33,14 @@ def _dashed(selector, radius):
             f" #{selector}:hover {{ border-color: {palette.primary.main}; }}")
 
 
-def _extensions(accept):
+def _extensions(accept: Mapping[str, Sequence[str]] | None) -> frozenset[str] | None:
     """The file name endings ``accept`` admits (".png", ...), or None for any file.
 
     ``accept`` maps a media type ("image/png", or "image/*" for a whole kind)
     to the endings it stands for; an empty list stands for the endings the
     system knows for that type.
     """
-    require_type(_MODULE, "accept", accept, dict, "dict | None")
+    require_type(_MODULE, "accept", accept, Mapping, "dict | None")
     if not accept:
         return None
     endings = set()
@@ -59,7 +61,7 @@ def _extensions(accept):
     return frozenset(endings)
 
 
-def _check_area_props(multiple, files, error, parent):
+def _check_area_props(multiple: object, files: object, error: object, parent: object) -> None:
     require_flag(_MODULE, "multiple", multiple)
     require_flag(_MODULE, "error", error)
     if files is not None and not (isinstance(files, (list, tuple)) and all(isinstance(f, str) for f in files)):
@@ -67,7 +69,7 @@ def _check_area_props(multiple, files, error, parent):
     require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
 
 
-def _acts_on_enter(button, event):
+def _acts_on_enter(button: QPushButton, event: QKeyEvent) -> bool:
     """Enter and Return click ``button`` as Space does; True when the key was one of them."""
     if event.key() in (Qt.Key.Key_Return, Qt.Key.Key_Enter) and not event.modifiers() & ~Qt.KeyboardModifier.KeypadModifier:
         button.click()
@@ -78,10 +80,11 @@ def _acts_on_enter(button, event):
 class _FileArea(QPushButton):
     """A push button that takes files: asked for in a file dialog, or dropped on it."""
 
-    filesChanged = Signal(int)
-    RADIUS = 8
+    filesChanged: ClassVar[Signal] = Signal(int)
+    RADIUS: ClassVar[int] = 8
 
-    def __init__(self, multiple, accept, files, error, parent):
+    def __init__(self, multiple: bool, accept: Mapping[str, Sequence[str]] | None, files: Sequence[str] | None,
+                 error: bool, parent: QWidget | None) -> None:
         _check_area_props(multiple, files, error, parent)
         endings = _extensions(accept)
         super().__init__(parent)
@@ -92,18 +95,18 @@ class _FileArea(QPushButton):
         self.setAcceptDrops(True)
         self.clicked.connect(self._ask)
 
-    def files(self):
+    def files(self) -> list[str]:
         """The paths of the files it holds, in the order they came."""
         return list(self._files)
 
-    def _title(self):
+    def _title(self) -> str:
         return translate("Drop or select files" if self._multiple else "Drop or select a file")
 
-    def _retranslate(self):
+    def _retranslate(self) -> None:
         self.setAccessibleName(self._title())
         self.setToolTip(self._title())
 
-    def _ask(self):
+    def _ask(self) -> None:
         title = translate("Choose files" if self._multiple else "Choose a file")
         endings = "" if self._endings is None else " ".join("*" + e for e in sorted(self._endings))
         name_filter = f"{translate('Accepted files')} ({endings})" if endings else ""
@@ -114,24 +117,24 @@ class _FileArea(QPushButton):
             paths = [path] if path else []
         self._take(list(paths))
 
-    def _takes(self, path):
+    def _takes(self, path: str) -> bool:
         return os.path.isfile(path) and (
             self._endings is None or os.path.splitext(path)[1].lower() in self._endings)
 
-    def _dropped(self, event):
+    def _dropped(self, event: QDropEvent) -> list[str]:
         mime = event.mimeData()
         if not mime.hasUrls():
             return []
         paths = [url.toLocalFile() for url in mime.urls() if url.isLocalFile()]
         return [path for path in paths if self._takes(path)]
 
-    def dragEnterEvent(self, event):
+    def dragEnterEvent(self, event: QDragEnterEvent) -> None:
         if self._dropped(event):
             event.acceptProposedAction()
         else:
             event.ignore()
 
-    def dropEvent(self, event):
+    def dropEvent(self, event: QDropEvent) -> None:
         paths = self._dropped(event)
         if not paths:
             event.ignore()
@@ -139,7 +142,7 @@ class _FileArea(QPushButton):
         event.acceptProposedAction()
         self._take(paths)
 
-    def _take(self, paths):
+    def _take(self, paths: list[str]) -> None:
         if not paths:
             return
         if self._multiple:
@@ -150,14 +153,14 @@ class _FileArea(QPushButton):
         self._show_files()
         self.filesChanged.emit(len(self._files))
 
-    def _show_files(self):
+    def _show_files(self) -> None:
         raise NotImplementedError
 
-    def keyPressEvent(self, event):
+    def keyPressEvent(self, event: QKeyEvent) -> None:
         if not _acts_on_enter(self, event):
             super().keyPressEvent(event)
 
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         super().paintEvent(event)
         paint_focus_ring(self, radius=self.RADIUS)
 
@@ -176,7 +179,9 @@ class Upload(_FileArea):
     the current language.
     """
 
-    def __init__(self, multiple=False, accept=None, files=None, error=False, helperText=None, parent=None, **kwargs):
+    def __init__(self, multiple: bool = False, accept: Mapping[str, Sequence[str]] | None = None,
+                 files: Sequence[str] | None = None, error: bool = False, helperText: str | None = None,
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
         require_type(_MODULE, "helperText", helperText, str, "str | None")
         super().__init__(multiple, accept, files, error, parent)
         self.setObjectName(QSS_UPLOAD)
@@ -200,21 +205,21 @@ class Upload(_FileArea):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def sizeHint(self):
+    def sizeHint(self) -> QSize:
         return self.layout().sizeHint().expandedTo(self.minimumSize())
 
-    def minimumSizeHint(self):
+    def minimumSizeHint(self) -> QSize:
         return self.layout().minimumSize()
 
-    def _retranslate(self):
+    def _retranslate(self) -> None:
         super()._retranslate()
         self._title_label.setText(self._title())
 
-    def _show_files(self):
+    def _show_files(self) -> None:
         self._names.setText(", ".join(os.path.basename(path) for path in self._files))
         self._names.setVisible(bool(self._files))
 
-    def _restyle(self):
+    def _restyle(self) -> None:
         self.setStyleSheet(_dashed(QSS_UPLOAD, self.RADIUS) + f" #{QSS_UPLOAD} QLabel {{ border: none; }}")
 
 
@@ -226,9 +231,11 @@ class UploadBox(_FileArea):
     Named by the translated "Drop or select a file", which is its tooltip too.
     """
 
-    SIZE = 64
+    SIZE: ClassVar[int] = 64
 
-    def __init__(self, files=None, error=False, multiple=False, accept=None, parent=None, **kwargs):
+    def __init__(self, files: Sequence[str] | None = None, error: bool = False, multiple: bool = False,
+                 accept: Mapping[str, Sequence[str]] | None = None, parent: QWidget | None = None,
+                 **kwargs: Any) -> None:
         super().__init__(multiple, accept, files, error, parent)
         self.setObjectName(QSS_UPLOAD_BOX)
         self.setFixedSize(self.SIZE, self.SIZE)
@@ -243,7 +250,7 @@ class UploadBox(_FileArea):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def _show_files(self):
+    def _show_files(self) -> None:
         shown = self._shown
         shown.setProperty("holds", "files" if self._files else "nothing")
         shown.style().unpolish(shown)  # the font size follows what it holds
@@ -259,7 +266,7 @@ class UploadBox(_FileArea):
         else:
             shown.setText(str(len(self._files)) if self._files else "+")
 
-    def _restyle(self):
+    def _restyle(self) -> None:
         self.setStyleSheet(_dashed(QSS_UPLOAD_BOX, self.RADIUS)
                            + f" #{QSS_UPLOAD_BOX} QLabel {{ border: none; font-size: 11px; }}"
                            + f" #{QSS_UPLOAD_BOX} QLabel[holds=\"nothing\"] {{ font-size: 22px; }}")
@@ -273,9 +280,10 @@ class UploadAvatar(QPushButton):
     it. Named "Upload photo" (with the same tooltip) in the current language.
     """
 
-    SIZE = 112
+    SIZE: ClassVar[int] = 112
 
-    def __init__(self, value=None, onChange=None, file=None, error=False, parent=None, **kwargs):
+    def __init__(self, value: str | None = None, onChange: Callable[[str], Any] | None = None, file: object = None,
+                 error: bool = False, parent: QWidget | None = None, **kwargs: Any) -> None:
         require_callback(_MODULE, "onChange", onChange)
         require_flag(_MODULE, "error", error)
         require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
@@ -292,7 +300,7 @@ class UploadAvatar(QPushButton):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def _set_value(self, value):
+    def _set_value(self, value: object) -> None:
         pixmap = QPixmap(value) if isinstance(value, str) and value else QPixmap()
         self._showing_image = not pixmap.isNull()
         if self._showing_image:
@@ -303,14 +311,14 @@ class UploadAvatar(QPushButton):
             self.setIcon(QIcon())
             self.setText(translate("Upload photo"))
 
-    def _retranslate(self):
+    def _retranslate(self) -> None:
         name = translate("Upload photo")
         if not self._showing_image:
             self.setText(name)
         self.setAccessibleName(name)
         self.setToolTip(name)
 
-    def _pick(self):
+    def _pick(self) -> None:
         images = f"{translate('Images')} (*.png *.jpg *.jpeg *.gif *.bmp)"
         path, _ = QFileDialog.getOpenFileName(self, translate("Choose a photo"), "", images)
         if path:
@@ -318,13 +326,13 @@ class UploadAvatar(QPushButton):
             if self._onChange:
                 self._onChange(path)
 
-    def keyPressEvent(self, event):
+    def keyPressEvent(self, event: QKeyEvent) -> None:
         if not _acts_on_enter(self, event):
             super().keyPressEvent(event)
 
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         super().paintEvent(event)
         paint_focus_ring(self, radius=self.SIZE / 2)
 
-    def _restyle(self):
+    def _restyle(self) -> None:
         self.setStyleSheet(_dashed(QSS_UPLOAD_AVATAR, self.SIZE // 2))
