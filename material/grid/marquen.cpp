@@ -174,6 +174,103 @@ void forget_when_destroyed(py::object view, py::object widget) {
     call_method(G("QObject"), "connect"_n, widget, signal, view, slot);
 }
 
+// ---------------------------------------------------------------- the focus order
+
+// Qt puts a widget that joins a window at the end of the window's focus
+// chain: placed cells would be reached by Tab after whatever follows the
+// grid, in the order they happened to be placed. So the grid keeps, per cell
+// in view, the widgets of the cell's widget that can take focus, in the order
+// its own chain gave them when it was placed, and once a population's
+// placings are done threads them, cell by cell in reading order, right
+// behind its own place in the chain. Tab then goes through the cells in view
+// and on out of the grid, and Shift+Tab back.
+
+struct QtWidget {
+    py::handle cls, focus_policy, set_focus_policy, next_in_chain, is_ancestor_of, set_tab_order, viewport;
+    py::handle no_focus, tab_focus;
+};
+
+const QtWidget& qt_widget() {
+    static const QtWidget* q = [] {
+        py::object widgets = py::module_::import("qtpy.QtWidgets");
+        py::object widget = widgets.attr("QWidget"_n);
+        py::object policy = G("Qt").attr("FocusPolicy"_n);
+        auto keep = [](py::object o) { return o.release(); };
+        return new QtWidget{keep(widget),
+                            keep(widget.attr("focusPolicy"_n)),
+                            keep(widget.attr("setFocusPolicy"_n)),
+                            keep(widget.attr("nextInFocusChain"_n)),
+                            keep(widget.attr("isAncestorOf"_n)),
+                            keep(widget.attr("setTabOrder"_n)),
+                            keep(widgets.attr("QAbstractScrollArea"_n).attr("viewport"_n)),
+                            keep(policy.attr("NoFocus"_n)),
+                            keep(policy.attr("TabFocus"_n))};
+    }();
+    return *q;
+}
+
+bool takes_focus(py::handle widget) { return !qt_widget().focus_policy(widget).equal(qt_widget().no_focus); }
+
+// The widgets of `widget` and its descendants that can take focus, in chain
+// order: right after the widget joined the window its subtree still lies in
+// one run of the chain.
+py::tuple focus_stops_of(py::handle widget) {
+    const QtWidget& q = qt_widget();
+    py::list stops;
+    py::object node = py::reinterpret_borrow<py::object>(widget);
+    do {
+        if (takes_focus(node)) stops.append(node);
+        node = q.next_in_chain(node);
+    } while (truthy(q.is_ancestor_of(widget, node)));
+    return py::tuple(stops);
+}
+
+py::dict focus_stops(py::object view) { return view.attr("_focus_stops"_n); }
+
+// Threads the focus stops of the cells in view behind the grid. Qt moves a
+// widget in the chain only after one that can take focus, so the grid can
+// for that one moment.
+void order_focus_stops(py::object view) {
+    py::setattr(view, "_focus_order_due"_n, py::bool_(false));
+    py::dict by_cell = focus_stops(view);
+    if (by_cell.empty()) return;
+    std::vector<std::pair<std::pair<long long, long long>, py::object>> cells;
+    for (auto item : by_cell) {
+        py::tuple key = py::reinterpret_borrow<py::tuple>(item.first);
+        cells.push_back({{key[0].cast<long long>(), key[1].cast<long long>()},
+                         py::reinterpret_borrow<py::object>(item.second)});
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const QtWidget& q = qt_widget();
+    py::object viewport = q.viewport(view);
+    py::object policy = q.focus_policy(view);
+    q.set_focus_policy(view, q.tab_focus);
+    struct Restore {
+        py::handle set, view, policy;
+        ~Restore() {
+            try {
+                set(view, policy);
+            } catch (...) {
+            }
+        }
+    } restore{q.set_focus_policy, view, policy};
+    py::object previous = view;
+    for (const auto& cell : cells) {
+        for (auto stop : py::reinterpret_borrow<py::tuple>(cell.second)) {
+            // A stop that died, no longer takes focus, or left the grid is the caller's business now.
+            if (!vk::is_alive(stop) || !takes_focus(stop) || !truthy(q.is_ancestor_of(viewport, stop))) continue;
+            if (!q.next_in_chain(previous).is(stop)) q.set_tab_order(previous, stop);
+            previous = py::reinterpret_borrow<py::object>(stop);
+        }
+    }
+}
+
+// Once the last placing of a population has run.
+void order_focus_when_placed(py::object view) {
+    if (truthy(view.attr("_focus_order_due"_n)) && pending_cells(view).empty()) order_focus_stops(view);
+}
+
 // A widget already in the view's viewport shows another cell (a factory that
 // hands out one widget for several cells), or was released and is about to
 // go: moving it would leave the view two entries for one widget. A widget
@@ -183,9 +280,7 @@ bool cannot_go_in(py::object view, py::object widget) {
     return call_method(widget, "parentWidget"_n).is(viewport) || vk::holds(widget, viewport);
 }
 
-void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
-    if (!vk::is_alive(view)) return;
-    const bool current = !built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for);
+void place_one(py::object view, py::object index, py::object widget, py::object built_for, bool current) {
     Cell cell(index);
     if (current) call_method(pending_cells(view), "discard"_n, cell.key());
     if (!vk::is_alive(widget)) {
@@ -197,7 +292,28 @@ void place_widget(py::object view, py::object index, py::object widget, py::obje
     if (cannot_go_in(view, widget)) return;
     call_method(view, "setIndexWidget"_n, index, widget);
     forget_when_destroyed(view, widget);
-    if (current) placed_cells(view).add(cell.key());
+    if (!current) return;
+    placed_cells(view).add(cell.key());
+    py::tuple stops = focus_stops_of(widget);
+    if (stops.empty()) return;
+    focus_stops(view)[cell.key()] = stops;
+    py::setattr(view, "_focus_order_due"_n, py::bool_(true));
+}
+
+void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
+    if (!vk::is_alive(view)) return;
+    const bool current = !built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for);
+    try {
+        place_one(view, index, widget, built_for, current);
+    } catch (...) {
+        // The placing's own error is the one to report.
+        try {
+            if (current && vk::is_alive(view)) order_focus_when_placed(view);
+        } catch (...) {
+        }
+        throw;
+    }
+    if (current) order_focus_when_placed(view);
 }
 
 void define_widget_setter(vk::Module& m) {
@@ -239,6 +355,11 @@ row leaves free stay empty without a line. A cell whose widget closes or is
 deleted stays empty while it stays in view, and is built again once it
 comes back into view or the grid rebuilds.
 
+Keyboard: the grid is never a Tab stop itself and marks no cell as current
+or selected. Tab and Shift+Tab go through the widgets of the cells in view
+in reading order (row by row, left to right) and then on out of the grid;
+keys that a cell's widget does not use go on to the grid's parent.
+
 Signals:
     setIndexWidgetSignal(object): the model indexes of the cells in view.
     removeIndexWidgetSignal(QModelIndex): a cell that left the view.)";
@@ -256,6 +377,16 @@ const char* const kStyleSheet =
 
 // ---------------------------------------------------------------- construction
 
+// The grid lays its cards out and nothing more: the widgets in its cells take
+// the focus and draw themselves, while the view is never a Tab stop of its
+// own, marks no cell as current or selected, and scrolls only when asked.
+void be_a_layout_container(py::object self) {
+    self.attr("setFocusPolicy"_n)(G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
+    self.attr("setTabKeyNavigation"_n)(false);
+    self.attr("setSelectionMode"_n)(G("QTableView").attr("SelectionMode"_n).attr("NoSelection"_n));
+    self.attr("setAutoScroll"_n)(false);
+}
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)();
@@ -269,6 +400,8 @@ void construct(vk::Call& c) {
     py::setattr(self, "model_data"_n, py::list());
     py::setattr(self, "_last_visible_indexes"_n, py::list());
     py::setattr(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
+    py::setattr(self, "_focus_stops"_n, py::dict());
+    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
     py::setattr(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
     py::setattr(self, "_model"_n, c[1]);
     py::setattr(self, "worker"_n, G("WidgetSetter")());
@@ -277,6 +410,7 @@ void construct(vk::Call& c) {
     self.attr("horizontalHeader"_n)().attr("hide"_n)();
     self.attr("setDragEnabled"_n)(false);
     self.attr("setAcceptDrops"_n)(false);
+    be_a_layout_container(self);
     self.attr("_model"_n).attr("valueChanged"_n).attr("connect"_n)(self.attr("_set_model_data"_n));
     call_method(self, "_set_stylesheet");
     self.attr("setIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_set_index_widget"_n));
@@ -340,6 +474,8 @@ void rebuild(py::object self, const char* population) {
     py::setattr(self, "_marquenModel"_n, model);
     py::setattr(self, "_pending_cells"_n, py::set());
     py::setattr(self, "_placed_cells"_n, py::set());
+    py::setattr(self, "_focus_stops"_n, py::dict());
+    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");
@@ -457,13 +593,21 @@ bool in_view(py::handle index, Cell& cell, py::list visible, const grid::CellBlo
     return py::object(visible[static_cast<std::size_t>(position)]).equal(py::reinterpret_borrow<py::object>(index));
 }
 
-// A cell that left the view is built afresh when it comes back.
+bool key_in(py::handle key, const grid::CellBlock& block) {
+    return block.contains(key[py::int_(0)].cast<long long>(), key[py::int_(1)].cast<long long>());
+}
+
+// A cell that left the view is built afresh when it comes back, and its
+// widget's focus stops go with it.
 void forget_cells_out_of(py::object self, const grid::CellBlock& block) {
     py::set placed = placed_cells(self);
     for (auto key : vk::snapshot(placed)) {
-        if (!block.contains(key[py::int_(0)].cast<long long>(), key[py::int_(1)].cast<long long>())) {
-            call_method(placed, "discard"_n, key);
-        }
+        if (!key_in(key, block)) call_method(placed, "discard"_n, key);
+    }
+    py::dict stops = focus_stops(self);
+    if (stops.empty()) return;
+    for (auto key : vk::snapshot(stops)) {
+        if (!key_in(key, block)) call_method(stops, "pop"_n, key, py::none());
     }
 }
 
@@ -759,6 +903,10 @@ void define_marquen(vk::Module& m) {
                      [](vk::Call& c) { return G("QTableView").attr("resizeEvent"_n)(c[0], c[1]); });
     cls.def_override("wheelEvent", {arg("event")}, "Scrolls, then fills the cells that came into view.",
                      wheel_event);
+    // Keys reach the view only from its cells' widgets, which passed them on;
+    // so do the view, to whatever holds the grid (a dialog's Escape, say).
+    cls.def_override("keyPressEvent", {arg("event")}, "Passes every key on to the grid's parent.",
+                     [](py::object, py::object event) { event.attr("ignore"_n)(); });
     cls.def_override("scrollContentsBy", {arg("dx"), arg("dy")},
                      "Scrolls, then fills the cells that came into view.", scroll_contents_by);
     own_builder = py::object(cls.finish().attr("_set_index_widget"_n)).release();

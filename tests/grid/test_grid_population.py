@@ -5,7 +5,7 @@ import gc
 import pytest
 from qtpy.QtCore import QEventLoop, QPoint, QPointF, Qt, QTimer
 from qtpy.QtGui import QWheelEvent
-from qtpy.QtWidgets import QApplication, QLabel, QLineEdit, QVBoxLayout, QWidget
+from qtpy.QtWidgets import QAbstractSlider, QApplication, QLabel, QLineEdit, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.grid.marquen import Marquen, WidgetSetter
@@ -167,25 +167,16 @@ def scroll_by_drag(view):
     bar.setSliderDown(False)
 
 
-def scroll_by_keyboard(view):
-    view.setFocus()
-    view.setCurrentIndex(view.model().index(0, 0))
+def scroll_by_page_steps(view):
     for _ in range(3):
-        QApplication.sendEvent(view, _key(Qt.Key.Key_PageDown))
-
-
-def _key(key):
-    from qtpy.QtGui import QKeyEvent
-    from qtpy.QtCore import QEvent
-
-    return QKeyEvent(QEvent.Type.KeyPress, key, Qt.KeyboardModifier.NoModifier)
+        view.verticalScrollBar().triggerAction(QAbstractSlider.SliderAction.SliderPageStepAdd)
 
 
 def scroll_to_bottom(view):
     view.scrollToBottom()
 
 
-@pytest.mark.parametrize("scroll", [wheel, scroll_by_bar, scroll_by_drag, scroll_by_keyboard, scroll_to_bottom])
+@pytest.mark.parametrize("scroll", [wheel, scroll_by_bar, scroll_by_drag, scroll_by_page_steps, scroll_to_bottom])
 def test_cells_that_come_into_view_by_any_scroll_are_filled(grid, cells, settle, scroll):
     view = grid(cells.list(500), size=(500, 300))
     settle()

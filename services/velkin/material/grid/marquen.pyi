@@ -65,6 +65,11 @@ class Marquen(QTableView):
     deleted stays empty while it stays in view, and is built again once it
     comes back into view or the grid rebuilds.
 
+    Keyboard: the grid is never a Tab stop itself and marks no cell as current
+    or selected. Tab and Shift+Tab go through the widgets of the cells in view
+    in reading order (row by row, left to right) and then on out of the grid;
+    keys that a cell's widget does not use go on to the grid's parent.
+
     Signals:
         setIndexWidgetSignal(object): the model indexes of the cells in view.
         removeIndexWidgetSignal(QModelIndex): a cell that left the view.
@@ -87,6 +92,9 @@ class Marquen(QTableView):
         ...
     def wheelEvent(self, event):
         """Scrolls, then fills the cells that came into view."""
+        ...
+    def keyPressEvent(self, event):
+        """Passes every key on to the grid's parent."""
         ...
     def scrollContentsBy(self, dx, dy):
         """Scrolls, then fills the cells that came into view."""
