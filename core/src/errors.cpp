@@ -136,6 +136,50 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
     unexpected_type(printable(name).c_str(), value);
 }
 
+std::string shown(py::handle value) {
+    constexpr Py_ssize_t kLongest = 80;
+    PyObject* pending = PyErr_GetRaisedException();
+    std::string out = "<unprintable>";
+    PyObject* repr = PyObject_Repr(value.ptr());
+    if (repr && PyUnicode_GET_LENGTH(repr) > kLongest) {
+        PyObject* cut = PyUnicode_Substring(repr, 0, kLongest - 3);
+        PyObject* marked = cut ? PyUnicode_FromFormat("%U...", cut) : nullptr;
+        Py_XDECREF(cut);
+        Py_SETREF(repr, marked);
+    }
+    if (repr) {
+        try {
+            out = utf8(repr);
+        } catch (py::error_already_set&) {
+        }
+    }
+    Py_XDECREF(repr);
+    PyErr_Clear();  // whatever the repr raised, the refusal is what gets reported
+    PyErr_SetRaisedException(pending);
+    return out;
+}
+
+std::string given(py::handle value) {
+    PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
+    std::string type = "?";
+    if (name) {
+        type = printable(name);
+        Py_DECREF(name);
+    }
+    PyErr_Clear();
+    return type + " (" + shown(value) + ")";
+}
+
+void invalid_type(const std::string& module, const std::string& prop, const std::string& expected,
+                  const std::string& given) {
+    type_error(module + ": invalid type for '" + prop + "': expected " + expected + ", got " + given);
+}
+
+void invalid_value(const std::string& module, const std::string& prop, const std::string& given,
+                   const std::string& expected) {
+    value_error(module + ": invalid value for '" + prop + "': " + given + " (expected " + expected + ")");
+}
+
 void print_line(const std::string& text) {
     // Held, not borrowed: the write runs Python code, which may replace sys.stdout.
     py::object out = py::reinterpret_borrow<py::object>(PySys_GetObject("stdout"));

@@ -220,6 +220,18 @@ void add_function(vk::Module& m, const char* name, std::vector<vk::Param> params
     m.object().attr(name) = vk::make_function(std::move(spec));
 }
 
+void define_refusals(vk::Module& m) {
+    add_function(m, "given", {arg("value")}, vk::make_impl([](py::object value) { return vk::given(value); }));
+    add_function(m, "refuse_type", {arg("prop"), arg("expected"), arg("value")},
+                 vk::make_impl([](py::object prop, py::object expected, py::object value) {
+                     vk::invalid_type("velkin.probe", vk::utf8(prop), vk::utf8(expected), vk::given(value));
+                 }));
+    add_function(m, "refuse_value", {arg("prop"), arg("expected"), arg("value")},
+                 vk::make_impl([](py::object prop, py::object expected, py::object value) {
+                     vk::invalid_value("velkin.probe", vk::utf8(prop), vk::shown(value), vk::utf8(expected));
+                 }));
+}
+
 // Calls `body(item)` for each item of `items`, over a snapshot, so `body`
 // may change the list as it goes.
 void define_snapshot(vk::Module& m) {
@@ -617,4 +629,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_alive(m);
     define_values(m);
     define_text_paths(m);
+    define_refusals(m);
 }

@@ -74,6 +74,20 @@ void require_exact_type(py::handle value, const char* argument, const char* buil
 // like `require_exact_type`, raising `unexpected_type`.
 void require_exact_result(py::handle value, py::handle expected, bool none_ok);
 
+// A prop that can never work, refused when its widget is built, in the
+// package's words: `invalid_type` raises TypeError "<module>: invalid type
+// for '<prop>': expected <expected>, got <given>", `invalid_value` raises
+// ValueError "<module>: invalid value for '<prop>': <given> (expected
+// <expected>)". `shown(value)` is the value's repr, cut to 80 characters, or
+// "<unprintable>" when the repr fails, so showing a value never fails the
+// report; `given(value)` is "<type name> (<shown>)".
+std::string shown(py::handle value);
+std::string given(py::handle value);
+[[noreturn]] void invalid_type(const std::string& module, const std::string& prop, const std::string& expected,
+                               const std::string& given);
+[[noreturn]] void invalid_value(const std::string& module, const std::string& prop, const std::string& given,
+                                const std::string& expected);
+
 // Writes `text` and a line feed to the current `sys.stdout`.
 void print_line(const std::string& text);
 
