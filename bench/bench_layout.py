@@ -6,12 +6,13 @@
    At 10,000 cells, the same for showing, for each of 200 scroll steps from
    top to bottom (of labels, and of buttons, which Tab reaches) and for each
    of 24 resizes across 500-1300 pixels, every step settled before the next
-   (target <= 1.0 each). The Python grid takes
-   every step the grid must take: its fixed style sheet (which Qt then
-   applies to every cell), the checks that keep a caller from breaking it,
-   a placing per built cell one loop turn later, the focus stops of each
-   placed widget noted and threaded behind the view in reading order once a
-   population's placings are done.
+   (target <= 1.0 each). The Python grid takes every step the grid must
+   take: its fixed style sheet (which Qt then applies to every cell), the
+   checks that keep a caller from breaking it (its props and its model's
+   rows refused at construction, factory results that are no widgets
+   reported), a placing per built cell one loop turn later, and the focus
+   stops of each placed widget noted and threaded behind the view in
+   reading order once a population's placings are done.
 2. Factory calls per population: for showing, a resize that changes the
    column count, one that keeps it, and scrolling, the factory calls made
    divided by the cells in view (target <= 2.0).
@@ -22,6 +23,7 @@
 
 import asyncio
 import gc
+import operator
 import os
 import sys
 import time
@@ -46,6 +48,13 @@ SIZE = (1000, 600)
 
 class PyModel(QAbstractTableModel):
     def __init__(self, parent, data):
+        if parent is not None and not isinstance(parent, QObject):
+            raise TypeError("parent")
+        if not isinstance(data, list):
+            raise TypeError("data")
+        for at, row in enumerate(data):
+            if not isinstance(row, list):
+                raise TypeError(f"data row {at}")
         super().__init__(parent)
         self._data = data
 
@@ -123,7 +132,7 @@ def py_place_one(view, index, widget, built_for, current):
         if wanted:
             view._placed.add(key)
         return
-    if view.indexWidget(index) or not wanted:
+    if view.indexWidget(index) is not None or not wanted:
         return
     viewport = view.viewport()
     if widget.parentWidget() is viewport or holds(widget, viewport):
@@ -171,6 +180,13 @@ class PyGrid(QTableView):
     removeSignal = Signal(QModelIndex)
 
     def __init__(self, state, rowHeight=50, sm=1, md=2, lg=3, xl=4):
+        if not isinstance(state, State) or not isinstance(state.value, list):
+            raise TypeError("model")
+        if not 1 <= operator.index(rowHeight) <= 1048575:
+            raise ValueError("rowHeight")
+        for columns in (sm, md, lg, xl):
+            if operator.index(columns) < 1:
+                raise ValueError("columns")
         super().__init__()
         self._rowHeight, self.sm, self.md, self.lg, self.xl = rowHeight, sm, md, lg, xl
         self.model_data, self._last_visible, self._scroll, self._delegates = [], [], None, []
@@ -198,7 +214,10 @@ class PyGrid(QTableView):
 
     def split(self):
         rows, row = [], []
-        for cell in self._state.value:
+        cells = self._state.value
+        if not isinstance(cells, list):
+            raise TypeError("model")
+        for cell in cells:
             row.append(cell)
             if len(row) == self.columns:
                 rows.append(row)
@@ -228,9 +247,12 @@ class PyGrid(QTableView):
         population()
         self.viewport().update()
 
-    def rebuild(self, _=None):
-        if isinstance(self._state.value, list):
-            self._rebuild(self.populate)
+    def rebuild(self, data=None):
+        if not isinstance(self._state.value, list):
+            if data is not self._state:
+                raise TypeError("model")
+            return
+        self._rebuild(self.populate)
 
     def follow_width(self):
         w = self.width()
@@ -238,7 +260,7 @@ class PyGrid(QTableView):
         same = columns == self.columns
         self.columns = columns
         if not same:
-            self.rebuild()
+            self.rebuild(self._state)
         return not same
 
     def resizeEvent(self, event):
@@ -322,7 +344,7 @@ class PyGrid(QTableView):
         for index in indexes:
             try:
                 key = (index.row(), index.column())
-                if self.indexWidget(index) or key in self._pending or key in self._placed:
+                if self.indexWidget(index) is not None or key in self._pending or key in self._placed:
                     continue
                 model = self._model_obj
                 if model is None or not shiboken6.isValid(model) or model.index(*key) != index:
@@ -341,7 +363,7 @@ class PyGrid(QTableView):
                     widget = None
                 if self._model_obj is not model:
                     continue
-                if widget:
+                if widget is not None and isinstance(widget, QWidget):
                     if holds(widget, self.viewport()):
                         raise ValueError("cells must not include a widget that holds the grid")
 
@@ -351,6 +373,8 @@ class PyGrid(QTableView):
 
                     QTimer.singleShot(0, self, handler)
                     self._pending.add(key)
+                elif widget is not None and widget:
+                    raise TypeError("a cell's factory must return a QWidget or None")
                 for row in rows:
                     self.setRowHeight(row, self._rowHeight)
             except Exception as e:

@@ -368,13 +368,13 @@ def test_without_a_host_loop_the_grid_says_so_once_and_fills_once_there_is_one(g
     assert set(shown(view)) == set(cells_in_view(view)) and capsys.readouterr().out == ""
 
 
-class FailingCell(Marquen):
+class FailingSetter(WidgetSetter):
     """Its placing of the widget for (1, 0) fails."""
 
-    def setIndexWidget(self, index, widget):
-        if widget is not None and (index.row(), index.column()) == (1, 0):
+    async def run(self, marquen, index, widget):
+        if (index.row(), index.column()) == (1, 0):
             raise RuntimeError("no room here")
-        super().setIndexWidget(index, widget)
+        await super().run(marquen, index, widget)
 
 
 class AwaitingSetter(WidgetSetter):
@@ -391,12 +391,10 @@ def test_each_placing_runs_whatever_the_ones_before_it_do(qtbot, cells, settle, 
     loop = asyncio.get_event_loop()
     loop.set_exception_handler(lambda _, context: reported.append(context.get("exception")))
     try:
-        views = [FailingCell(State(cells.list(30))) if kind == "a placing fails" else Marquen(State(cells.list(30)))
-                 for _ in range(2)]
+        views = [Marquen(State(cells.list(30))) for _ in range(2)]
         for view in views:
             qtbot.addWidget(view)
-            if kind == "placings await":
-                view.worker = AwaitingSetter()
+            view.worker = FailingSetter() if kind == "a placing fails" else AwaitingSetter()
             view.resize(500, 300)
             view.show()
         settle()
