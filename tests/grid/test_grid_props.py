@@ -4,6 +4,7 @@ import asyncio
 import math
 
 import pytest
+import shiboken6
 from hypothesis import HealthCheck, example, given, settings
 from hypothesis import strategies as st
 from qtpy.QtCore import Qt
@@ -77,13 +78,25 @@ def test_odd_values_that_work_are_taken(grid, settle, props):
 
 
 def test_cell_factories_return_a_widget_or_nothing(grid, settle, capsys):
+    made = []
+
     class Empty(QLabel):
-        def __len__(self):  # a widget whose truth is false is still a widget
+        def __init__(self):
+            super().__init__()
+            made.append(self)
+
+        def __len__(self):  # a widget whose truth is false is still a widget, placed once
             return 0
 
-    view = grid([Empty, lambda: None, lambda: 0, lambda: "", lambda: "card", QLabel], size=(600, 200), columnCount=3)
+    view = grid([Empty, lambda: None, lambda: 0, lambda: "", lambda: "card", QLabel] + [lambda: None] * 60,
+                size=(600, 200), columnCount=3)
     settle()
-    assert sorted(shown(view)) == [(0, 0), (1, 2)]
+    view._setup_table_for_visible_indexes()
+    settle()
+    assert sorted(shown(view)) == [(0, 0), (1, 2)] and len(made) == 1
+    view.verticalScrollBar().setValue(view.verticalScrollBar().maximum())  # the empty-looking card leaves the view
+    settle()
+    assert not shiboken6.isValid(made[0])
     assert set(capsys.readouterr().out.splitlines()) == {
         f"Error in _set_index_widget: {GRID}: a cell's factory must return a QWidget or None, but returned str ('card')"}
 
