@@ -136,48 +136,51 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
     unexpected_type(printable(name).c_str(), value);
 }
 
+namespace {
+
+constexpr std::size_t kShownLength = 200;
+
+// `repr(value)`, cut short; "<unprintable>" when it raises (a huge int, a
+// caller's `__repr__`), without leaving an error behind.
 std::string shown(py::handle value) {
-    constexpr Py_ssize_t kLongest = 80;
     PyObject* pending = PyErr_GetRaisedException();
     std::string out = "<unprintable>";
-    PyObject* repr = PyObject_Repr(value.ptr());
-    if (repr && PyUnicode_GET_LENGTH(repr) > kLongest) {
-        PyObject* cut = PyUnicode_Substring(repr, 0, kLongest - 3);
-        PyObject* marked = cut ? PyUnicode_FromFormat("%U...", cut) : nullptr;
-        Py_XDECREF(cut);
-        Py_SETREF(repr, marked);
-    }
-    if (repr) {
-        try {
-            out = utf8(repr);
-        } catch (py::error_already_set&) {
-        }
-    }
-    Py_XDECREF(repr);
-    PyErr_Clear();  // whatever the repr raised, the refusal is what gets reported
+    PyObject* r = PyObject_Repr(value.ptr());
+    if (r) out = printable(r);
+    Py_XDECREF(r);
+    PyErr_Clear();
     PyErr_SetRaisedException(pending);
+    if (out.size() > kShownLength) out = out.substr(0, kShownLength) + "...";
     return out;
 }
 
-std::string given(py::handle value) {
+std::string type_name(py::handle value) {
     PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
-    std::string type = "?";
-    if (name) {
-        type = printable(name);
-        Py_DECREF(name);
-    }
-    PyErr_Clear();
-    return type + " (" + shown(value) + ")";
+    if (!name) throw py::error_already_set();
+    py::object owned = py::reinterpret_steal<py::object>(name);
+    return printable(owned);
 }
 
-void invalid_type(const std::string& module, const std::string& prop, const std::string& expected,
-                  const std::string& given) {
-    type_error(module + ": invalid type for '" + prop + "': expected " + expected + ", got " + given);
+}  // namespace
+
+void invalid_type(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                  bool held) {
+    type_error(where + ": invalid type for '" + prop + "': expected " + expected + ", got " +
+               (held ? "State holding " : "") + type_name(value) + " (" + shown(value) + ")");
 }
 
-void invalid_value(const std::string& module, const std::string& prop, const std::string& given,
-                   const std::string& expected) {
-    value_error(module + ": invalid value for '" + prop + "': " + given + " (expected " + expected + ")");
+void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                   bool held) {
+    value_error(where + ": invalid value for '" + prop + "': " + (held ? "State holding " : "") + shown(value) +
+                " (expected " + expected + ")");
+}
+
+void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                   py::error_already_set& cause) {
+    const std::string message =
+        where + ": invalid value for '" + prop + "': " + shown(value) + " (expected " + expected + ")";
+    py::raise_from(cause, PyExc_ValueError, message.c_str());
+    throw py::error_already_set();
 }
 
 void print_line(const std::string& text) {

@@ -33,7 +33,7 @@ const char* const kModule = "velkin.material.grid";
 // A Qt parent: None or a QObject.
 void check_parent(py::handle parent) {
     if (!parent.is_none() && !vk::is_instance(parent, G("QObject"))) {
-        vk::invalid_type(kModule, "parent", "QObject | None", vk::given(parent));
+        vk::invalid_type(kModule, "parent", "QObject | None", parent);
     }
 }
 py::handle this_module;  // kept for the life of the process, to write SCROLL_POS
@@ -118,12 +118,11 @@ py::object cell_data(py::object self, py::object index, py::object role) {
 // Qt measures the rows and columns of every model it shows: rows that are
 // not lists could never be measured.
 void check_rows(py::handle data) {
-    if (!py::isinstance<py::list>(data)) vk::invalid_type(kModule, "data", "a list of rows (lists)", vk::given(data));
+    if (!py::isinstance<py::list>(data)) vk::invalid_type(kModule, "data", "a list of rows (lists)", data);
     std::size_t at = 0;
     for (auto row : py::reinterpret_borrow<py::list>(data)) {  // runs no Python code until it refuses
         if (!py::isinstance<py::list>(row)) {
-            vk::invalid_type(kModule, "data", "a list of rows (lists)",
-                             "list whose row " + std::to_string(at) + " is " + vk::given(row));
+            vk::invalid_type(kModule, "data", "a list at row " + std::to_string(at), row);
         }
         ++at;
     }
@@ -481,7 +480,7 @@ void be_a_layout_container(py::object self) {
 constexpr Py_ssize_t kTallestRow = 1048575;
 
 [[noreturn]] void refuse_cell_list(py::handle cells) {
-    vk::invalid_type(kModule, "model", "State holding a list of cell descriptions", "State holding " + vk::given(cells));
+    vk::invalid_type(kModule, "model", "State holding a list of cell descriptions", cells, true);
 }
 
 // A whole number (anything Python takes as an index), clamped to Py_ssize_t.
@@ -491,29 +490,29 @@ Py_ssize_t whole(const char* prop, py::handle value, const char* expected) {
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_TypeError)) throw;
     }
-    vk::invalid_type(kModule, prop, expected, vk::given(value));
+    vk::invalid_type(kModule, prop, expected, value);
 }
 
 void check_columns(const char* prop, py::handle value) {
-    if (whole(prop, value, "int") < 1) vk::invalid_value(kModule, prop, vk::shown(value), "a whole number of columns from 1 up");
+    if (whole(prop, value, "int") < 1) vk::invalid_value(kModule, prop, "a whole number of columns from 1 up", value);
 }
 
 // Refuses, in parameter order, what can never lay out a grid; a cell
 // description of any kind is left to the cell it lands in.
 void check_props(const vk::Call& c) {
-    if (!vk::is_instance(c[1], G("State"))) vk::invalid_type(kModule, "model", "State", vk::given(c[1]));
+    if (!vk::is_instance(c[1], G("State"))) vk::invalid_type(kModule, "model", "State", c[1]);
     py::object cells = c[1].attr("value"_n);
     if (!py::isinstance<py::list>(cells)) refuse_cell_list(cells);
     if (!c[2].is_none() && whole("columnCount", c[2], "int | None") < 0) {
-        vk::invalid_value(kModule, "columnCount", vk::shown(c[2]),
-                          "None or 0 (the width decides), or a whole number of columns from 1 up");
+        vk::invalid_value(kModule, "columnCount", "None or 0 (the width decides), or a whole number of columns from 1 up",
+                          c[2]);
     }
     const Py_ssize_t height = whole("rowHeight", c[3], "int");
     if (height < 1 || height > kTallestRow) {
-        vk::invalid_value(kModule, "rowHeight", vk::shown(c[3]), "a whole number of pixels from 1 to 1048575");
+        vk::invalid_value(kModule, "rowHeight", "a whole number of pixels from 1 to 1048575", c[3]);
     }
     if (!c[4].is_none() && !vk::is_instance(c[4], G("Callable"))) {
-        vk::invalid_type(kModule, "skeleton", "Callable | None", vk::given(c[4]));
+        vk::invalid_type(kModule, "skeleton", "Callable | None", c[4]);
     }
     const char* const breakpoints[] = {"sm", "md", "lg", "xl"};
     for (int i = 0; i < 4; ++i) check_columns(breakpoints[i], c[5 + i]);
@@ -998,8 +997,7 @@ void set_index_widget(py::object self, py::object indexes) {
                 schedule_placing(self, index, widget, built_for);
                 pending_cells(self).add(key);
             } else if (!widget.is_none() && truthy(widget)) {
-                vk::type_error(std::string(kModule) + ": a cell's factory must return a QWidget or None, but returned " +
-                               vk::given(widget));
+                vk::invalid_type(kModule, "model", "a QWidget or None from each cell's factory", widget);
             }
             py::object height = self.attr("_rowHeight"_n);
             for (long long recorded : rows) call_method(self, "setRowHeight"_n, recorded, height);

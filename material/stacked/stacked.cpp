@@ -67,8 +67,7 @@ std::size_t count_pages(py::handle children) {
     for (std::size_t at = 0; at < entries.size(); ++at) {
         py::handle entry = entries[at];
         if (entry.is_none() || !vk::is_instance(entry, widget)) {
-            vk::invalid_type(kModule, "children", "a list of QWidget",
-                             "list holding " + vk::given(entry) + " at position " + std::to_string(at));
+            vk::invalid_type(kModule, "children", "QWidget at position " + std::to_string(at), entry);
         }
         if (std::find(pages.begin(), pages.end(), entry.ptr()) == pages.end()) pages.push_back(entry.ptr());
     }
@@ -83,22 +82,23 @@ void check_index(py::handle index, std::size_t pages) {
     if (vk::is_instance(index, G("State"))) {
         py::object value = index.attr("value"_n);
         if (!value.is_none() && !is_whole(value)) {
-            vk::invalid_type(kModule, "index", kIndexHeld, "State holding " + vk::given(value));
+            vk::invalid_type(kModule, "index", kIndexHeld, value, true);
         }
         return;
     }
-    if (!is_whole(index)) vk::invalid_type(kModule, "index", "int | State | None", vk::given(index));
+    if (!is_whole(index)) vk::invalid_type(kModule, "index", "int | State | None", index);
     const Py_ssize_t at = vk::index_clamped(index);
     if (at == 0 || (at > 0 && static_cast<std::size_t>(at) < pages)) return;
-    vk::invalid_value(kModule, "index", vk::shown(index),
+    vk::invalid_value(kModule, "index",
                       pages == 0   ? std::string("0: no pages are given")
                       : pages == 1 ? std::string("0, the position of the one page given")
-                                   : "0 to " + std::to_string(pages - 1) + ", the positions of the pages given");
+                                   : "0 to " + std::to_string(pages - 1) + ", the positions of the pages given",
+                      index);
 }
 
 void check_stacking_mode(py::handle mode) {
     if (mode.is_none() || vk::is_instance(mode, G("QStackedLayout").attr("StackingMode"_n))) return;
-    vk::invalid_type(kModule, "stackingMode", "QStackedLayout.StackingMode | None", vk::given(mode));
+    vk::invalid_type(kModule, "stackingMode", "QStackedLayout.StackingMode | None", mode);
 }
 
 // ---------------------------------------------------------------- construction
@@ -155,7 +155,7 @@ void init_ui(py::object self) {
 // anything else is no index at all.
 void show_index(py::object self, py::object index) {
     if (index.is_none()) return;
-    if (!is_whole(index)) vk::invalid_type(kModule, "index", kIndexHeld, "State holding " + vk::given(index));
+    if (!is_whole(index)) vk::invalid_type(kModule, "index", kIndexHeld, index, true);
     const Py_ssize_t page = vk::index_clamped(index);
     if (page < 0 || page >= vk::index_clamped(self.attr("count"_n)())) return;
     self.attr("setCurrentIndex"_n)(page);

@@ -98,7 +98,8 @@ def test_cell_factories_return_a_widget_or_nothing(grid, settle, capsys):
     settle()
     assert not shiboken6.isValid(made[0])
     assert set(capsys.readouterr().out.splitlines()) == {
-        f"Error in _set_index_widget: {GRID}: a cell's factory must return a QWidget or None, but returned str ('card')"}
+        f"Error in _set_index_widget: {GRID}: invalid type for 'model': expected a QWidget or None from each cell's "
+        "factory, got str ('card')"}
 
 
 def test_a_description_qt_cannot_carry_is_answered_as_none_and_paints_without_a_word(qtbot, grid, settle, capsys):
@@ -143,7 +144,7 @@ def test_a_description_that_holds_itself_paints_without_a_crash(run_program):
 @pytest.mark.parametrize("make, message", [
     (lambda: MarquenModel(3, []), type_error("parent", "QObject | None", "int (3)")),
     (lambda: MarquenModel(None, 5), type_error("data", "a list of rows (lists)", "int (5)")),
-    (lambda: MarquenModel(None, [[1], "ab"]), type_error("data", "a list of rows (lists)", "list whose row 1 is str ('ab')")),
+    (lambda: MarquenModel(None, [[1], "ab"]), type_error("data", "a list at row 1", "str ('ab')")),
     (lambda: StyledItem("view"), type_error("parent", "QObject | None", "str ('view')")),
 ])
 def test_the_model_and_delegate_refuse_what_qt_could_never_use(qapp, make, message):

@@ -117,6 +117,18 @@ void define_painter(vk::Module& m) {
     cls.finish();
 }
 
+// FocusButton(QPushButton): a control that shows the keyboard focus ring
+// over its own painting.
+void define_focus_button(vk::Module& m) {
+    vk::ClassBuilder cls(m, "FocusButton", {G("QPushButton")}, "A push button with the focus ring.", __FILE__);
+    cls.def_override("paintEvent", {arg("event")}, "Paints the button, then the ring.",
+                     [](py::object self, py::object event) {
+                         G("QPushButton").attr("paintEvent")(self, event);
+                         vk::paint_focus_ring(self, G("useTheme")().attr("palette"), 4.0);
+                     });
+    cls.finish();
+}
+
 // Metrics(QProxyStyle): an override that returns a value; while `fail` is
 // true it fails and the base style's answer stands.
 void define_metrics(vk::Module& m) {
@@ -218,18 +230,6 @@ void add_function(vk::Module& m, const char* name, std::vector<vk::Param> params
     spec.params = std::move(params);
     spec.impl = std::move(impl);
     m.object().attr(name) = vk::make_function(std::move(spec));
-}
-
-void define_refusals(vk::Module& m) {
-    add_function(m, "given", {arg("value")}, vk::make_impl([](py::object value) { return vk::given(value); }));
-    add_function(m, "refuse_type", {arg("prop"), arg("expected"), arg("value")},
-                 vk::make_impl([](py::object prop, py::object expected, py::object value) {
-                     vk::invalid_type("velkin.probe", vk::utf8(prop), vk::utf8(expected), vk::given(value));
-                 }));
-    add_function(m, "refuse_value", {arg("prop"), arg("expected"), arg("value")},
-                 vk::make_impl([](py::object prop, py::object expected, py::object value) {
-                     vk::invalid_value("velkin.probe", vk::utf8(prop), vk::shown(value), vk::utf8(expected));
-                 }));
 }
 
 // Calls `body(item)` for each item of `items`, over a snapshot, so `body`
@@ -479,6 +479,21 @@ void define_edges(vk::Module& m) {
     add_function(m, "check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
             vk::require_exact_type(value, "value", expected, false);
         }));
+    // Refuses `value` for the prop "onChange" as a wrong type or value (`held`: a State's value).
+    add_function(m, "refuse", {arg("kind"), arg("value"), arg("held", false)},
+                 vk::make_impl([](py::object kind, py::object value, py::object held) {
+            const bool in_state = vk::truthy(held);
+            if (kind.equal(py::str("type"))) vk::invalid_type("velkin.probe", "onChange", "Callable | None", value, in_state);
+            if (kind.equal(py::str("tried"))) {
+                try {
+                    py::str text(value);
+                    (void)text;
+                } catch (py::error_already_set& e) {
+                    vk::invalid_value("velkin.probe", "onChange", "text", value, e);
+                }
+            }
+            vk::invalid_value("velkin.probe", "onChange", "one of 'a', 'b'", value, in_state);
+        }));
     // Names of literals, each taken twice, from two places in the code.
     add_function(m, "literal_names", {}, vk::make_impl([](vk::Call&) {
             py::list names;
@@ -604,7 +619,8 @@ void define_text_paths(vk::Module& m) {
 
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
-    m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle"});
+    m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
+    m.import_names("velkin.material.styles", {"useTheme"});
     m.import_names("qtpy.QtGui", {"QPainter", "QColor"});
     m.import_names("typing", {"Union", "Dict", "List"});
     m.import_names("velkin.hooks", {"State"});
@@ -612,6 +628,7 @@ VELKIN_MODULE(layer_probe, m) {
     G.bind(m);
     define_probe(m);
     define_painter(m);
+    define_focus_button(m);
     define_metrics(m);
     define_counter(m);
     define_holder(m);
@@ -629,5 +646,4 @@ VELKIN_MODULE(layer_probe, m) {
     define_alive(m);
     define_values(m);
     define_text_paths(m);
-    define_refusals(m);
 }

@@ -145,9 +145,9 @@ PAGES = "0 to 2, the positions of the pages given"
 
 @pytest.mark.parametrize("props, kind, message", [
     ({"children": ["page", "b"]}, TypeError,
-     "invalid type for 'children': expected a list of QWidget, got list holding str ('b') at position 1"),
+     "invalid type for 'children': expected QWidget at position 1, got str ('b')"),
     ({"children": [None]}, TypeError,
-     "invalid type for 'children': expected a list of QWidget, got list holding NoneType (None) at position 0"),
+     "invalid type for 'children': expected QWidget at position 0, got NoneType (None)"),
     ({"index": "a"}, TypeError, "invalid type for 'index': expected int | State | None, got str ('a')"),
     ({"index": 2.5}, TypeError, "invalid type for 'index': expected int | State | None, got float (2.5)"),
     ({"index": State(1e20)}, TypeError,

@@ -14,12 +14,14 @@
 //   adopted, and checked again as one step with each adoption (`vk::adopt`,
 //   no caller code between the check and the Qt call); a constructor that
 //   can fail after adopting keeps a `vk::HandBack` (tree.h).
+// Every control that takes keyboard focus shows it with the ring of focus.h.
 #pragma once
 
 #include "velkin/alive.h"
 #include "velkin/coroutine.h"
 #include "velkin/depth.h"
 #include "velkin/errors.h"
+#include "velkin/focus.h"
 #include "velkin/function.h"
 #include "velkin/klass.h"
 #include "velkin/module.h"

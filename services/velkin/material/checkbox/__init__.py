@@ -1,8 +1,11 @@
 """A checkbox that reports user changes through ``onChange``."""
 
+from collections.abc import Callable
+from typing import Any
+
 from qtpy.QtCore import QPointF, QRectF, Qt
-from qtpy.QtGui import QColor, QPainter, QPainterPath, QPen
-from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton
+from qtpy.QtGui import QColor, QPainter, QPainterPath, QPaintEvent, QPen
+from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton, QWidget
 
 from velkin.material.styles import useTheme
 from velkin.material.styles.app_palette import mix
@@ -26,7 +29,8 @@ class Checkbox(QCheckBox):
     Checked, it shows a tick on a box in the theme's primary colour.
     """
 
-    def __init__(self, value=_NO_VALUE, checked=False, onChange=None, parent=None, **kwargs):
+    def __init__(self, value: Any = _NO_VALUE, checked: bool = False, onChange: Callable[[Any], Any] | None = None,
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self.setObjectName(QSS_CHECKBOX)
         self._paired = value is not _NO_VALUE
@@ -38,7 +42,7 @@ class Checkbox(QCheckBox):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def set_checked(self, checked):
+    def set_checked(self, checked: bool) -> None:
         self.setChecked(bool(checked))
 
     def _report(self, checked):
@@ -62,7 +66,7 @@ class Checkbox(QCheckBox):
             f" #{QSS_CHECKBOX}::indicator:checked:disabled {{ border-color: {muted}; background: {muted}; }}"
         )
 
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         super().paintEvent(event)
         if not self.isChecked():
             return

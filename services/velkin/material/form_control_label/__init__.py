@@ -1,6 +1,10 @@
 """A control with a text label beside it."""
 
-from qtpy.QtWidgets import QFrame, QHBoxLayout, QSizePolicy
+from collections.abc import Callable
+from typing import Any
+
+from qtpy.QtGui import QMouseEvent
+from qtpy.QtWidgets import QAbstractButton, QFrame, QHBoxLayout, QSizePolicy, QWidget
 
 from velkin.material.typography import Typography
 from velkin.qss_name import QSS_FORM_CONTROL_LABEL
@@ -15,7 +19,8 @@ class FormControlLabel(QFrame):
     space lies after the label.
     """
 
-    def __init__(self, label=None, control=None, parent=None, **kwargs):
+    def __init__(self, label: str | Callable[[], str] | None = None, control: QAbstractButton | None = None,
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self.setObjectName(QSS_FORM_CONTROL_LABEL)
         self._control = control
@@ -27,7 +32,7 @@ class FormControlLabel(QFrame):
             layout.addWidget(control)
         layout.addWidget(Typography(text="" if label is None else label))
 
-    def mouseReleaseEvent(self, event):
+    def mouseReleaseEvent(self, event: QMouseEvent) -> None:
         if self._control is not None and self._control.isEnabled():
             self._control.click()
         super().mouseReleaseEvent(event)

@@ -33,7 +33,7 @@ class CalvetAvatar(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -42,15 +42,15 @@ class CalvetAvatar(QWidget):
         value: Optional[object] = None,
         multiple: bool = False,
         maxSize: Optional[bool] = False,
-        onDrop: Optional[Callable] = None,
-        onChange: Optional[Callable] = None,
+        onDrop: Optional[Callable[..., Any]] = None,
+        onChange: Optional[Callable[..., Any]] = None,
         helperText: str | None = None,
         height: int = 250,
     ) -> None: ...
-    def handle_avatar_changed(self, value):
+    def handle_avatar_changed(self, value: Any) -> None:
         """Take the image the upload widget reports and emit it."""
         ...
-    def set_value(self, value=None):
+    def set_value(self, value: Any = None) -> None:
         """Set the value from the program: onChange, valueChanged, the upload widget, then the form."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
@@ -81,7 +81,7 @@ class CalvetBox(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -123,7 +123,7 @@ class Calvet(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -133,11 +133,11 @@ class Calvet(QWidget):
         thumbnail: bool = False,
         multiple: bool = False,
         maxSize: int | None = None,
-        onDrop: Callable | None = None,
-        onDelete: Callable | None = None,
-        onRemove: Callable | None = None,
-        onRemoveAll: Callable | None = None,
-        onUpload: Callable | None = None,
+        onDrop: Callable[..., Any] | None = None,
+        onDelete: Callable[..., Any] | None = None,
+        onRemove: Callable[..., Any] | None = None,
+        onRemoveAll: Callable[..., Any] | None = None,
+        onUpload: Callable[..., Any] | None = None,
         helperText: str | None = None,
     ) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -1,5 +1,5 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, Union
 from PySide6.QtCore import QMetaObject, Signal
 from PySide6.QtWidgets import QFrame, QLabel
 from velkin.hooks import State
@@ -33,7 +33,7 @@ class Pemrick(QFrame):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -45,7 +45,7 @@ class Pemrick(QFrame):
         error: bool = False,
         helperText: str | None = None,
     ) -> None: ...
-    def onChange(self, value):
+    def onChange(self, value: Any) -> None:
         """Take the checkbox's new value, emit it and hand it to the form."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
@@ -80,25 +80,25 @@ class RHFMultiCheckbox(QFrame):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
         self,
         name: str,
-        label: Optional[Union[str, State, Callable]] = None,
-        options: List[Dict[str, Any]] | None = None,
+        label: Optional[Union[str, State[Any], Callable[..., Any]]] = None,
+        options: list[dict[str, Any]] | None = None,
         row: bool = False,
         spacing: int = 0,
         helperText: Optional[str] = None,
-        sx: Optional[Dict] = None,
-        *args,
-        **kwargs,
+        sx: Optional[dict[str, Any]] = None,
+        *args: Any,
+        **kwargs: Any,
     ) -> None: ...
-    def set_value(self, value: List[Any]):
+    def set_value(self, value: list[Any]) -> None:
         """Set the checked values and show them."""
         ...
-    def get_value(self):
+    def get_value(self) -> list[Any]:
         """The checked values (the group's own list)."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

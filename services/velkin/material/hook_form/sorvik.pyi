@@ -45,14 +45,14 @@ class Sorvik(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
         self,
         name: str,
         key: str | None = None,
-        label: Optional[Union[str, State, Callable]] = None,
+        label: Optional[Union[str, State[Any], Callable[..., Any]]] = None,
         value: str | None = None,
         defaultValue: str | None = None,
         type: object = None,
@@ -63,13 +63,13 @@ class Sorvik(QWidget):
         InputProps: object = None,
         helperText: str | None = None,
         placeholder: str | None = None,
-        *args,
-        **kwargs,
+        *args: Any,
+        **kwargs: Any,
     ) -> None: ...
-    def set_only_value_not_change_text(self, value):
+    def set_only_value_not_change_text(self, value: Any) -> None:
         """Take the value the text field reports, emit it and hand it to the form."""
         ...
-    def set_value(self, value, setText=True):
+    def set_value(self, value: Any, setText: bool = True) -> None:
         """Set the value from outside: emit it, show it in the text field and hand it to the form."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -1,10 +1,12 @@
 """A labelled text input that reports what the user types."""
 
 import math
+from collections.abc import Callable
+from typing import Any, ClassVar
 
 from qtpy.QtCore import QRegularExpression, Signal
 from qtpy.QtGui import QRegularExpressionValidator, QValidator
-from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout
+from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout, QWidget
 
 from velkin.material.styles import useTheme
 from velkin.material.typography import Typography
@@ -55,10 +57,12 @@ class TextField(QFrame):
     complete number of its type or the empty text.
     """
 
-    valueChanged = Signal(object)
+    valueChanged: ClassVar[Signal] = Signal(object)
 
-    def __init__(self, *args, key=None, label=None, value=None, type=None, defaultValue=None, multiline=False,
-                 InputProps=None, placeholder=None, error=False, parent=None, **kwargs):
+    def __init__(self, *args: Any, key: Any = None, label: str | Callable[[], str] | None = None, value: Any = None,
+                 type: Any = None, defaultValue: Any = None, multiline: bool = False, InputProps: Any = None,
+                 placeholder: str | None = None, error: bool = False, parent: QWidget | None = None,
+                 **kwargs: Any) -> None:
         super().__init__(parent)
         self.setObjectName(QSS_TEXT_FIELD)
         self._can_show_error = bool(error)
@@ -89,7 +93,7 @@ class TextField(QFrame):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def text(self):
+    def text(self) -> str:
         return self._input.toPlainText() if isinstance(self._input, QPlainTextEdit) else self._input.text()
 
     def _report(self, text):

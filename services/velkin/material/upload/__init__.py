@@ -1,8 +1,11 @@
 """Upload areas: a multi-file drop zone, a small box and a round avatar picker."""
 
+from collections.abc import Callable
+from typing import Any, ClassVar
+
 from qtpy.QtCore import Qt
 from qtpy.QtGui import QIcon, QPixmap
-from qtpy.QtWidgets import QFileDialog, QFrame, QLabel, QPushButton, QVBoxLayout
+from qtpy.QtWidgets import QFileDialog, QFrame, QLabel, QPushButton, QVBoxLayout, QWidget
 
 from velkin.material.styles import useTheme
 from velkin.qss_name import QSS_UPLOAD, QSS_UPLOAD_AVATAR, QSS_UPLOAD_BOX
@@ -19,7 +22,8 @@ def _dashed(selector, radius):
 class Upload(QFrame):
     """A drop zone for files, with an optional helper text under it."""
 
-    def __init__(self, multiple=False, accept=None, files=None, error=False, helperText=None, parent=None, **kwargs):
+    def __init__(self, multiple: bool = False, accept: object = None, files: object = None, error: bool = False,
+                 helperText: str | None = None, parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self.setObjectName(QSS_UPLOAD)
         self.setMinimumHeight(96)
@@ -41,7 +45,8 @@ class Upload(QFrame):
 class UploadBox(QFrame):
     """A small square drop box."""
 
-    def __init__(self, files=None, error=False, parent=None, **kwargs):
+    def __init__(self, files: object = None, error: bool = False, parent: QWidget | None = None,
+                 **kwargs: Any) -> None:
         super().__init__(parent)
         self.setObjectName(QSS_UPLOAD_BOX)
         self.setFixedSize(64, 64)
@@ -63,9 +68,10 @@ class UploadAvatar(QPushButton):
     ``onChange``. ``_set_value`` shows a value without reporting it.
     """
 
-    SIZE = 112
+    SIZE: ClassVar[int] = 112
 
-    def __init__(self, value=None, onChange=None, file=None, error=False, parent=None, **kwargs):
+    def __init__(self, value: str | None = None, onChange: Callable[[str], Any] | None = None, file: object = None,
+                 error: bool = False, parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self.setObjectName(QSS_UPLOAD_AVATAR)
         self.setFixedSize(self.SIZE, self.SIZE)

@@ -1,0 +1,41 @@
+// The keyboard focus indicator that every control of the package shows.
+//
+// A control shows it while it holds focus that came from the keyboard. Qt
+// itself keeps that fact: Tab, Backtab and shortcuts mark the window with
+// WA_KeyboardFocusChange and a mouse press clears the mark, so a control
+// clicked into shows nothing, as in Qt's own styles.
+//
+// The ring is drawn inside the control's rect after the control has painted
+// itself, so showing it never moves the layout. It is two lines: a band in
+// the theme's primary colour along the edge, and a thin line of the theme's
+// paper colour inside it, so that it reads against the surroundings and on a
+// control filled with the primary colour alike:
+//     cls.def_override("paintEvent", {arg("event")}, "", [](py::object self, py::object event) {
+//         G("QToolButton").attr("paintEvent")(self, event);
+//         vk::paint_focus_ring(self, theme_palette, 4.0);
+//     });
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+namespace vk {
+namespace py = pybind11;
+
+// Width of the primary band, in pixels; the paper line inside it is 1 px.
+constexpr double kFocusRingWidth = 2.0;
+
+// True while `widget` has focus and the last focus move in its window came
+// from the keyboard.
+bool shows_keyboard_focus(py::handle widget);
+
+// Draws the ring along `rect` (a QRect or QRectF) with an active `painter`,
+// whatever the focus; `palette` is a theme palette (`theme.palette`), and
+// `radius` the corner radius of the control's own shape at its edge.
+void draw_focus_ring(py::handle painter, py::handle rect, py::handle palette, double radius);
+
+// Paints the ring on `widget`, along its whole rect, when
+// `shows_keyboard_focus(widget)`; does nothing otherwise. Call it after the
+// control's own painting has ended.
+void paint_focus_ring(py::handle widget, py::handle palette, double radius);
+
+}  // namespace vk
