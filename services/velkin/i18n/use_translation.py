@@ -25,6 +25,14 @@ _TRANSLATIONS = {
     "Delete {label}": ("Supprimer {label}", "Xóa {label}"),
     # dialog header
     # form fields and uploads
+    "Drop or select files": ("Déposez ou choisissez des fichiers", "Thả hoặc chọn các tệp"),
+    "Drop or select a file": ("Déposez ou choisissez un fichier", "Thả hoặc chọn một tệp"),
+    "Upload photo": ("Téléverser une photo", "Tải ảnh lên"),
+    "Choose files": ("Choisir des fichiers", "Chọn các tệp"),
+    "Choose a file": ("Choisir un fichier", "Chọn một tệp"),
+    "Choose a photo": ("Choisir une photo", "Chọn ảnh"),
+    "Accepted files": ("Fichiers acceptés", "Tệp được chấp nhận"),
+    "Images": ("Images", "Hình ảnh"),
     # slider
     # avatars and tabs
 }

@@ -16,5 +16,5 @@ class Box(QFrame):
         super().__init__(parent)
         layout = QVBoxLayout(self) if direction == "column" else QHBoxLayout(self)
         layout.setContentsMargins(0, 0, 0, 0)
-        for child in children or []:
+        for child in () if children is None else children:
             layout.addWidget(child)

@@ -17,8 +17,9 @@ class CalvetAvatar(QWidget):
         value (any, default None): the initial value, shown by the upload widget.
         multiple (bool, default False): accepted, not used.
         maxSize (any, default False): accepted, not used.
-        onDrop (callable or None, default None): accepted, not used.
-        onChange (callable or None, default None): called with the value by `set_value`.
+        onDrop (callable or None, default None): accepted, not used; anything else is refused (TypeError).
+        onChange (callable or None, default None): called with the value by `set_value`; anything
+            else is refused (TypeError).
         helperText (str or None, default None): the text under the upload widget.
         height (int, default 250): accepted, not used.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
@@ -59,10 +60,12 @@ class CalvetAvatar(QWidget):
 class CalvetBox(QWidget):
     """A box upload bound to one field of a form provider.
 
-    The field's value starts as `value`. `_on_change(count)` makes it a flag,
-    True for any whole number but 0 (the count is taken through int()), and
-    emits it with `valueChanged`; the upload widget does not call it by itself.
-    An error the form sends for `name` shows under the upload.
+    The field's value starts as `value`. A click on the upload, Space or Enter
+    opens a file dialog, and files dropped on it are taken too; after each
+    choice the upload reports how many files it holds to `_on_change(count)`,
+    which makes the value a flag, True for any whole number but 0 (the count
+    is taken through int()), and emits it with `valueChanged`. An error the
+    form sends for `name` shows under the upload.
 
     Args:
         name (str): the form field's name.
@@ -97,10 +100,12 @@ class CalvetBox(QWidget):
 class Calvet(QWidget):
     """A multi-file image upload bound to one field of a form provider.
 
-    The field's value starts as `value`. `_on_change(count)` makes it a flag,
-    True for any whole number but 0 (the count is taken through int()), and
-    emits it with `valueChanged`; the upload widget does not call it by itself.
-    An error the form sends for `name` shows under the upload.
+    The field's value starts as `value`. A click on the upload, Space or Enter
+    opens a file dialog, and files dropped on it are taken too; after each
+    choice the upload reports how many files it holds to `_on_change(count)`,
+    which makes the value a flag, True for any whole number but 0 (the count
+    is taken through int()), and emits it with `valueChanged`. An error the
+    form sends for `name` shows under the upload.
 
     Args:
         name (str): the form field's name.
@@ -109,7 +114,7 @@ class Calvet(QWidget):
         multiple (bool, default False): accepted, not used; the upload always takes several files.
         maxSize (int or None, default None): accepted, not used.
         onDrop, onDelete, onRemove, onRemoveAll, onUpload (callable or None, default None):
-            accepted, not used.
+            accepted, not used; anything else is refused (TypeError).
         helperText (str or None, default None): the upload widget's helper text.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
     """

@@ -16,8 +16,9 @@ class Pemrick(QFrame):
     Args:
         name (str): the form field's name.
         value (any, default None): accepted, not used; the value starts from `checked`.
-        checked (bool, default False): whether the box starts checked.
-        label (str or None, default None): the text beside the box.
+        checked (bool, default False): whether the box starts checked, by its truth value; a value
+            that has none is refused (TypeError).
+        label (str or None, default None): the text beside the box; it names the checkbox.
         error (bool, default False): accepted, not used.
         helperText (str or None, default None): accepted, not shown; the label under the
             checkbox shows the form's error messages.
@@ -61,7 +62,9 @@ class RHFMultiCheckbox(QFrame):
     Args:
         name (str): the form field's name.
         label (str, State, callable or None, default None): text shown above the options.
-        options (list of dict or None, default None): each {"label": text, "value": value}.
+        options (list of dict or None, default None): each {"label": text, "value": value}; the
+            label names its checkbox. An option without one of the keys is refused with a KeyError,
+            an item that is no map with a TypeError, each naming the option ("options[1]").
         row (bool, default False): lay the options out in a row instead of a column.
         spacing (int, default 0): kept for the caller; the layout's own spacing applies.
         helperText (str or None, default None): text under the options until the form reports on the field.
