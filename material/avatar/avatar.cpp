@@ -123,9 +123,11 @@ void construct(vk::Call& c) {
     py::setattr(self, "theme"_n, G("useTheme")());
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
-    // Mouse input goes to the widget beneath, unless there is a click to report.
+    // Without a click to report the avatar is a picture: mouse input goes to
+    // the widget beneath, and Tab passes it by.
     if (!truthy(prop(self, "onClick"))) {
         self.attr("setAttribute"_n)(G("Qt").attr("WidgetAttribute"_n).attr("WA_TransparentForMouseEvents"_n), true);
+        G("QPushButton").attr("setFocusPolicy"_n)(self, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
     } else {
         self.attr("clicked"_n).attr("connect"_n)(prop(self, "onClick"));
     }

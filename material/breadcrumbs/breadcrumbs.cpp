@@ -135,6 +135,9 @@ void init_ui(py::object self) {
         for (auto entry : entries) {
             vk::adopt(entry, self, "children", "row", [&] { return layout.attr("addWidget"_n)(entry); });
         }
+        // Items that were in this window already keep their place in its
+        // focus chain: Tab goes along the row as it reads all the same.
+        vk::chain_tab_order(entries);
     }
     layout.attr("addWidget"_n)(G("HSpacer")());
 }
@@ -146,9 +149,12 @@ py::object separator_widget(py::object separator, py::object theme) {
         sx["color"] = py::str("palette.text.secondary");
         return vk::call_kw(G("Typography"), {{"text"_n, separator}, {"variant"_n, py::str("button")}, {"sx"_n, sx}});
     }
-    return vk::call_kw(G("PyToolButton"), {{"icon"_n, separator},
-                                           {"size"_n, G("QSize")(12, 12)},
-                                           {"fillColor"_n, theme.attr("palette"_n).attr("grey"_n).attr("_500"_n)}});
+    py::object button = vk::call_kw(G("PyToolButton"), {{"icon"_n, separator},
+                                                        {"size"_n, G("QSize")(12, 12)},
+                                                        {"fillColor"_n, theme.attr("palette"_n).attr("grey"_n).attr("_500"_n)}});
+    // A separator only shows the way between items: Tab passes it by.
+    G("QWidget").attr("setFocusPolicy"_n)(button, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
+    return button;
 }
 
 py::list insert_between_elements(py::object self, py::object items) {

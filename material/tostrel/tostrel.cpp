@@ -182,7 +182,15 @@ void init_ui(py::object self) {
     // The fixed width makes neighbours overlap: each avatar lies over the one
     // to its left, so the surplus avatar at the right end shows its count whole.
     const long long placed = layout.attr("count"_n)().cast<long long>();
-    for (long long i = 0; i < placed; ++i) layout.attr("itemAt"_n)(i).attr("widget"_n)().attr("raise_"_n)();
+    py::list in_row;
+    for (long long i = 0; i < placed; ++i) {
+        py::object avatar = layout.attr("itemAt"_n)(i).attr("widget"_n)();
+        avatar.attr("raise_"_n)();
+        in_row.append(avatar);
+    }
+    // Qt chains the avatars in the order they became the group's children,
+    // the reverse of the row: Tab goes left to right as the row reads.
+    vk::chain_tab_order(in_row);
     hand_back.keep();
 }
 
