@@ -195,6 +195,15 @@ const char* shape_of(py::handle variant) {
     return "square";
 }
 
+// The corner radius a shape rule gives, in pixels ("8px", 8 or 8.0); half
+// the size, a round shape, when the rule gives none that reads as a number.
+double corner_radius(py::handle shape_rule, long long size) {
+    py::object radius = py::dict(py::reinterpret_borrow<py::object>(shape_rule)).attr("get"_n)("border-radius");
+    if (py::isinstance<py::int_>(radius) || py::isinstance<py::float_>(radius)) return radius.cast<double>();
+    if (is_text(radius)) return avatar::leading_number(vk::utf8(radius), static_cast<double>(size) / 2);
+    return static_cast<double>(size) / 2;
+}
+
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
@@ -222,7 +231,12 @@ void set_stylesheet(py::object self, py::object component_styled) {
     parts.circular = vk::declarations(shapes[py::str("circularVariant")], get_qss_style);
     parts.rounded = vk::declarations(shapes[py::str("roundedVariant")], get_qss_style);
     parts.square = vk::declarations(shapes[py::str("squareVariant")], get_qss_style);
-    if (only_icon) parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+    if (only_icon) {
+        parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+        // The focus ring of an icon avatar follows the corners its shape rule gives it.
+        py::object shape = shapes[py::str(std::string(shape_of(prop(self, "variant"))) + "Variant")];
+        py::setattr(self, "_focus_ring_radius"_n, py::float_(corner_radius(shape, size)));
+    }
     parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
     self.attr("setStyleSheet"_n)(avatar::style_text(parts));
 }
@@ -406,6 +420,18 @@ void paint_badge(py::handle self, const BadgeLook& look) {
     draw_badge_shape(painter, look.shape);
 }
 
+// The button as Qt paints it, less the style's own focus frame (a square
+// around a round avatar): the ring shows the focus instead.
+void paint_button_without_focus_frame(py::handle self) {
+    py::object option = G("QStyleOptionButton")();
+    G("QPushButton").attr("initStyleOption"_n)(self, option);
+    py::object has_focus = G("QStyle").attr("StateFlag"_n).attr("State_HasFocus"_n);
+    option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
+    py::object painter = G("QStylePainter")(self);
+    painter.attr("drawControl"_n)(G("QStyle").attr("ControlElement"_n).attr("CE_PushButton"_n), option);
+    painter.attr("end"_n)();
+}
+
 void paint_event(py::object self, py::object event) {
     if (!py::hasattr(self, "theme"_n)) py::setattr(self, "theme"_n, G("useTheme")());
     const long long s = whole_size(self);
@@ -415,8 +441,18 @@ void paint_event(py::object self, py::object event) {
     py::object badge = prop(self, "badge");
     std::optional<BadgeLook> look;
     if (truthy(badge)) look = badge_look(self, badge, s);
-    qt().button_paint(self, event);
+    const bool ring = vk::shows_keyboard_focus(self);
+    if (ring) paint_button_without_focus_frame(self);
+    else qt().button_paint(self, event);
     if (look) paint_badge(self, *look);
+    if (ring) {
+        // Round like the disc; an icon avatar has the corners of its shape.
+        const double disc = static_cast<double>(s);
+        const double radius = truthy(src) || truthy(prop(self, "text"))
+                                  ? disc
+                                  : py::getattr(self, "_focus_ring_radius"_n, py::float_(disc / 2)).cast<double>();
+        vk::paint_focus_ring(self, self.attr("theme"_n).attr("palette"_n), radius);
+    }
 }
 
 // ---------------------------------------------------------------- the class
@@ -451,7 +487,7 @@ VELKIN_MODULE(avatar, m) {
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..py_iconify", {"PyIconify"});
     m.import_names("velkin.hooks.use_runable", {"useRunnable"});
-    m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout"});
+    m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout", "QStyle", "QStyleOptionButton", "QStylePainter"});
     m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon"});
     m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});

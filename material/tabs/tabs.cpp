@@ -97,9 +97,28 @@ vk::Impl getter_with_fallback(const char* member, const char* valid, const char*
 
 // ---------------------------------------------------------------- construction
 
+// The bar that shows where the keyboard is, in place of Qt's before any tab
+// is added. It takes over what the options given to the tab widget set on
+// the old bar (documentMode=, movable=, ...): the old bar's own Qt properties.
+void install_tab_bar(py::object self) {
+    py::object widget_class = G("QTabWidget"), bar_class = G("QTabBar");
+    py::object old_bar = widget_class.attr("tabBar"_n)(self);
+    py::object bar = G("_TabBar")(self);
+    py::object meta = bar_class.attr("staticMetaObject"_n);
+    const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
+    const long long count = meta.attr("propertyCount"_n)().cast<long long>();
+    for (long long i = first; i < count; ++i) {
+        py::object property = meta.attr("property"_n)(i);
+        if (!truthy(property.attr("isWritable"_n)()) || !truthy(property.attr("isStored"_n)())) continue;
+        property.attr("write"_n)(bar, property.attr("read"_n)(old_bar));
+    }
+    widget_class.attr("setTabBar"_n)(self, bar);
+}
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**py::dict(c.varkw()));
+    install_tab_bar(self);
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
     py::setattr(self, "theme"_n, G("useTheme")());
@@ -384,6 +403,42 @@ void retranslate_ui(py::object self) {
     }
 }
 
+// ---------------------------------------------------------------- the tab bar
+
+constexpr double kTabRingRadius = 4.0;
+
+// Qt's own bar, then the focus ring around the current tab while the bar
+// holds focus that came from the keyboard (the arrows then move that tab).
+void paint_tab_bar(py::object self, py::object event) {
+    py::object bar_class = G("QTabBar");
+    bar_class.attr("paintEvent"_n)(self, event);
+    if (!vk::shows_keyboard_focus(self)) return;
+    py::object index = bar_class.attr("currentIndex"_n)(self);
+    if (index.cast<long long>() < 0) return;
+    py::object rect = bar_class.attr("tabRect"_n)(self, index);
+    vk::ActivePainter painter(G("QPainter"), self);
+    vk::draw_focus_ring(painter.object(), rect, G("useTheme")().attr("palette"_n), kTabRingRadius);
+}
+
+// Each tab as Qt describes it to the style, less the focus: the style's own
+// focus frame (a highlight behind the label) would show beside the ring.
+void tab_style_option(py::object self, py::object option, py::object index) {
+    G("QTabBar").attr("initStyleOption"_n)(self, option, index);
+    py::object has_focus = G("QStyle").attr("StateFlag"_n).attr("State_HasFocus"_n);
+    option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
+}
+
+void define_tab_bar(vk::Module& m) {
+    vk::ClassBuilder cls(m, "_TabBar", {G("QTabBar")}, "Qt's tab bar, showing the keyboard focus on the current tab.",
+                         __FILE__);
+    cls.def_override("initStyleOption", {arg("option"), arg("tabIndex")}, "Describe a tab to the style.",
+                     tab_style_option,
+                     [](vk::Call& c) { return G("QTabBar").attr("initStyleOption"_n)(c[0], c[1], c[2]); });
+    cls.def_override("paintEvent", {arg("event")}, "Paint the tabs, then the focus ring.", paint_tab_bar,
+                     [](vk::Call& c) { return G("QTabBar").attr("paintEvent"_n)(c[0], c[1]); });
+    cls.finish();
+}
+
 // ---------------------------------------------------------------- the class
 
 // The shared hook, then Qt's own handler; should the hook fail, the tab
@@ -452,9 +507,9 @@ VELKIN_MODULE(tabs, m) {
     m.import_names("typing", {"Any", "Callable", "List", "Optional", "Union", "Dict"});
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
-                                      "QTabWidget", "QPushButton"});
+                                      "QTabWidget", "QPushButton", "QStyle"});
     m.import_names("qtpy.QtCore", {"Qt"});
-    m.import_names("qtpy.QtGui", {"QIcon", "QCursor"});
+    m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
     m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
@@ -466,5 +521,6 @@ VELKIN_MODULE(tabs, m) {
     m.import_names("..widget_base", {"PyWidgetBase"});
     m.import_names("..utils.validate_params", {"_validate_param"});
     G.bind(m);
+    define_tab_bar(m);
     define_tabs(m);
 }

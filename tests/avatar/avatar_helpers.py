@@ -34,6 +34,7 @@ def framed(qtbot, *widgets):
     window.show()
     qtbot.waitExposed(window)
     window.activateWindow()
+    qtbot.waitUntil(window.isActiveWindow)
     before.setFocus()
     return window, before, after
 

@@ -1,8 +1,13 @@
-"""By keyboard: an avatar that acts on click is a Tab stop that Space activates, one that does nothing is
-passed by; an avatar group is visited as it reads, left to right, and left again."""
+"""By keyboard: an avatar that acts on click is a Tab stop that Space activates and that shows the focus ring
+when focus comes by keyboard, one that does nothing is passed by; an avatar group is visited as it reads, left
+to right, and left again."""
+import pytest
 from qtpy.QtCore import Qt
+from qtpy.QtGui import QColor
 
-from avatar_helpers import focus_walk, framed, row
+from velkin.material.styles import useTheme
+
+from avatar_helpers import close, focus_walk, framed, row
 
 TAB, BACKTAB = Qt.Key.Key_Tab, Qt.Key.Key_Backtab
 
@@ -25,3 +30,39 @@ def test_group_is_visited_left_to_right_and_left_again(qtbot, avatar, group):
     _window, before, after = framed(qtbot, widget)
     assert focus_walk(qtbot, before, TAB, 3) == [shown[0], shown[2], after]
     assert focus_walk(qtbot, after, BACKTAB, 3) == [shown[2], shown[0], before]
+
+
+def contrast(a, b):
+    def luminance(c):
+        def channel(v):
+            v /= 255
+            return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+@pytest.mark.parametrize("props, corner", [
+    (dict(text="ann"), False),                                          # a disc: the ring is round
+    (dict(icon="check", variant="rounded"), False),
+    (dict(icon="check", variant="square"), True),                      # square corners
+])
+def test_keyboard_focus_shows_the_ring_and_a_click_does_not(qtbot, avatar, mode, props, corner):
+    useTheme().set_mode(mode)
+    widget = avatar(size=40, onClick=lambda *a: None, **props)
+    _window, before, _after = framed(qtbot, widget)
+    hint, at_rest = widget.sizeHint(), widget.grab().toImage()
+    qtbot.keyClick(before, TAB)
+    assert widget.hasFocus()
+    focused = widget.grab().toImage()
+    primary, paper = QColor(useTheme().palette.primary.main), QColor(useTheme().palette.background.paper)
+    edge, inside = focused.pixelColor(20, 1), focused.pixelColor(20, 2)  # the primary band, the paper line
+    assert close(edge.name(), primary.name(), tolerance=8) and close(inside.name(), paper.name(), tolerance=16)
+    assert contrast(edge, paper) >= 3
+    assert close(focused.pixelColor(1, 1).name(), primary.name(), tolerance=16) == corner
+    assert widget.sizeHint() == hint
+    qtbot.mouseClick(before, Qt.MouseButton.LeftButton)
+    qtbot.mouseClick(widget, Qt.MouseButton.LeftButton)
+    assert widget.hasFocus()
+    assert widget.grab().toImage() == at_rest

@@ -1,9 +1,12 @@
 """By keyboard: Tab reaches the tab bar, then the current page, then leaves; the arrows move along the tabs as
-they read on screen (Qt's own keys), and the page reached is reported."""
+they read on screen (Qt's own keys), and the page reached is reported; while the bar holds focus that came by
+keyboard, the current tab shows the focus ring."""
 import pytest
 from qtpy.QtCore import Qt
+from qtpy.QtGui import QColor
 from qtpy.QtWidgets import QHBoxLayout, QPushButton, QWidget
 
+from velkin.material.styles import useTheme
 from velkin.material.tabs import Tab
 
 TAB, BACKTAB = Qt.Key.Key_Tab, Qt.Key.Key_Backtab
@@ -19,6 +22,7 @@ def framed(qtbot, widget):
     window.show()
     qtbot.waitExposed(window)
     window.activateWindow()
+    qtbot.waitUntil(window.isActiveWindow)
     before.setFocus()
     return window, before, after
 
@@ -57,3 +61,33 @@ def test_arrows_move_along_the_tabs_as_they_read(qtbot, tabs, justify):
     qtbot.keyClick(bar, Qt.Key.Key_Right)
     qtbot.keyClick(bar, Qt.Key.Key_Left)
     assert changes == ["two", "three", "two"]
+
+
+def close(a, b, tolerance=16):
+    return all(abs(p - q) <= tolerance for p, q in zip(a.getRgb()[:3], b.getRgb()[:3]))
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+@pytest.mark.parametrize("with_icons", [False, True])
+def test_keyboard_focus_rings_the_current_tab_and_a_click_does_not(qtbot, tabs, icon, mode, with_icons):
+    useTheme().set_mode(mode)
+    pages = [Tab(label=t, key=t, icon=icon if with_icons else None, iconPosition="top") for t in ("one", "two")]
+    widget = tabs(children=pages)
+    window, before, _ = framed(qtbot, widget)
+    bar = widget.tabBar()
+    hint, at_rest = bar.sizeHint(), bar.grab().toImage()
+    qtbot.keyClick(before, TAB)
+    assert bar.hasFocus()
+    focused = bar.grab().toImage()
+    rect = bar.tabRect(widget.currentIndex())
+    primary, paper = QColor(useTheme().palette.primary.main), QColor(useTheme().palette.background.paper)
+    middle = rect.center().x()
+    assert close(focused.pixelColor(middle, rect.top() + 1), primary)
+    assert close(focused.pixelColor(middle, rect.top() + 2), paper)
+    assert focused.pixelColor(bar.tabRect(1).center().x(), 1) == at_rest.pixelColor(bar.tabRect(1).center().x(), 1)
+    assert bar.sizeHint() == hint
+    # The bar takes no focus from a click; focus given for a mouse reason shows no ring.
+    qtbot.mouseClick(before, Qt.MouseButton.LeftButton)
+    bar.setFocus(Qt.FocusReason.MouseFocusReason)
+    assert bar.hasFocus()
+    assert bar.grab().toImage() == at_rest
