@@ -161,17 +161,48 @@ void init_ui(py::object self) {
 
 // The text shown: the custom text whole (translated when callable), or the
 // initial of `text` in title case.
+// `text` comes translated already when it was a callable.
+void show_text(py::object self, bool custom, py::object text) {
+    if (custom) {
+        self.attr("setText"_n)(text);
+        return;
+    }
+    if (!truthy(text)) return;
+    self.attr("setText"_n)(text[py::int_(0)].attr("title"_n)());
+}
+
+// Sets the accessible name (or the tooltip) to `text`, unless the caller
+// has given it a text of their own: one the avatar did not set last time.
+void name_with(py::handle self, const char* getter, const char* setter, const char* last_member, py::handle text) {
+    py::object qt_class = G("QPushButton");
+    py::object current = qt_class.attr(vk::name(getter))(self);
+    py::object last = py::getattr(self, vk::name(last_member), py::str(""));
+    if (truthy(current) && !current.equal(last)) return;
+    qt_class.attr(vk::name(setter))(self, text);
+    py::setattr(self, vk::name(last_member), text);
+}
+
+// Named by `alt`, else by the whole `text` (not only the initial shown),
+// else as an avatar. An image or an icon shows no text: its name is also
+// its tooltip.
+void name_avatar(py::object self, py::object text) {
+    py::object alt = prop(self, "alt");
+    py::object name;
+    if (truthy(alt)) name = alt;
+    else if (truthy(text)) name = text;
+    else name = G("translate")("Avatar");
+    name_with(self, "accessibleName", "setAccessibleName", "_own_accessible_name", name);
+    const bool shows_text = !truthy(prop(self, "src")) && truthy(text);
+    name_with(self, "toolTip", "setToolTip", "_own_tool_tip", shows_text ? py::str("") : name);
+}
+
 void retranslate_ui(py::object self) {
     const bool custom = truthy(prop(self, "customText"));
     py::object text = prop(self, "text");
-    const bool callable = py::isinstance<py::function>(text);
-    if (custom) {
-        self.attr("setText"_n)(callable ? G("translate")(text) : text);
-        return;
-    }
-    if (callable) text = G("translate")(text);
-    if (!truthy(text)) return;
-    self.attr("setText"_n)(text[py::int_(0)].attr("title"_n)());
+    // Translated once: the translation is the caller's code, which may switch the language again.
+    if (py::isinstance<py::function>(text)) text = G("translate")(text);
+    show_text(self, custom, text);
+    name_avatar(self, text);
 }
 
 // ---------------------------------------------------------------- style
@@ -468,7 +499,8 @@ void define_avatar(vk::Module& m) {
     props().define_accessors(cls);
 
     cls.def("_init_ui", {}, "Name the avatar, settle its disc colour and fix its size.", init_ui);
-    cls.def("retranslateUi", {}, "Show the custom text or the initial in the current language.", retranslate_ui);
+    cls.def("retranslateUi", {}, "Show the custom text or the initial, and the name, in the current language.",
+            retranslate_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
             set_stylesheet);
     // A paint that fails is reported; the button is then painted as Qt paints it.

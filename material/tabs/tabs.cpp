@@ -128,11 +128,37 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- building the tabs
 
-py::object tab_bar(py::object self) { return self.attr("tabBar"_n)(); }
+// Qt's own bar of the tab widget, whatever a subclass's tabBar() answers.
+py::object tab_bar(py::object self) { return G("QTabWidget").attr("tabBar"_n)(self); }
 
 void mark_bar(py::object self, const char* property) { tab_bar(self).attr("setProperty"_n)(property, "true"); }
 
 py::object translated(py::object self, py::object text) { return call_method(self, "_getTranslatedText", text); }
+
+// A tab's name for assistive technology: its translated label, wherever
+// the label shows (a button tab's own text is empty). A tab with an icon
+// only is named by its page's accessible name, or as the tab it is; that
+// name is its tooltip too.
+void name_tab(py::object self, long long index) {
+    py::object page = G("QTabWidget").attr("widget"_n)(self, index);
+    py::object label = value_of(py::getattr(page, "_label"_n, py::none()));
+    py::object name;
+    if (truthy(label)) {
+        name = translated(self, label);
+    } else {
+        py::object own = G("QWidget").attr("accessibleName"_n)(page);
+        name = truthy(own) ? translated(self, own)
+                           : translated(self, py::str("Tab {number}")).attr("replace"_n)("{number}", py::str(py::int_(index + 1)));
+    }
+    py::object bar = tab_bar(self), bar_class = G("QTabBar");
+    bar_class.attr("setAccessibleTabName"_n)(bar, index, name);
+    if (!truthy(label)) bar_class.attr("setTabToolTip"_n)(bar, index, name);
+}
+
+void name_tabs(py::object self) {
+    const long long count = G("QTabWidget").attr("count"_n)(self).cast<long long>();
+    for (long long i = 0; i < count; ++i) name_tab(self, i);
+}
 
 bool is_one_of(py::object value, std::initializer_list<const char*> texts) {
     for (const char* text : texts) {
@@ -237,6 +263,7 @@ void init_ui(py::object self) {
     // fails: a tab button, the first selection, the first style sheet.
     vk::HandBack hand_back(self);
     add_pages(self, at_end, hand_back);
+    name_tabs(self);
 
     tab_bar(self).attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
     py::object current_changed = self.attr("currentChanged"_n);
@@ -401,6 +428,7 @@ void retranslate_ui(py::object self) {
             // No button on this tab, or its button is gone: the tab's own text is all there is.
         }
     }
+    name_tabs(self);
 }
 
 // ---------------------------------------------------------------- the tab bar

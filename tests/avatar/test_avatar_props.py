@@ -247,4 +247,5 @@ def test_the_shown_text_reads_the_custom_text_flag_first(qtbot):
     qtbot.addWidget(w)
     Recording.log = []
     w.retranslateUi()
-    assert [s for s in Recording.log if s.startswith("_get_")] == ["_get_customText", "_get_text"]
+    # The shown text first; the name then reads what it is named by.
+    assert [s for s in Recording.log if s.startswith("_get_")][:2] == ["_get_customText", "_get_text"]

@@ -23,6 +23,8 @@ _TRANSLATIONS = {
     # form fields and uploads
     # slider
     # avatars and tabs
+    "Avatar": ("Avatar", "Ảnh đại diện"),
+    "Tab {number}": ("Onglet {number}", "Thẻ {number}"),
 }
 
 TEXTS = {

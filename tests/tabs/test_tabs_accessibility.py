@@ -1,11 +1,13 @@
 """By keyboard: Tab reaches the tab bar, then the current page, then leaves; the arrows move along the tabs as
 they read on screen (Qt's own keys), and the page reached is reported; while the bar holds focus that came by
-keyboard, the current tab shows the focus ring."""
+keyboard, the current tab shows the focus ring. Every tab has a name in the current language, and a tab with
+an icon only has it as its tooltip too."""
 import pytest
 from qtpy.QtCore import Qt
-from qtpy.QtGui import QColor
+from qtpy.QtGui import QAccessible, QColor
 from qtpy.QtWidgets import QHBoxLayout, QPushButton, QWidget
 
+from velkin.i18n import i18n
 from velkin.material.styles import useTheme
 from velkin.material.tabs import Tab
 
@@ -91,3 +93,24 @@ def test_keyboard_focus_rings_the_current_tab_and_a_click_does_not(qtbot, tabs, 
     bar.setFocus(Qt.FocusReason.MouseFocusReason)
     assert bar.hasFocus()
     assert bar.grab().toImage() == at_rest
+
+
+def tab_names(widget):
+    bar = QAccessible.queryAccessibleInterface(widget.tabBar())
+    return [bar.child(i).text(QAccessible.Text.Name) for i in range(widget.count())]
+
+
+def test_every_tab_is_named_in_the_current_language(tabs, icon):
+    named_page = Tab(icon=icon, key="settings")
+    named_page.setAccessibleName("Settings")
+    widget = tabs(children=[Tab(label="Next page", key="next"),                         # a tab of its own text
+                            Tab(label="Last page", key="last", icon=icon, iconPosition="top"),  # a button tab
+                            Tab(icon=icon, key="plain"),                                 # an icon only
+                            named_page])
+    bar = widget.tabBar()
+    assert tab_names(widget) == ["Next page", "Last page", "Tab 3", "Settings"]
+    assert [bar.tabToolTip(i) for i in range(4)] == ["", "", "Tab 3", "Settings"]
+    i18n.set_language("fr")
+    assert tab_names(widget) == ["Page suivante", "Dernière page", "Onglet 3", "Settings"]
+    assert [bar.tabToolTip(i) for i in range(4)] == ["", "", "Onglet 3", "Settings"]
+    assert QAccessible.queryAccessibleInterface(bar).child(0).role() == QAccessible.Role.PageTab

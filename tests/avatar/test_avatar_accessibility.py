@@ -1,10 +1,13 @@
 """By keyboard: an avatar that acts on click is a Tab stop that Space activates and that shows the focus ring
 when focus comes by keyboard, one that does nothing is passed by; an avatar group is visited as it reads, left
-to right, and left again."""
+to right, and left again. For assistive technology: every avatar has a name in the current language, and one
+that shows no text has it as its tooltip too."""
 import pytest
 from qtpy.QtCore import Qt
-from qtpy.QtGui import QColor
+from qtpy.QtGui import QAccessible, QColor
 
+from velkin.hooks import State
+from velkin.i18n import i18n
 from velkin.material.styles import useTheme
 
 from avatar_helpers import close, focus_walk, framed, row
@@ -66,3 +69,30 @@ def test_keyboard_focus_shows_the_ring_and_a_click_does_not(qtbot, avatar, mode,
     qtbot.mouseClick(widget, Qt.MouseButton.LeftButton)
     assert widget.hasFocus()
     assert widget.grab().toImage() == at_rest
+
+
+def name_of(widget):
+    return QAccessible.queryAccessibleInterface(widget).text(QAccessible.Text.Name)
+
+
+@pytest.mark.parametrize("props, name, tip, name_vi", [
+    (dict(text="john"), "john", "", "john"),                            # the whole text, not the initial
+    (dict(text="john", alt="John Doe"), "John Doe", "", "John Doe"),
+    (dict(src="portrait.png", text="john"), "john", "john", "john"),   # an image shows no text
+    (dict(src="portrait.png", alt="Portrait"), "Portrait", "Portrait", "Portrait"),
+    (dict(icon="check"), "Avatar", "Avatar", "Ảnh đại diện"),           # nothing to name it by
+    (dict(text=State(lambda: "Next page"), customText=True), "Next page", "", "Trang sau"),
+])
+def test_name_and_tooltip_follow_the_language(avatar, props, name, tip, name_vi):
+    widget = avatar(onClick=lambda *a: None, **props)
+    assert (name_of(widget), widget.toolTip()) == (name, tip)
+    assert QAccessible.queryAccessibleInterface(widget).role() == QAccessible.Role.Button
+    i18n.set_language("vi")
+    assert (name_of(widget), widget.toolTip()) == (name_vi, tip and name_vi)
+
+
+def test_a_name_and_tooltip_the_caller_gives_are_kept(avatar):
+    widget = avatar(icon="check", accessibleName="Settings")
+    widget.setToolTip("Open the settings")
+    i18n.set_language("fr")
+    assert (name_of(widget), widget.toolTip()) == ("Settings", "Open the settings")
