@@ -30,14 +30,14 @@ vk::Globals G;
 const char* const kClassDoc = R"(An avatar: an image, an initial, a custom text or an icon in a disc.
 
 Props (each may also be a State, read for its current value when the avatar
-is built, restyled and painted):
-    alt (str or None): stored only.
+is built, restyled, retranslated and painted):
+    alt (str or None): the avatar's name for assistive technology.
     badge (str or None): "primary", "secondary", "info", "success", "warning"
         or "error" for a dot in that theme colour; any other text is the path
         of a badge image.
-    borderWidth (int or None, default 0): white outline of an image avatar.
-    color (str, default "default"): theme colour key; a text holding "#"
-        colours the text disc instead.
+    borderWidth (int >= 0 or None, default 0): white outline of an image avatar.
+    color (str, default "default"): a theme colour key ("default", "primary",
+        ...); a "#" colour ("#1E88E5") colours the text disc instead.
     children, classes, component, imgProps, key, sizes, slotProps, slots,
         srcSet: stored only.
     customText (bool, default False): show `text` whole instead of its initial;
@@ -46,16 +46,139 @@ is built, restyled and painted):
         a text names an image file or a Qt resource when one exists there,
         and an icon key otherwise.
     mediumBadge (bool, default False): an image badge of half the size.
-    onClick (callable or None): connected to `clicked`. Without it the avatar
-        lets mouse input through to the widget beneath.
-    size (int, default 40): side in pixels (a QSize gives its width).
+    onClick (callable or None): connected to `clicked`. With it, the avatar is
+        a control: Tab stops on it, Space activates it, and focus that comes
+        by keyboard shows a ring. Without it the avatar is a picture: mouse
+        input goes through to the widget beneath and Tab passes it by.
+    size (int from 2 to 16777215, default 40): side in pixels (a QSize gives
+        its width).
     src (str or None): path of the image painted in the disc.
     sx (dict, callable, str or None): style override placed after the avatar's rules.
     variant ("circular", "rounded" or "square", default "circular"): the
         button's shape; the painted disc is always round.
-    text (str, callable or None): the text whose initial is shown.
+    text (str, a callable in a State, or None): the text whose initial is shown.
+
+The avatar is named for assistive technology by `alt`, else by its whole
+`text`, else as "Avatar" in the current language; an image or an icon avatar,
+which shows no text, has that name as its tooltip too. A name or tooltip set
+by the caller is kept.
+
+A value that can never work is refused by name when the avatar is built (a
+State's value, where the avatar reads it): a colour that is neither a theme
+key nor a "#" colour Qt reads, a size outside 2 to 16777215, a negative
+borderWidth, an icon text that names no icon key, file or resource. Let
+through on purpose: any value for the props stored only; an image path that
+does not load (the disc or badge stays empty); a State's variant outside the three shapes (the square rule);
+an `sx` text, which reaches Qt as it is.
 
 Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).)";
+
+bool is_text(py::handle value) { return py::isinstance<py::str>(value); }
+
+// ---------------------------------------------------------------- checked values
+
+// A value that can never work is refused by name: a plain one by its
+// setter, a `State`'s wherever the avatar reads it (when it is built,
+// restyled, retranslated and painted), each in the same words.
+constexpr const char* kModule = "velkin.material.avatar";
+
+bool held_by_state(py::handle self, const char* prop) {
+    return vk::is_instance(py::getattr(self, vk::name("_", prop), py::none()), G("State"));
+}
+
+py::object text_or_none(py::handle self, const char* name) {
+    py::object value = prop(self, name);
+    if (!value.is_none() && !is_text(value)) vk::refuse_type(kModule, name, "str | None", value, held_by_state(self, name));
+    return value;
+}
+
+// Sizes from 2 pixels, where the theme's text size (four tenths of it) is
+// at least one pixel, up to the largest widget Qt makes.
+constexpr long long kSmallestSize = 2, kLargestSize = 16777215;
+const char* const kSizes = "a whole number of pixels from 2 to 16777215, or a QSize of such sides";
+
+long long checked_side(py::handle value, bool from_state, py::handle shown) {
+    PyObject* number = PyNumber_Long(value.ptr());
+    if (!number) {
+        PyErr_Clear();
+        vk::refuse_value(kModule, "size", shown, kSizes, from_state);
+    }
+    int overflow = 0;
+    const long long side = PyLong_AsLongLongAndOverflow(number, &overflow);
+    Py_DECREF(number);
+    if (overflow || side < kSmallestSize || side > kLargestSize) vk::refuse_value(kModule, "size", shown, kSizes, from_state);
+    return side;
+}
+
+// The size as a whole number of pixels: a QSize gives its width, a digit
+// text or a real number what int() makes of it.
+long long checked_size(py::handle size, bool from_state) {
+    if (vk::is_instance(size, G("QSize"))) {
+        checked_side(size.attr("height"_n)(), from_state, size);
+        return checked_side(size.attr("width"_n)(), from_state, size);
+    }
+    if (py::isinstance<py::int_>(size) || py::isinstance<py::float_>(size) || is_text(size)) {
+        return checked_side(size, from_state, size);
+    }
+    vk::refuse_type(kModule, "size", "State | int | QSize", size, from_state);
+}
+
+long long whole_size(py::handle self) { return checked_size(prop(self, "size"), held_by_state(self, "size")); }
+
+// A text holding "#" colours the text disc and must be a colour Qt reads;
+// any other text is a colour key, looked up when the avatar is styled.
+void check_color(py::handle color, bool from_state) {
+    if (color.is_none()) return;
+    if (!is_text(color)) vk::refuse_type(kModule, "color", "State | str | None", color, from_state);
+    if (color.contains("#") && !truthy(G("QColor")(color).attr("isValid"_n)())) {
+        vk::refuse_value(kModule, "color", color, "a theme colour key, or a '#' colour such as '#1E88E5'", from_state);
+    }
+}
+
+py::object checked_border(py::handle self) {
+    py::object width = prop(self, "borderWidth");
+    const bool from_state = held_by_state(self, "borderWidth");
+    if (width.is_none()) return width;
+    if (!py::isinstance<py::int_>(width)) vk::refuse_type(kModule, "borderWidth", "int | None", width, from_state);
+    if (width < py::int_(0)) vk::refuse_value(kModule, "borderWidth", width, "a width of 0 pixels or more", from_state);
+    return width;
+}
+
+py::object callable_or_none(py::handle self, const char* name) {
+    py::object value = prop(self, name);
+    if (!value.is_none() && !PyCallable_Check(value.ptr())) {
+        vk::refuse_type(kModule, name, "Callable | None", value, held_by_state(self, name));
+    }
+    return value;
+}
+
+// The setters of `color` and `size` check a plain value; a `State` is
+// checked for its value where it is read.
+py::object stored_color(py::object self, py::object value) {
+    if (!vk::is_instance(value, G("State"))) check_color(value, false);
+    return value;
+}
+
+py::object stored_size(py::object self, py::object value) {
+    if (!vk::is_instance(value, G("State"))) checked_size(value, false);
+    return value;
+}
+
+py::object stored_border(py::object self, py::object value) {
+    if (py::isinstance<py::int_>(value) && value < py::int_(0)) {
+        vk::refuse_value(kModule, "borderWidth", value, "a width of 0 pixels or more");
+    }
+    return value;
+}
+
+// What painting reads, checked once when the avatar is built, so that a
+// `State` holding a value that cannot be painted is refused then, not
+// reported at every paint.
+void check_painted_props(py::handle self) {
+    text_or_none(self, "src");
+    text_or_none(self, "badge");
+    checked_border(self);
+}
 
 // ---------------------------------------------------------------- props
 
@@ -65,8 +188,8 @@ const vk::PropTable& props() {
         {
             {"alt", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"badge", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
-            {"borderWidth", 0LL, "Optional[Union[State, int]]", {"State", "int", "None"}, {}},
-            {"color", "default", "Union[State, str]", {}, {}},
+            {"borderWidth", 0LL, "Optional[Union[State, int]]", {"State", "int", "None"}, {}, nullptr, stored_border},
+            {"color", "default", "Union[State, str]", {}, {}, nullptr, stored_color},
             {"children", nullptr, "Optional[Union[State, Any]]", {}, {}},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
             {"component", nullptr, "Optional[Union[State, Any]]", {}, {}},
@@ -76,7 +199,7 @@ const vk::PropTable& props() {
             {"key", nullptr, "Optional[Union[State, Any]]", {}, {}},
             {"mediumBadge", false, "Union[State, bool]", {"State", "bool"}, {}},
             {"onClick", nullptr, "Optional[Union[State, Callable[[Any], None]]]", {"State", "Callable", "None"}, {}},
-            {"size", 40LL, "Union[State, int]", {}, {}},
+            {"size", 40LL, "Union[State, int]", {}, {}, nullptr, stored_size},
             {"sizes", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"slotProps", nullptr, "Optional[Union[State, Dict[str, Union[Callable, Dict]]]]",
              {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
@@ -98,24 +221,13 @@ py::list list_of(std::initializer_list<py::object> items) {
     return out;
 }
 
-// The size as a whole number of pixels: a QSize gives its width, a digit text
-// or a real number what int() makes of it. A size past 64 bits raises
-// Python's own OverflowError.
-long long whole_size(py::handle self) {
-    py::object size = prop(self, "size");
-    if (vk::is_instance(size, G("QSize"))) size = size.attr("width"_n)();
-    else if (!py::isinstance<py::int_>(size)) size = py::int_(size);
-    return vk::whole_number(size);
-}
-
-bool is_text(py::handle value) { return py::isinstance<py::str>(value); }
-
 // ---------------------------------------------------------------- construction
 
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**c.varkw());
     props().assign(self, c, 1);
+    check_painted_props(self);
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -125,11 +237,11 @@ void construct(vk::Call& c) {
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     // Without a click to report the avatar is a picture: mouse input goes to
     // the widget beneath, and Tab passes it by.
-    if (!truthy(prop(self, "onClick"))) {
+    if (!truthy(callable_or_none(self, "onClick"))) {
         self.attr("setAttribute"_n)(G("Qt").attr("WidgetAttribute"_n).attr("WA_TransparentForMouseEvents"_n), true);
         G("QPushButton").attr("setFocusPolicy"_n)(self, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
     } else {
-        self.attr("clicked"_n).attr("connect"_n)(prop(self, "onClick"));
+        self.attr("clicked"_n).attr("connect"_n)(callable_or_none(self, "onClick"));
     }
 }
 
@@ -139,6 +251,7 @@ void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
 
     py::object color = prop(self, "color");
+    check_color(color, held_by_state(self, "color"));
     if (color.is_none() || color.equal(py::str(""))) {
         py::setattr(self, "_color"_n, py::str("default"));
         color = py::str("default");
@@ -151,8 +264,8 @@ void init_ui(py::object self) {
     }
 
     py::object size = prop(self, "size");
+    const long long side = checked_size(size, held_by_state(self, "size"));
     if (py::isinstance<py::int_>(size)) {
-        const long long side = vk::whole_number(size);
         self.attr("setFixedSize"_n)(side, side);
     } else if (vk::is_instance(size, G("QSize"))) {
         self.attr("setFixedSize"_n)(size);
@@ -186,7 +299,7 @@ void name_with(py::handle self, const char* getter, const char* setter, const ch
 // else as an avatar. An image or an icon shows no text: its name is also
 // its tooltip.
 void name_avatar(py::object self, py::object text) {
-    py::object alt = prop(self, "alt");
+    py::object alt = text_or_none(self, "alt");
     py::object name;
     if (truthy(alt)) name = alt;
     else if (truthy(text)) name = text;
@@ -200,7 +313,12 @@ void retranslate_ui(py::object self) {
     const bool custom = truthy(prop(self, "customText"));
     py::object text = prop(self, "text");
     // Translated once: the translation is the caller's code, which may switch the language again.
-    if (py::isinstance<py::function>(text)) text = G("translate")(text);
+    if (py::isinstance<py::function>(text)) {
+        text = G("translate")(text);
+        if (!text.is_none() && !is_text(text)) vk::refuse_type(kModule, "text", "a callable that gives str", text, true);
+    } else if (!text.is_none() && !is_text(text)) {
+        vk::refuse_type(kModule, "text", "str | Callable | None", text, held_by_state(self, "text"));
+    }
     show_text(self, custom, text);
     name_avatar(self, text);
 }
@@ -209,10 +327,17 @@ void retranslate_ui(py::object self) {
 
 // A text icon names a file or a Qt resource when one of that name exists,
 // and an icon key otherwise.
-py::object icon_of(py::object icon) {
-    if (!is_text(icon)) return icon;
+py::object icon_of(py::handle self, py::object icon) {
+    if (vk::is_instance(icon, G("QIcon"))) return icon;
+    if (!is_text(icon)) vk::refuse_type(kModule, "icon", "str | PyIconify | None", icon, held_by_state(self, "icon"));
     if (truthy(G("QFileInfo")(icon).attr("isFile"_n)())) return G("QIcon")(icon);
-    return vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
+    try {
+        return vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_KeyError)) throw;
+        vk::refuse_value(kModule, "icon", icon, "an icon key such as 'check', an image file or a Qt resource",
+                         held_by_state(self, "icon"));
+    }
 }
 
 bool icon_only(py::handle self) {
@@ -235,6 +360,21 @@ double corner_radius(py::handle shape_rule, long long size) {
     return static_cast<double>(size) / 2;
 }
 
+// The theme's style for the avatar's colour key. A `State`'s empty or "#"
+// colour takes the "default" key, as a plain one does.
+py::object style_of_color(py::handle self, py::object styles) {
+    py::object color = prop(self, "color");
+    const bool from_state = held_by_state(self, "color");
+    check_color(color, from_state);
+    if (color.is_none() || color.equal(py::str("")) || color.contains("#")) color = py::str("default");
+    if (!styles.contains(color)) {
+        std::string keys;
+        for (auto key : styles) keys += (keys.empty() ? "" : ", ") + vk::shown_value(key);
+        vk::refuse_key(kModule, "color", color, "one of " + keys + ", or a '#' colour", from_state);
+    }
+    return styles[color];
+}
+
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
@@ -244,7 +384,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const long long size = whole_size(self);
     const bool only_icon = icon_only(self);
     if (only_icon) {
-        self.attr("setIcon"_n)(icon_of(prop(self, "icon")));
+        self.attr("setIcon"_n)(icon_of(self, prop(self, "icon")));
         const long long side = avatar::icon_side(size);
         self.attr("setIconSize"_n)(G("QSize")(side, side));
     }
@@ -252,7 +392,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::dict owner;
     owner["size"] = py::int_(size);
     py::object root = components[py::str("PyAvatar")].attr("get"_n)("styles")[py::str("root")];
-    py::object style = root(owner)[prop(self, "color")];
+    py::object style = style_of_color(self, root(owner));
 
     py::object get_qss_style = G("get_qss_style");
     py::object shapes = style[py::str("props")];
@@ -265,7 +405,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     if (only_icon) {
         parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
         // The focus ring of an icon avatar follows the corners its shape rule gives it.
-        py::object shape = shapes[py::str(std::string(shape_of(prop(self, "variant"))) + "Variant")];
+        py::object shape = shapes[vk::text(std::string(shape_of(prop(self, "variant"))) + "Variant")];
         py::setattr(self, "_focus_ring_radius"_n, py::float_(corner_radius(shape, size)));
     }
     parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
@@ -391,7 +531,7 @@ void paint_image_disc(py::handle self, py::handle src, long long s) {
     py::object pixmap =
         load_scaled(src, vk::whole_number(size.attr("width"_n)()), vk::whole_number(size.attr("height"_n)()));
     vk::ActivePainter painter(G("QPainter"), self, qt().antialiasing);
-    py::object border = prop(self, "borderWidth");
+    py::object border = checked_border(self);
     if (truthy(border)) painter("setPen", G("QPen")(qt().white, border));
     else painter("setPen", qt().no_pen);
     painter("setBrush", texture_brush(pixmap));
@@ -466,10 +606,10 @@ void paint_button_without_focus_frame(py::handle self) {
 void paint_event(py::object self, py::object event) {
     if (!py::hasattr(self, "theme"_n)) py::setattr(self, "theme"_n, G("useTheme")());
     const long long s = whole_size(self);
-    py::object src = prop(self, "src");
+    py::object src = text_or_none(self, "src");
     if (truthy(src)) paint_image_disc(self, src, s);
     else if (truthy(prop(self, "text"))) paint_text_disc(self, s);
-    py::object badge = prop(self, "badge");
+    py::object badge = text_or_none(self, "badge");
     std::optional<BadgeLook> look;
     if (truthy(badge)) look = badge_look(self, badge, s);
     const bool ring = vk::shows_keyboard_focus(self);

@@ -24,23 +24,78 @@ const char* const kClassDoc = R"(Tab widget built from Tab pages.
 Props (each may also be a State):
     justifyContent ("flex-start" or "flex-end", default "flex-start"): where the tabs gather.
     orientation ("horizontal" or "vertical", default "horizontal"): tabs on top or on the left.
-    value (str or State): key of the page selected at construction; a State is followed.
+    value (str or State): key of the page selected at construction; a State is
+        followed, and selects a page by any key (a number too). A plain value
+        that is no text could never select and is refused.
     onChange (callable or None): called as onChange(key) after the current page changed.
-    fixedHeight (int or None): a fixed height for the whole widget.
+    fixedHeight (int from 0 to 16777215, or None): a fixed height for the whole widget.
     minWidth (bool or int, default True): a minimum width in pixels (True counts as 1).
-    children (list of Tab): the pages, in order.
+    children (list or tuple of Tab, or a State holding one, read once): the
+        pages, in order. Anything else is refused by name.
     sx (dict, callable or None): style override placed after the theme's rules.
 
 Accepted and stored for later use: fullWidth, action, allowScrollButtonsMobile,
 aria_label, aria_labelledby, centered, classes, component, indicatorColor,
 scrollButtons, selectionFollowsFocus, slotProps, slots, TabIndicatorProps,
-TabScrollButtonProps, textColor, variant, visibleScrollbar.
+TabScrollButtonProps, textColor, variant, visibleScrollbar. Let through on
+purpose: a Tab with neither label nor icon, which gets no tab; a value that
+names no page, which selects none; an sx list or State, which adds nothing.
+
+By keyboard, Tab reaches the tab bar, then the current page; the arrow keys
+move along the tabs as they read, and while the bar holds focus that came by
+keyboard the current tab shows a ring. Every tab is named for assistive
+technology by its translated label; a tab with an icon only by its page's
+accessible name, or as "Tab N", which is also its tooltip.
 
 Further named arguments are passed to QTabWidget (`parent=`, Qt properties by name).)";
 
+// ---------------------------------------------------------------- checked values
+
+// A value that can never work is refused by name: a plain one by its
+// setter, a `State`'s where the tabs read it, in the same words.
+constexpr const char* kModule = "velkin.material.tabs";
+constexpr long long kLargestSide = 16777215;  // the largest widget Qt makes
+const char* const kChildren = "State | list of Tab | None";
+
+bool held_by_state(py::handle self, const char* prop) {
+    return vk::is_instance(py::getattr(self, vk::name("_", prop), py::none()), G("State"));
+}
+
+bool is_sequence(py::handle value) { return py::isinstance<py::list>(value) || py::isinstance<py::tuple>(value); }
+
+// Only a text or a State selects a page: a plain number would never select one.
+py::object stored_value(py::object, py::object value) {
+    if (!value.is_none() && !py::isinstance<py::str>(value) && !vk::is_instance(value, G("State"))) {
+        vk::refuse_type(kModule, "value", "State | str | None", value);
+    }
+    return value;
+}
+
+// A number of pixels for a fixed height or a minimum width (True counts as 1).
+void check_pixels(const char* prop, py::handle value, bool from_state, const char* expected) {
+    if (value.is_none()) return;
+    if (!py::isinstance<py::int_>(value)) vk::refuse_type(kModule, prop, expected, value, from_state);
+    if (value < py::int_(0) || value > py::int_(kLargestSide)) {
+        vk::refuse_value(kModule, prop, value, "a number of pixels from 0 to 16777215", from_state);
+    }
+}
+
+py::object stored_height(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) check_pixels("fixedHeight", value, false, "State | int | None");
+    return value;
+}
+
+py::object stored_children(py::object, py::object value) {
+    if (!value.is_none() && !is_sequence(value) && !vk::is_instance(value, G("State"))) {
+        vk::refuse_type(kModule, "children", kChildren, value);
+    }
+    return value;
+}
+
 // ---------------------------------------------------------------- props
 
-// An empty `accepted` list leaves `value`, `children` and `action` unchecked.
+// An empty `accepted` list leaves `value`, `children` and `action` unchecked
+// by the package's wrapper; `value` and `children` check their own.
 const vk::PropTable& props() {
     static const auto* table = new vk::PropTable(
         "velkin.material.tabs",
@@ -48,12 +103,14 @@ const vk::PropTable& props() {
             {"justifyContent", "flex-start", "Optional[Union[State, str, None]]", {"State", "str", "None"}},
             {"orientation", "horizontal", "Optional[Union[State, str, None]]", {"State", "str", "None"},
              vk::valid_values("VALID_ORIENTATIONS")},
-            {"value", nullptr, "Optional[Union[State, Any, None]]", {}},
+            {"value", nullptr, "Optional[Union[State, Any, None]]", {}, {}, nullptr, stored_value},
             {"onChange", nullptr, "Optional[Union[State, Callable, None]]", {"State", "Callable", "None"}},
             {"fullWidth", true, "Union[State, bool]", {"State", "bool"}},
-            {"fixedHeight", nullptr, "Optional[Union[State, int, None]]", {"State", "int", "None"}},
+            {"fixedHeight", nullptr, "Optional[Union[State, int, None]]", {"State", "int", "None"}, {}, nullptr,
+             stored_height},
             {"minWidth", true, "Union[State, bool]", {"State", "bool"}},
-            {"children", nullptr, "Optional[Union[State, List[QWidget], QWidget, None]]", {}},
+            {"children", nullptr, "Optional[Union[State, List[QWidget], QWidget, None]]", {}, {}, nullptr,
+             stored_children},
             {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, None]]",
              {"State", "List", "Dict", "Callable", "None"}},
             {"action", nullptr, "Optional[Union[State, Any, None]]", {}},
@@ -179,17 +236,28 @@ py::object add_tab(py::object self, py::object page, py::tuple icon_and_text) {
 
 // One page's tab: the icon is looked at before the label. A widget shown in
 // a tab button is the caller's too, and is given back with the pages.
-void add_page(py::object self, py::object page, vk::HandBack& hand_back) {
+void add_page(py::object self, py::object page, vk::HandBack& hand_back, bool from_state) {
     py::object icon = value_of(page.attr("_icon"_n));
-    const bool has_icon = truthy(icon);
+    // A caller's widget is there when it is given, whatever its truth value.
+    const bool has_icon = vk::is_instance(icon, G("QWidget")) || truthy(icon);
     py::object label = value_of(page.attr("_label"_n));
     const bool has_label = truthy(label);
     if (has_icon && py::isinstance<py::function>(icon)) icon = icon();
+    const bool widget_icon = vk::is_instance(icon, G("QWidget"));
+    if (has_icon && !widget_icon && !vk::is_instance(icon, G("QIcon"))) {
+        vk::refuse_value(kModule, "children", icon, "a Tab's icon, or what its callable gives, to be a QIcon or a widget",
+                         from_state);
+    }
+    py::object position = value_of(py::getattr(page, "_iconPosition"_n, py::none()));
+    const bool in_button = has_label && is_one_of(position, {"end", "bottom", "top"});
+    if (widget_icon && !in_button) {
+        vk::refuse_value(kModule, "children", icon,
+                         "a widget as a Tab's icon only beside a label, at 'top', 'bottom' or 'end'", from_state);
+    }
 
     if (has_icon && has_label) {
         py::setattr(self, "hasIcon"_n, py::bool_(true));
-        py::object position = value_of(page.attr("_iconPosition"_n));
-        if (is_one_of(position, {"end", "bottom", "top"})) {
+        if (in_button) {
             mark_bar(self, "hasIconAndLabel");
             py::object index = add_tab(self, page, py::make_tuple(translated(self, label)));
             hand_back.add(icon);
@@ -205,30 +273,51 @@ void add_page(py::object self, py::object page, vk::HandBack& hand_back) {
     }
 }
 
-// The pages come from a list or a tuple; "flex-end" shows a reversed copy,
-// so the caller's list keeps its order. Every page is checked before any is
-// added: a page that holds the tabs would make Qt loop for ever.
+// What a page shows in its tab must be a text, a callable giving one, or none.
+void check_label(py::handle page, bool from_state) {
+    py::object label = value_of(py::getattr(page, "_label"_n, py::none()));
+    if (!label.is_none() && !py::isinstance<py::str>(label) && !PyCallable_Check(label.ptr())) {
+        vk::refuse_value(kModule, "children", label, "a Tab's label to be a text, a callable giving one, or None",
+                         from_state);
+    }
+}
+
+// The pages come from a list or a tuple, or a State's value read once here;
+// "flex-end" shows a reversed copy, so the caller's list keeps its order.
+// Every page is checked before any is added: a page that holds the tabs
+// would make Qt loop for ever.
 void add_pages(py::object self, bool reversed, vk::HandBack& hand_back) {
-    py::object children = self.attr("_children"_n);
-    if (!py::isinstance<py::list>(children) && !py::isinstance<py::tuple>(children)) return;
+    const bool from_state = held_by_state(self, "children");
+    py::object children = value_of(self.attr("_children"_n));
+    if (children.is_none()) return;
+    if (!is_sequence(children)) vk::refuse_type(kModule, "children", kChildren, children, from_state);
     py::tuple pages = vk::snapshot(children);
     for (auto page : pages) {
-        if (vk::is_instance(page, G("Tab"))) vk::refuse_holder(page, self, "children", "tabs");
+        if (!vk::is_instance(page, G("Tab"))) vk::refuse_type(kModule, "children", kChildren, page, from_state, true);
+        check_label(page, from_state);
+        vk::refuse_holder(page, self, "children", "tabs");
     }
     const std::size_t n = pages.size();
     for (std::size_t i = 0; i < n; ++i) {
         py::object page = pages[reversed ? n - 1 - i : i];
-        if (!vk::is_instance(page, G("Tab"))) continue;
         hand_back.add(page);
-        add_page(self, page, hand_back);
+        add_page(self, page, hand_back, from_state);
     }
+}
+
+py::object checked_callback(py::object self) {
+    py::object callback = value_of(self.attr("_onChange"_n));
+    if (!callback.is_none() && !PyCallable_Check(callback.ptr())) {
+        vk::refuse_type(kModule, "onChange", "Callable | None", callback, held_by_state(self, "onChange"));
+    }
+    return callback;
 }
 
 // Reports the new current page's key; a removed last tab leaves none to report.
 void report_change(py::object self) {
     py::object page = self.attr("currentWidget"_n)();
     if (page.is_none()) return;
-    py::object callback = value_of(self.attr("_onChange"_n));
+    py::object callback = checked_callback(self);
     if (!truthy(callback)) return;
     callback(page.attr("_key"_n));
 }
@@ -249,9 +338,12 @@ void init_ui(py::object self) {
     py::setattr(self, "hasIcon"_n, py::bool_(false));
 
     py::object fixed_height = value_of(self.attr("_fixedHeight"_n));
+    check_pixels("fixedHeight", fixed_height, held_by_state(self, "fixedHeight"), "State | int | None");
     if (truthy(fixed_height)) self.attr("setFixedHeight"_n)(fixed_height);
     py::object min_width = value_of(self.attr("_minWidth"_n));
+    check_pixels("minWidth", min_width, held_by_state(self, "minWidth"), "State | bool");
     if (truthy(min_width)) self.attr("setMinimumWidth"_n)(min_width);
+    checked_callback(self);
     if (py::object(self.attr("_orientation"_n)).equal(py::str("vertical"))) {
         self.attr("setTabPosition"_n)(G("QTabWidget").attr("TabPosition"_n).attr("West"_n));
     }

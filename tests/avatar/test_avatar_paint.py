@@ -176,7 +176,7 @@ def test_a_relative_path_names_the_file_of_the_current_directory(avatar, image_f
 
 @pytest.mark.parametrize("prop, usable, unusable, error", [
     ("size", 40, "not a size", ValueError),
-    ("size", 40, 2**70, OverflowError),
+    ("size", 40, 2**70, ValueError),
     ("borderWidth", 2, "wide", TypeError),  # fails with the disc's painter open
 ])
 def test_an_unusable_state_is_reported_at_every_paint_beside_other_avatars(qtbot, qtlog, image_file, prop, usable,

@@ -74,9 +74,10 @@ def test_icon_text_names_an_icon_key_a_file_or_a_resource(avatar, image_file, tm
             assert shown.pixelColor(10, 10).name() == colour
         else:
             assert shown.pixelColor(10, 10).alpha() > 0  # the cross's middle
-    # Neither a file nor a resource: the text is an icon key, so a folder or a missing file is an unknown key.
+    # Neither a file nor a resource: the text is an icon key, so a folder or a missing file is an unknown key,
+    # refused by name.
     for icon in ("no-such-icon", str(tmp_path), "missing.png", ":/none.png"):
-        with pytest.raises(KeyError, match="unknown icon key"):
+        with pytest.raises(ValueError, match=r"^velkin.material.avatar: invalid value for 'icon': "):
             avatar(icon=wrap(icon))
 
 

@@ -607,6 +607,18 @@ void define_tab_order(vk::Module& m) {
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
 }
 
+void define_refusals(vk::Module& m) {
+    add_function(m, "refuse", {arg("kind"), arg("value"), arg("held_by_state", false), arg("as_entry", false)},
+                 vk::make_impl([](py::object kind, py::object value, py::object held, py::object entry) {
+                     const std::string k = vk::utf8(kind);
+                     const bool by_state = vk::truthy(held);
+                     if (k == "type") vk::refuse_type("probe.module", "count", "State | int", value, by_state,
+                                                      vk::truthy(entry));
+                     if (k == "value") vk::refuse_value("probe.module", "count", value, "1 or more", by_state);
+                     vk::refuse_key("probe.module", "count", value, "one of 'a', 'b'", by_state);
+                 }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -637,4 +649,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_values(m);
     define_text_paths(m);
     define_tab_order(m);
+    define_refusals(m);
 }
