@@ -68,7 +68,8 @@ State's value, where the avatar reads it): a colour that is neither a theme
 key nor a "#" colour Qt reads, a size outside 2 to 16777215, a negative
 borderWidth, an icon text that names no icon key, file or resource. Let
 through on purpose: any value for the props stored only; an image path that
-does not load (the disc or badge stays empty); a State's variant outside the three shapes (the square rule);
+does not load (the disc or badge stays empty, and a line on standard output
+says so, once per avatar and path); a State's variant outside the three shapes (the square rule);
 an `sx` text, which reaches Qt as it is.
 
 Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).)";
@@ -526,10 +527,26 @@ void draw_badge_shape(vk::ActivePainter& painter, const avatar::Badge& b) {
     painter("drawRoundedRect", b.rect.x, b.rect.y, b.rect.w, b.rect.h, b.radius, b.radius);
 }
 
+// An image that cannot be read paints nothing; a line on standard output
+// says so, once per avatar, prop and path (a paint comes often).
+void report_unreadable(py::handle self, const char* prop, py::handle path, const char* left_empty) {
+    py::object reported = py::getattr(self, "_unreadable_images"_n, py::none());
+    if (reported.is_none()) {
+        reported = py::set();
+        py::setattr(self, "_unreadable_images"_n, reported);
+    }
+    py::tuple key = py::make_tuple(prop, path);
+    if (reported.contains(key)) return;
+    vk::print_line(std::string(kModule) + ": cannot read the image " + vk::shown_value(path) + " given as " + prop +
+                   "; the " + left_empty + " is left empty");
+    reported.attr("add"_n)(key);
+}
+
 void paint_image_disc(py::handle self, py::handle src, long long s) {
     py::object size = self.attr("size"_n)();
     py::object pixmap =
         load_scaled(src, vk::whole_number(size.attr("width"_n)()), vk::whole_number(size.attr("height"_n)()));
+    if (pixmap.is_none()) report_unreadable(self, "src", src, "disc");
     vk::ActivePainter painter(G("QPainter"), self, qt().antialiasing);
     py::object border = checked_border(self);
     if (truthy(border)) painter("setPen", G("QPen")(qt().white, border));
@@ -581,7 +598,9 @@ BadgeLook badge_look(py::handle self, py::handle badge, long long s) {
     }
     const bool medium = truthy(prop(self, "mediumBadge"));
     const long long side = avatar::badge_image_side(s, medium);
-    return {texture_brush(load_scaled(badge, side, side)), medium ? avatar::medium_badge(s) : avatar::small_badge(s)};
+    py::object pixmap = load_scaled(badge, side, side);
+    if (pixmap.is_none()) report_unreadable(self, "badge", badge, "badge");
+    return {texture_brush(pixmap), medium ? avatar::medium_badge(s) : avatar::small_badge(s)};
 }
 
 // The badge keeps the painter's initial pen, which comes from the widget.

@@ -49,7 +49,8 @@ class Avatar(QPushButton, PyWidgetBase):
     key nor a "#" colour Qt reads, a size outside 2 to 16777215, a negative
     borderWidth, an icon text that names no icon key, file or resource. Let
     through on purpose: any value for the props stored only; an image path that
-    does not load (the disc or badge stays empty); a State's variant outside the three shapes (the square rule);
+    does not load (the disc or badge stays empty, and a line on standard output
+    says so, once per avatar and path); a State's variant outside the three shapes (the square rule);
     an `sx` text, which reaches Qt as it is.
 
     Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).
