@@ -83,8 +83,10 @@ bool is_text(py::handle value) { return py::isinstance<py::str>(value); }
 // restyled, retranslated and painted), each in the same words.
 constexpr const char* kModule = "velkin.material.avatar";
 
+// Whether the value being refused came from a `State`: asked only when
+// refusing; `self` is null for a setter's own check of a plain value.
 bool held_by_state(py::handle self, const char* prop) {
-    return vk::is_instance(py::getattr(self, vk::name("_", prop), py::none()), G("State"));
+    return self && vk::is_instance(py::getattr(self, vk::name("_", prop), py::none()), G("State"));
 }
 
 py::object text_or_none(py::handle self, const char* name) {
@@ -98,50 +100,61 @@ py::object text_or_none(py::handle self, const char* name) {
 constexpr long long kSmallestSize = 2, kLargestSize = 16777215;
 const char* const kSizes = "a whole number of pixels from 2 to 16777215, or a QSize of such sides";
 
-long long checked_side(py::handle value, bool from_state, py::handle shown) {
+long long checked_side(py::handle value, py::handle self, py::handle shown) {
     PyObject* number = PyNumber_Long(value.ptr());
     if (!number) {
         PyErr_Clear();
-        vk::refuse_value(kModule, "size", shown, kSizes, from_state);
+        vk::refuse_value(kModule, "size", shown, kSizes, held_by_state(self, "size"));
     }
     int overflow = 0;
     const long long side = PyLong_AsLongLongAndOverflow(number, &overflow);
     Py_DECREF(number);
-    if (overflow || side < kSmallestSize || side > kLargestSize) vk::refuse_value(kModule, "size", shown, kSizes, from_state);
+    if (overflow || side < kSmallestSize || side > kLargestSize) {
+        vk::refuse_value(kModule, "size", shown, kSizes, held_by_state(self, "size"));
+    }
     return side;
 }
 
 // The size as a whole number of pixels: a QSize gives its width, a digit
 // text or a real number what int() makes of it.
-long long checked_size(py::handle size, bool from_state) {
+long long checked_size(py::handle size, py::handle self) {
+    if (PyLong_CheckExact(size.ptr())) return checked_side(size, self, size);
     if (vk::is_instance(size, G("QSize"))) {
-        checked_side(size.attr("height"_n)(), from_state, size);
-        return checked_side(size.attr("width"_n)(), from_state, size);
+        checked_side(size.attr("height"_n)(), self, size);
+        return checked_side(size.attr("width"_n)(), self, size);
     }
     if (py::isinstance<py::int_>(size) || py::isinstance<py::float_>(size) || is_text(size)) {
-        return checked_side(size, from_state, size);
+        return checked_side(size, self, size);
     }
-    vk::refuse_type(kModule, "size", "State | int | QSize", size, from_state);
+    vk::refuse_type(kModule, "size", "State | int | QSize", size, held_by_state(self, "size"));
 }
 
-long long whole_size(py::handle self) { return checked_size(prop(self, "size"), held_by_state(self, "size")); }
+long long whole_size(py::handle self) { return checked_size(prop(self, "size"), self); }
 
 // A text holding "#" colours the text disc and must be a colour Qt reads;
 // any other text is a colour key, looked up when the avatar is styled.
-void check_color(py::handle color, bool from_state) {
+void check_color(py::handle color, py::handle self) {
     if (color.is_none()) return;
-    if (!is_text(color)) vk::refuse_type(kModule, "color", "State | str | None", color, from_state);
+    if (!is_text(color)) vk::refuse_type(kModule, "color", "State | str | None", color, held_by_state(self, "color"));
     if (color.contains("#") && !truthy(G("QColor")(color).attr("isValid"_n)())) {
-        vk::refuse_value(kModule, "color", color, "a theme colour key, or a '#' colour such as '#1E88E5'", from_state);
+        vk::refuse_value(kModule, "color", color, "a theme colour key, or a '#' colour such as '#1E88E5'",
+                         held_by_state(self, "color"));
+    }
+}
+
+void check_border(py::handle width, py::handle self) {
+    if (width.is_none()) return;
+    if (!py::isinstance<py::int_>(width)) {
+        vk::refuse_type(kModule, "borderWidth", "int | None", width, held_by_state(self, "borderWidth"));
+    }
+    if (width < py::int_(0)) {
+        vk::refuse_value(kModule, "borderWidth", width, "a width of 0 pixels or more", held_by_state(self, "borderWidth"));
     }
 }
 
 py::object checked_border(py::handle self) {
     py::object width = prop(self, "borderWidth");
-    const bool from_state = held_by_state(self, "borderWidth");
-    if (width.is_none()) return width;
-    if (!py::isinstance<py::int_>(width)) vk::refuse_type(kModule, "borderWidth", "int | None", width, from_state);
-    if (width < py::int_(0)) vk::refuse_value(kModule, "borderWidth", width, "a width of 0 pixels or more", from_state);
+    check_border(width, self);
     return width;
 }
 
@@ -155,20 +168,18 @@ py::object callable_or_none(py::handle self, const char* name) {
 
 // The setters of `color` and `size` check a plain value; a `State` is
 // checked for its value where it is read.
-py::object stored_color(py::object self, py::object value) {
-    if (!vk::is_instance(value, G("State"))) check_color(value, false);
+py::object stored_color(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) check_color(value, py::handle());
     return value;
 }
 
-py::object stored_size(py::object self, py::object value) {
-    if (!vk::is_instance(value, G("State"))) checked_size(value, false);
+py::object stored_size(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) checked_size(value, py::handle());
     return value;
 }
 
-py::object stored_border(py::object self, py::object value) {
-    if (py::isinstance<py::int_>(value) && value < py::int_(0)) {
-        vk::refuse_value(kModule, "borderWidth", value, "a width of 0 pixels or more");
-    }
+py::object stored_border(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) check_border(value, py::handle());
     return value;
 }
 
@@ -176,9 +187,12 @@ py::object stored_border(py::object self, py::object value) {
 // `State` holding a value that cannot be painted is refused then, not
 // reported at every paint.
 void check_painted_props(py::handle self) {
-    text_or_none(self, "src");
-    text_or_none(self, "badge");
-    checked_border(self);
+    // A plain value was checked when it was set.
+    py::object state_class = G("State");
+    auto from_state = [&](const char* name) { return vk::is_instance(py::getattr(self, vk::name("_", name)), state_class); };
+    if (from_state("src")) text_or_none(self, "src");
+    if (from_state("badge")) text_or_none(self, "badge");
+    if (from_state("borderWidth")) checked_border(self);
 }
 
 // ---------------------------------------------------------------- props
@@ -229,6 +243,7 @@ void construct(vk::Call& c) {
     c.super().attr("__init__"_n)(**c.varkw());
     props().assign(self, c, 1);
     check_painted_props(self);
+    py::setattr(self, "_own_names"_n, py::make_tuple(py::str(""), py::str("")));
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -252,7 +267,7 @@ void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
 
     py::object color = prop(self, "color");
-    check_color(color, held_by_state(self, "color"));
+    check_color(color, self);
     if (color.is_none() || color.equal(py::str(""))) {
         py::setattr(self, "_color"_n, py::str("default"));
         color = py::str("default");
@@ -265,7 +280,7 @@ void init_ui(py::object self) {
     }
 
     py::object size = prop(self, "size");
-    const long long side = checked_size(size, held_by_state(self, "size"));
+    const long long side = checked_size(size, self);
     if (py::isinstance<py::int_>(size)) {
         self.attr("setFixedSize"_n)(side, side);
     } else if (vk::is_instance(size, G("QSize"))) {
@@ -285,15 +300,17 @@ void show_text(py::object self, bool custom, py::object text) {
     self.attr("setText"_n)(text[py::int_(0)].attr("title"_n)());
 }
 
+// What the avatar last set as its accessible name and its tooltip.
 // Sets the accessible name (or the tooltip) to `text`, unless the caller
 // has given it a text of their own: one the avatar did not set last time.
-void name_with(py::handle self, const char* getter, const char* setter, const char* last_member, py::handle text) {
+// Returns what the avatar has set there now.
+py::object name_with(py::handle self, const char* getter, const char* setter, py::object last, py::object text) {
+    if (last.equal(text)) return last;  // as the avatar left it, or the caller's since: either way it stays
     py::object qt_class = G("QPushButton");
     py::object current = qt_class.attr(vk::name(getter))(self);
-    py::object last = py::getattr(self, vk::name(last_member), py::str(""));
-    if (truthy(current) && !current.equal(last)) return;
+    if (truthy(current) && !current.equal(last)) return last;
     qt_class.attr(vk::name(setter))(self, text);
-    py::setattr(self, vk::name(last_member), text);
+    return text;
 }
 
 // Named by `alt`, else by the whole `text` (not only the initial shown),
@@ -305,9 +322,15 @@ void name_avatar(py::object self, py::object text) {
     if (truthy(alt)) name = alt;
     else if (truthy(text)) name = text;
     else name = G("translate")("Avatar");
-    name_with(self, "accessibleName", "setAccessibleName", "_own_accessible_name", name);
     const bool shows_text = !truthy(prop(self, "src")) && truthy(text);
-    name_with(self, "toolTip", "setToolTip", "_own_tool_tip", shows_text ? py::str("") : name);
+    // Kept in one member, made with the avatar, so no paint or language
+    // change looks up a member that is not there.
+    py::object own = py::getattr(self, "_own_names"_n, py::none());
+    const py::str empty("");
+    py::tuple last = own.is_none() ? py::make_tuple(empty, empty) : py::tuple(own);
+    py::object set_name = name_with(self, "accessibleName", "setAccessibleName", last[0], name);
+    py::object set_tip = name_with(self, "toolTip", "setToolTip", last[1], shows_text ? py::object(empty) : name);
+    py::setattr(self, "_own_names"_n, py::make_tuple(set_name, set_tip));
 }
 
 void retranslate_ui(py::object self) {
@@ -355,7 +378,7 @@ const char* shape_of(py::handle variant) {
 // The corner radius a shape rule gives, in pixels ("8px", 8 or 8.0); half
 // the size, a round shape, when the rule gives none that reads as a number.
 double corner_radius(py::handle shape_rule, long long size) {
-    py::object radius = py::dict(py::reinterpret_borrow<py::object>(shape_rule)).attr("get"_n)("border-radius");
+    py::object radius = shape_rule.attr("get"_n)("border-radius");
     if (py::isinstance<py::int_>(radius) || py::isinstance<py::float_>(radius)) return radius.cast<double>();
     if (is_text(radius)) return avatar::leading_number(vk::utf8(radius), static_cast<double>(size) / 2);
     return static_cast<double>(size) / 2;
@@ -365,15 +388,16 @@ double corner_radius(py::handle shape_rule, long long size) {
 // colour takes the "default" key, as a plain one does.
 py::object style_of_color(py::handle self, py::object styles) {
     py::object color = prop(self, "color");
-    const bool from_state = held_by_state(self, "color");
-    check_color(color, from_state);
+    check_color(color, self);
     if (color.is_none() || color.equal(py::str("")) || color.contains("#")) color = py::str("default");
-    if (!styles.contains(color)) {
-        std::string keys;
-        for (auto key : styles) keys += (keys.empty() ? "" : ", ") + vk::shown_value(key);
-        vk::refuse_key(kModule, "color", color, "one of " + keys + ", or a '#' colour", from_state);
+    try {
+        return styles[color];
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_KeyError)) throw;
     }
-    return styles[color];
+    std::string keys;
+    for (auto key : styles) keys += (keys.empty() ? "" : ", ") + vk::shown_value(key);
+    vk::refuse_key(kModule, "color", color, "one of " + keys + ", or a '#' colour", held_by_state(self, "color"));
 }
 
 void set_stylesheet(py::object self, py::object component_styled) {
