@@ -78,8 +78,7 @@ bool takes_tab_focus_policy(const QtNames& q, py::handle policy) {
 
 bool takes_tab_focus(const QtNames& q, py::handle widget) {
     if (!is_instance(widget, q.widget)) return false;
-    if (truthy(q.is_window(widget))) return false;
-    return takes_tab_focus_policy(q, q.focus_policy(widget));
+    return takes_tab_focus_policy(q, q.focus_policy(widget)) && !truthy(q.is_window(widget));
 }
 
 // Qt's setTabOrder does nothing when only widgets without Tab focus lie

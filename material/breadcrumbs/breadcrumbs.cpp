@@ -165,8 +165,6 @@ void init_ui(py::object self) {
         py::tuple entries = vk::snapshot(children);
         const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
         py::object hand = G("Qt").attr("PointingHandCursor"_n);
-        // Checked again, separators included: making the separators ran the caller's code.
-        for (auto entry : entries) vk::refuse_holder(entry, self, "children", "row");
         // Each placing is checked again as one step with it: the entries'
         // event handlers and cursors run the caller's code in between.
         py::object set_parent = G("QWidget").attr("setParent"_n);
@@ -180,8 +178,11 @@ void init_ui(py::object self) {
             vk::adopt(entry, self, "children", "row", [&] { return layout.attr("addWidget"_n)(entry); });
         }
         // Items that were in this window already keep their place in its
-        // focus chain: Tab goes along the row as it reads all the same.
-        vk::chain_tab_order(entries);
+        // focus chain: Tab goes along the row as it reads all the same. The
+        // items stand at the even places, the separators between them.
+        py::list items;
+        for (std::size_t i = 0; i < entries.size(); i += 2) items.append(entries[i]);
+        vk::chain_tab_order(items);
     }
     layout.attr("addWidget"_n)(G("HSpacer")());
 }
