@@ -1,8 +1,8 @@
 """Chip benchmark: a ratio measured side by side in one run.
 
 Constructing 1,000 chips (label, colour, variant, size, key and onDelete)
-against building the same child widgets, connections and final style sheets
-directly from Python (target <= 1.2).
+against building the same child widgets, connections, names and final style
+sheets directly from Python (target <= 1.2).
 
 The two are timed in alternation, many rounds, and compared by median.
 """
@@ -17,6 +17,7 @@ os.environ.setdefault("QT_API", "pyside6")
 from qtpy.QtCore import QSize, Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QToolButton  # noqa: E402
 
+from velkin.i18n.use_translation import i18n, translate  # noqa: E402
 from velkin.material.chip import Chip  # noqa: E402
 from velkin.material.py_iconify import PyIconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
@@ -56,6 +57,7 @@ class PythonChip(QFrame):
         layout.addWidget(self._lbl_content)
         button = QToolButton()
         button.clicked.connect(lambda checked=False, key=key: self._onDelete(key))
+        button.installEventFilter(self)
         button.setCursor(Qt.PointingHandCursor)
         layout.addWidget(button)
         button.setObjectName("OviChipDeleteIcon")
@@ -63,10 +65,20 @@ class PythonChip(QFrame):
         self.slot_set_stylesheet()
         self.theme = useTheme()
         self.theme.signal.changed.connect(self.slot_set_stylesheet)
+        self.retranslateUi()
+        i18n.langChanged.connect(self.retranslateUi)
         self.destroyed.connect(self._on_destroyed)
 
     def _on_destroyed(self):
         pass
+
+    def retranslateUi(self):
+        name = translate("Delete {label}").replace("{label}", self._lbl_content.text()).rstrip(" ")
+        self._btn_delete_icon.setAccessibleName(name)
+        self._btn_delete_icon.setToolTip(name)
+
+    def eventFilter(self, watched, event):
+        return False
 
     def slot_set_stylesheet(self, value=None):
         theme = useTheme()

@@ -10,6 +10,7 @@
 Each pair is timed in alternation, many rounds, and compared by median.
 """
 
+import math
 import os
 import sys
 import uuid
@@ -124,9 +125,22 @@ class PySorvik(bound(QWidget)):
 
     def _convert(self, value):
         if self._type == "int":
-            return None if value is None or value == "" else int(value)
+            if value is None or value == "":
+                return None
+            number = int(value)
+            try:
+                str(number)
+            except ValueError as e:
+                raise ValueError(f"velkin.material.hook_form: field '{self._name}' cannot show this whole number: "
+                                 f"{e}") from None
+            return number
         if self._type == "float":
-            return None if value is None or value == "" else float(value)
+            if value is None or value == "":
+                return None
+            number = float(value)
+            if not math.isfinite(number):
+                raise ValueError(f"velkin.material.hook_form: field '{self._name}' cannot take {number!r}")
+            return number
         return value
 
     def set_only_value_not_change_text(self, value):
@@ -226,8 +240,15 @@ class PyUploadField(bound(QWidget)):
         layout = QVBoxLayout()
         self.setLayout(layout)
         self.lbl_helper_text = QLabel(self)
-        layout.addWidget(Controller(name=name, control=False, render=upload()))
+        upload = upload()
+        layout.addWidget(Controller(name=name, control=False, render=upload))
         layout.addWidget(self.lbl_helper_text)
+        upload.filesChanged.connect(self._on_change)
+
+    def _on_change(self, value):
+        number = value if isinstance(value, int) else int(value)
+        self._value = number != 0
+        self.valueChanged.emit(self._value)
 
 
 def python_fields():

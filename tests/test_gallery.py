@@ -1,21 +1,20 @@
 """The gallery renders both themes offscreen, and fits a 1280x800 window with vertical scrolling only."""
-import importlib.util
 import os
+import subprocess
+import sys
 
 import pytest
 from qtpy.QtCore import QPoint, QRect
 from qtpy.QtGui import QImage
 from qtpy.QtWidgets import QLabel, QWidget
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 @pytest.fixture(scope="module")
 def gallery_module():
-    spec = importlib.util.spec_from_file_location("gallery", os.path.join(ROOT, "examples", "gallery.py"))
-    gallery = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(gallery)
-    return gallery
+    import velkin.gallery
+
+    return velkin.gallery
 
 
 @pytest.fixture
@@ -38,13 +37,26 @@ def test_screenshot_mode_writes_both_themes(gallery_module, qapp, tmp_path, caps
     assert "gallery-dark.png" in capsys.readouterr().out
 
 
+def test_the_installed_package_runs_the_gallery_and_shows_its_sample_images(tmp_path):
+    import velkin.gallery
+
+    # From outside the checkout, as a user of the wheel runs it.
+    done = subprocess.run([sys.executable, "-m", "velkin.gallery", "--thumbnails", str(tmp_path)], cwd=tmp_path,
+                          capture_output=True, text=True, timeout=120,
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    assert done.returncode == 0, done.stderr[-3000:]
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["gallery-dark.png", "gallery-light.png"]
+    for name in ("portrait-1.png", "portrait-2.png"):
+        assert not QImage(os.path.join(velkin.gallery.IMAGES, name)).isNull()
+
+
 def in_content(window, widget):
     return QRect(widget.mapTo(window.content, QPoint(0, 0)), widget.size())
 
 
 def test_every_section_fits_the_width_of_the_window(window):
-    assert window.scroll.horizontalScrollBar().maximum() == 0
-    width = window.scroll.viewport().width()
+    assert window.scroll_area.horizontalScrollBar().maximum() == 0
+    width = window.scroll_area.viewport().width()
     for section in window.sections:
         for widget in [section, *section.findChildren(QWidget)]:
             if widget.isVisibleTo(window):
@@ -111,3 +123,10 @@ def test_the_top_bar_takes_the_dark_theme(window, settle, contrast, ink_contrast
         face = Counter(area.pixel(x, y) for y in range(area.height()) for x in range(area.width())).most_common(1)
         assert contrast(QColor.fromRgb(face[0][0]), paper) < 1.5  # a dark face on the dark window
         assert ink_contrast(window, control) >= 4.5
+
+
+def test_the_gallerys_image_avatars_name_files_the_package_ships(window):
+    from velkin.material.avatar import Avatar
+
+    sources = {a._get_src() for a in window.findChildren(Avatar)} - {None}
+    assert sources and all(os.path.isfile(src) for src in sources), sources

@@ -9,7 +9,6 @@ import time
 
 import pytest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WAIT = 20  # seconds for the window to appear
 
 
@@ -64,7 +63,7 @@ class Lines:
 def test_clicks_on_a_page_item_and_the_theme_switch(xserver):
     env = dict(os.environ, DISPLAY=xserver, QT_QPA_PLATFORM="xcb", PYTHONUNBUFFERED="1")
     env.pop("WAYLAND_DISPLAY", None)
-    gallery = subprocess.Popen([sys.executable, os.path.join(ROOT, "examples", "gallery.py"), "--report"], env=env,
+    gallery = subprocess.Popen([sys.executable, "-m", "velkin.gallery", "--report"], env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         lines = Lines(gallery.stdout)

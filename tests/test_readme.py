@@ -51,14 +51,16 @@ def test_every_widget_family_has_an_example():
 
 
 @pytest.fixture(scope="module")
-def started():
+def started(tmp_path_factory):
     """Every example's run, all started at once so that they take the time of one."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", PYTHONWARNINGS="error::DeprecationWarning")
     runs = {}
+    # Outside the checkout, as a user of the wheel runs them.
+    cwd = tmp_path_factory.mktemp("readme")
     for param in examples():
         source = param.values[0]
         runs[source] = subprocess.Popen([sys.executable, "-c", HARNESS, source], stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=ROOT, env=env, text=True)
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=cwd, env=env, text=True)
     yield runs
     for run in runs.values():
         if run.poll() is None:

@@ -128,9 +128,9 @@ build_progress() {  # build_progress LOG
 
 ensure_build() {
     local sources want log="$ROOT/build/dev.log" started=$SECONDS status=0
-    sources=$(cd "$ROOT" && find core material services tests/layer CMakeLists.txt pyproject.toml -type f \
+    sources=$(cd "$ROOT" && find core material services tests/layer CMakeLists.txt pyproject.toml LICENSE -type f \
         \( -name '*.cpp' -o -name '*.h' -o -name '*.map' -o -name '*.py' -o -name '*.pyi' -o -name 'py.typed' -o -name '*.svg' \
-        -o -name 'CMakeLists.txt' -o -name 'pyproject.toml' \) \
+        -o -name '*.png' -o -name 'CMakeLists.txt' -o -name 'pyproject.toml' -o -name 'LICENSE' \) \
         -not -path '*/__pycache__/*' | sort)
     want=$(cd "$ROOT" && stamp_of $sources)
     if [ "$(cat "$VENV/.build-stamp" 2>/dev/null)" != "$want" ] || ! "$PY" -c 'import velkin.material.pagination.ostrikel' 2>/dev/null; then

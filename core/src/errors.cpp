@@ -136,6 +136,53 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
     unexpected_type(printable(name).c_str(), value);
 }
 
+namespace {
+
+constexpr std::size_t kShownLength = 200;
+
+// `repr(value)`, cut short; "<unprintable>" when it raises (a huge int, a
+// caller's `__repr__`), without leaving an error behind.
+std::string shown(py::handle value) {
+    PyObject* pending = PyErr_GetRaisedException();
+    std::string out = "<unprintable>";
+    PyObject* r = PyObject_Repr(value.ptr());
+    if (r) out = printable(r);
+    Py_XDECREF(r);
+    PyErr_Clear();
+    PyErr_SetRaisedException(pending);
+    if (out.size() > kShownLength) out = out.substr(0, kShownLength) + "...";
+    return out;
+}
+
+std::string type_name(py::handle value) {
+    PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
+    if (!name) throw py::error_already_set();
+    py::object owned = py::reinterpret_steal<py::object>(name);
+    return printable(owned);
+}
+
+}  // namespace
+
+void invalid_type(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                  bool held) {
+    type_error(where + ": invalid type for '" + prop + "': expected " + expected + ", got " +
+               (held ? "State holding " : "") + type_name(value) + " (" + shown(value) + ")");
+}
+
+void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                   bool held) {
+    value_error(where + ": invalid value for '" + prop + "': " + (held ? "State holding " : "") + shown(value) +
+                " (expected " + expected + ")");
+}
+
+void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
+                   py::error_already_set& cause) {
+    const std::string message =
+        where + ": invalid value for '" + prop + "': " + shown(value) + " (expected " + expected + ")";
+    py::raise_from(cause, PyExc_ValueError, message.c_str());
+    throw py::error_already_set();
+}
+
 void print_line(const std::string& text) {
     // Held, not borrowed: the write runs Python code, which may replace sys.stdout.
     py::object out = py::reinterpret_borrow<py::object>(PySys_GetObject("stdout"));

@@ -69,8 +69,8 @@ key nor a "#" colour Qt reads, a size outside 2 to 16777215, a negative
 borderWidth, an icon text that names no icon key, file or resource. Let
 through on purpose: any value for the props stored only; an image path that
 does not load (the disc or badge stays empty, and a line on standard output
-says so, once per avatar and path); a State's variant outside the three shapes (the square rule);
-an `sx` text, which reaches Qt as it is.
+says so, once per avatar and path); a State's variant outside the three
+shapes (the square rule); an `sx` text, which reaches Qt as it is.
 
 Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).)";
 
@@ -91,7 +91,9 @@ bool held_by_state(py::handle self, const char* prop) {
 
 py::object text_or_none(py::handle self, const char* name) {
     py::object value = prop(self, name);
-    if (!value.is_none() && !is_text(value)) vk::refuse_type(kModule, name, "str | None", value, held_by_state(self, name));
+    if (!value.is_none() && !is_text(value)) {
+        vk::invalid_type(kModule, name, "str | None", value, held_by_state(self, name));
+    }
     return value;
 }
 
@@ -104,13 +106,13 @@ long long checked_side(py::handle value, py::handle self, py::handle shown) {
     PyObject* number = PyNumber_Long(value.ptr());
     if (!number) {
         PyErr_Clear();
-        vk::refuse_value(kModule, "size", shown, kSizes, held_by_state(self, "size"));
+        vk::invalid_value(kModule, "size", kSizes, shown, held_by_state(self, "size"));
     }
     int overflow = 0;
     const long long side = PyLong_AsLongLongAndOverflow(number, &overflow);
     Py_DECREF(number);
     if (overflow || side < kSmallestSize || side > kLargestSize) {
-        vk::refuse_value(kModule, "size", shown, kSizes, held_by_state(self, "size"));
+        vk::invalid_value(kModule, "size", kSizes, shown, held_by_state(self, "size"));
     }
     return side;
 }
@@ -126,7 +128,7 @@ long long checked_size(py::handle size, py::handle self) {
     if (py::isinstance<py::int_>(size) || py::isinstance<py::float_>(size) || is_text(size)) {
         return checked_side(size, self, size);
     }
-    vk::refuse_type(kModule, "size", "State | int | QSize", size, held_by_state(self, "size"));
+    vk::invalid_type(kModule, "size", "State | int | QSize", size, held_by_state(self, "size"));
 }
 
 long long whole_size(py::handle self) { return checked_size(prop(self, "size"), self); }
@@ -135,20 +137,21 @@ long long whole_size(py::handle self) { return checked_size(prop(self, "size"), 
 // any other text is a colour key, looked up when the avatar is styled.
 void check_color(py::handle color, py::handle self) {
     if (color.is_none()) return;
-    if (!is_text(color)) vk::refuse_type(kModule, "color", "State | str | None", color, held_by_state(self, "color"));
+    if (!is_text(color)) vk::invalid_type(kModule, "color", "State | str | None", color, held_by_state(self, "color"));
     if (color.contains("#") && !truthy(G("QColor")(color).attr("isValid"_n)())) {
-        vk::refuse_value(kModule, "color", color, "a theme colour key, or a '#' colour such as '#1E88E5'",
-                         held_by_state(self, "color"));
+        vk::invalid_value(kModule, "color", "a theme colour key, or a '#' colour such as '#1E88E5'", color,
+                          held_by_state(self, "color"));
     }
 }
 
 void check_border(py::handle width, py::handle self) {
     if (width.is_none()) return;
     if (!py::isinstance<py::int_>(width)) {
-        vk::refuse_type(kModule, "borderWidth", "int | None", width, held_by_state(self, "borderWidth"));
+        vk::invalid_type(kModule, "borderWidth", "int | None", width, held_by_state(self, "borderWidth"));
     }
     if (width < py::int_(0)) {
-        vk::refuse_value(kModule, "borderWidth", width, "a width of 0 pixels or more", held_by_state(self, "borderWidth"));
+        vk::invalid_value(kModule, "borderWidth", "a width of 0 pixels or more", width,
+                          held_by_state(self, "borderWidth"));
     }
 }
 
@@ -161,7 +164,7 @@ py::object checked_border(py::handle self) {
 py::object callable_or_none(py::handle self, const char* name) {
     py::object value = prop(self, name);
     if (!value.is_none() && !PyCallable_Check(value.ptr())) {
-        vk::refuse_type(kModule, name, "Callable | None", value, held_by_state(self, name));
+        vk::invalid_type(kModule, name, "Callable | None", value, held_by_state(self, name));
     }
     return value;
 }
@@ -189,7 +192,9 @@ py::object stored_border(py::object, py::object value) {
 void check_painted_props(py::handle self) {
     // A plain value was checked when it was set.
     py::object state_class = G("State");
-    auto from_state = [&](const char* name) { return vk::is_instance(py::getattr(self, vk::name("_", name)), state_class); };
+    auto from_state = [&](const char* name) {
+        return vk::is_instance(py::getattr(self, vk::name("_", name)), state_class);
+    };
     if (from_state("src")) text_or_none(self, "src");
     if (from_state("badge")) text_or_none(self, "badge");
     if (from_state("borderWidth")) checked_border(self);
@@ -339,9 +344,11 @@ void retranslate_ui(py::object self) {
     // Translated once: the translation is the caller's code, which may switch the language again.
     if (py::isinstance<py::function>(text)) {
         text = G("translate")(text);
-        if (!text.is_none() && !is_text(text)) vk::refuse_type(kModule, "text", "a callable that gives str", text, true);
+        if (!text.is_none() && !is_text(text)) {
+            vk::invalid_type(kModule, "text", "a callable that gives str", text, true);
+        }
     } else if (!text.is_none() && !is_text(text)) {
-        vk::refuse_type(kModule, "text", "str | Callable | None", text, held_by_state(self, "text"));
+        vk::invalid_type(kModule, "text", "str | Callable | None", text, held_by_state(self, "text"));
     }
     show_text(self, custom, text);
     name_avatar(self, text);
@@ -353,14 +360,14 @@ void retranslate_ui(py::object self) {
 // and an icon key otherwise.
 py::object icon_of(py::handle self, py::object icon) {
     if (vk::is_instance(icon, G("QIcon"))) return icon;
-    if (!is_text(icon)) vk::refuse_type(kModule, "icon", "str | PyIconify | None", icon, held_by_state(self, "icon"));
+    if (!is_text(icon)) vk::invalid_type(kModule, "icon", "str | PyIconify | None", icon, held_by_state(self, "icon"));
     if (truthy(G("QFileInfo")(icon).attr("isFile"_n)())) return G("QIcon")(icon);
     try {
         return vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_KeyError)) throw;
-        vk::refuse_value(kModule, "icon", icon, "an icon key such as 'check', an image file or a Qt resource",
-                         held_by_state(self, "icon"));
+        vk::invalid_value(kModule, "icon", "an icon key such as 'check', an image file or a Qt resource", icon,
+                          held_by_state(self, "icon"));
     }
 }
 
@@ -396,8 +403,8 @@ py::object style_of_color(py::handle self, py::object styles) {
         if (!e.matches(PyExc_KeyError)) throw;
     }
     std::string keys;
-    for (auto key : styles) keys += (keys.empty() ? "" : ", ") + vk::shown_value(key);
-    vk::refuse_key(kModule, "color", color, "one of " + keys + ", or a '#' colour", held_by_state(self, "color"));
+    for (auto key : styles) keys += (keys.empty() ? "" : ", ") + vk::printable(py::repr(key));
+    vk::invalid_value(kModule, "color", "one of " + keys + ", or a '#' colour", color, held_by_state(self, "color"));
 }
 
 void set_stylesheet(py::object self, py::object component_styled) {
@@ -561,8 +568,8 @@ void report_unreadable(py::handle self, const char* prop, py::handle path, const
     }
     py::tuple key = py::make_tuple(prop, path);
     if (reported.contains(key)) return;
-    vk::print_line(std::string(kModule) + ": cannot read the image " + vk::shown_value(path) + " given as " + prop +
-                   "; the " + left_empty + " is left empty");
+    vk::print_line(std::string(kModule) + ": cannot read the image " + vk::printable(py::repr(path)) + " given as " +
+                   prop + "; the " + left_empty + " is left empty");
     reported.attr("add"_n)(key);
 }
 

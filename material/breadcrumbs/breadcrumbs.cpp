@@ -50,7 +50,7 @@ bool is_state(py::handle value) { return vk::is_instance(value, G("State")); }
 // number as a plain value must, or the value itself.
 py::object current_number(const char* prop, py::object value) {
     py::object number = vk::current_value(value, G("State"));
-    if (!py::isinstance<py::int_>(number)) vk::refuse_type(kModule, prop, "int", number, is_state(value));
+    if (!py::isinstance<py::int_>(number)) vk::invalid_type(kModule, prop, "int", number, is_state(value));
     return number;
 }
 
@@ -79,7 +79,9 @@ py::object max_items(py::object self, py::object value) {
 bool is_sequence(py::handle value) { return py::isinstance<py::list>(value) || py::isinstance<py::tuple>(value); }
 
 py::object stored_children(py::object, py::object value) {
-    if (!value.is_none() && !is_sequence(value) && !is_state(value)) vk::refuse_type(kModule, "children", kChildren, value);
+    if (!value.is_none() && !is_sequence(value) && !is_state(value)) {
+        vk::invalid_type(kModule, "children", kChildren, value);
+    }
     return value;
 }
 
@@ -87,7 +89,7 @@ py::object stored_children(py::object, py::object value) {
 // stand in every gap.
 void check_separator(py::handle separator, bool from_state) {
     if (separator.is_none() || py::isinstance<py::str>(separator) || vk::is_instance(separator, G("QIcon"))) return;
-    vk::refuse_type(kModule, "separator", kSeparator, separator, from_state);
+    vk::invalid_type(kModule, "separator", kSeparator, separator, from_state);
 }
 
 py::object stored_separator(py::object, py::object value) {
@@ -141,13 +143,15 @@ void init_ui(py::object self) {
     const bool from_state = is_state(given);
     py::object children = vk::current_value(given, G("State"));
     if (!children.is_none()) {
-        if (!is_sequence(children)) vk::refuse_type(kModule, "children", kChildren, children, from_state);
+        if (!is_sequence(children)) vk::invalid_type(kModule, "children", kChildren, children, from_state);
         // Every item is checked before any separator is made or any item
         // adopted: a failure halfway would leave the earlier items in a row
         // that never was, and a widget that holds the row would make Qt loop
         // for ever reparenting it.
         for (auto item : vk::snapshot(children)) {
-            if (!vk::is_instance(item, G("QWidget"))) vk::refuse_type(kModule, "children", kChildren, item, from_state, true);
+            if (!vk::is_instance(item, G("QWidget"))) {
+                vk::invalid_type(kModule, "children", "a QWidget as each entry", item);
+            }
             vk::refuse_holder(item, self, "children", "row");
         }
         check_separator(vk::current_value(self.attr("_separator"_n), G("State")), is_state(self.attr("_separator"_n)));
@@ -194,9 +198,9 @@ py::object separator_widget(py::object separator, py::object theme) {
         sx["color"] = py::str("palette.text.secondary");
         return vk::call_kw(G("Typography"), {{"text"_n, separator}, {"variant"_n, py::str("button")}, {"sx"_n, sx}});
     }
-    py::object button = vk::call_kw(G("PyToolButton"), {{"icon"_n, separator},
-                                                        {"size"_n, G("QSize")(12, 12)},
-                                                        {"fillColor"_n, theme.attr("palette"_n).attr("grey"_n).attr("_500"_n)}});
+    py::object fill = theme.attr("palette"_n).attr("grey"_n).attr("_500"_n);
+    py::object button = vk::call_kw(
+        G("PyToolButton"), {{"icon"_n, separator}, {"size"_n, G("QSize")(12, 12)}, {"fillColor"_n, fill}});
     // A separator only shows the way between items: Tab passes it by.
     G("QWidget").attr("setFocusPolicy"_n)(button, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
     return button;

@@ -2,6 +2,7 @@
 // that reports the chip's key through `onDelete(key)`, styled from the
 // theme's "PyChip" entry by colour, variant and size. A chip is built once;
 // it restyles itself on every theme change.
+#include <algorithm>
 #include <string>
 
 #include "velkin/core.h"
@@ -21,26 +22,39 @@ vk::Globals G;
 const char* const kClassDoc = R"(Compact element: avatar or icon, label, delete control.
 
 Props (positional in this order, or by name):
-    label (str, callable or State; required): the text; a callable is translated.
-    avatar (widget or None): shown first; wins over `icon`.
+    label (str, callable or State of one; required): the text; a callable is translated.
+    avatar (QWidget, State of one, or None): shown first; wins over `icon`.
     children: not supported (prints a warning); use `component`.
     classes (dict or None), clickable (bool or None), component: stored only.
     color (str, default "default"): one of VALID_COLORS or "#rgb" / "#rrggbb".
-    deleteIcon (widget or None): the caller's delete control, shown last.
+    deleteIcon (QWidget with setIconSize, such as a QToolButton, or None): the
+        caller's delete control, shown last; the chip connects nothing to it.
     disabled (bool, default False): build the chip disabled.
-    icon (widget or None): shown first when there is no avatar.
-    key: passed to onDelete, as it was when the chip was built.
-    onDelete (callable or None): onDelete(key) on a click of the built delete button.
+    icon (QWidget, State of one, or None): shown first when there is no avatar.
+    key: any value; passed to onDelete, as it was when the chip was built.
+    onDelete (callable, State of one, or None): onDelete(key) when the built
+        delete button is clicked, or pressed with Space or Enter.
     size ("small" or "medium", default "medium").
     skipFocusWhenDisabled (bool, default False): stored only.
     sx (dict, callable, str or None): style override placed after the chip's rules.
     variant ("filled", "outlined" or "soft", default "filled").
 
+A value that can never work is refused when the chip is built, with an
+error that names the prop. Let through on purpose: any `key`, and any value
+of the stored-only props; a `State` is judged by the value it holds then.
 Colour, variant, size and sx may be States: each restyle reads their current
-values. Further named arguments are passed to QFrame (`parent=`, Qt
-properties by name).)";
+values. A widget is given when it is not None.
+
+The built delete button is reached with Tab, shows the focus ring when
+focus comes from the keyboard, and is named "Delete <label>" (its accessible
+name and tooltip) in the current language.
+
+Further named arguments are passed to QFrame (`parent=`, Qt properties by
+name).)";
 
 const char* const kChildrenWarning = "Warning: The `children` prop is not supported in Chip; use `component` prop instead.";
+
+const char* const kWhere = "velkin.material.chip";
 
 // A member's value, read through a `State`.
 py::object current(py::handle self, const char* member) {
@@ -48,10 +62,79 @@ py::object current(py::handle self, const char* member) {
     return vk::current_value(value, G("State"));
 }
 
+bool is_state(py::handle value) { return vk::is_instance(value, G("State")); }
+
 // ---------------------------------------------------------------- props
+
+bool is_label(py::handle value) { return py::isinstance<py::str>(value) || PyCallable_Check(value.ptr()); }
 
 py::object require_label(py::object, py::object value) {
     if (value.is_none()) vk::value_error("label is required");
+    const bool held = is_state(value);
+    py::object label = held ? vk::current_value(value, G("State")) : value;
+    if (!is_label(label)) vk::invalid_type(kWhere, "label", "State | str | Callable", label, held);
+    return value;
+}
+
+// A caller's widget prop: a widget or none, given directly or held by a State.
+void require_widget_prop(const char* prop, py::handle value, bool needs_icon_size) {
+    const bool held = is_state(value);
+    py::object widget = held ? vk::current_value(value, G("State")) : py::reinterpret_borrow<py::object>(value);
+    if (widget.is_none()) return;
+    const bool usable = vk::is_instance(widget, G("QWidget")) && (!needs_icon_size || py::hasattr(widget, "setIconSize"_n));
+    if (!usable) {
+        vk::invalid_type(kWhere, prop, needs_icon_size ? "QWidget with setIconSize (a button) | State | None"
+                                                       : "QWidget | State | None",
+                         widget, held);
+    }
+}
+
+py::object check_avatar(py::object, py::object value) {
+    require_widget_prop("avatar", value, false);
+    return value;
+}
+py::object check_icon(py::object, py::object value) {
+    require_widget_prop("icon", value, false);
+    return value;
+}
+py::object check_delete_icon(py::object, py::object value) {
+    require_widget_prop("deleteIcon", value, true);
+    return value;
+}
+
+// The wrapper lets any State through; what it holds is judged here.
+py::object check_on_delete(py::object, py::object value) {
+    if (!is_state(value)) return value;
+    py::object held = vk::current_value(value, G("State"));
+    if (!held.is_none() && !PyCallable_Check(held.ptr())) vk::invalid_type(kWhere, "onDelete", "State | Callable | None", held, true);
+    return value;
+}
+
+py::object check_size(py::object self, py::object value) {
+    if (!is_state(value)) return value;
+    py::object held = vk::current_value(value, G("State"));
+    if (!py::isinstance<py::str>(held)) vk::invalid_type(kWhere, "size", "State | str", held, true);
+    if (!vk::contains(self.attr("VALID_SIZES"_n), held)) vk::invalid_value(kWhere, "size", "one of 'small', 'medium'", held, true);
+    return value;
+}
+
+py::object check_sx(py::object, py::object value) {
+    if (!is_state(value)) return value;
+    py::object held = vk::current_value(value, G("State"));
+    const bool usable = held.is_none() || py::isinstance<py::dict>(held) || py::isinstance<py::str>(held) ||
+                        PyCallable_Check(held.ptr());
+    if (!usable) vk::invalid_type(kWhere, "sx", "State | Dict | Callable | str | None", held, true);
+    return value;
+}
+
+// The chip asks the value a State holds for its truth when it is built.
+py::object check_disabled(py::object, py::object value) {
+    if (!is_state(value)) return value;
+    py::object held = vk::current_value(value, G("State"));
+    if (PyObject_IsTrue(held.ptr()) < 0) {
+        PyErr_Clear();
+        vk::invalid_type(kWhere, "disabled", "State | bool", held, true);
+    }
     return value;
 }
 
@@ -65,7 +148,7 @@ py::object warn_about_children(py::object, py::object value) {
 py::object check_color(py::object self, py::object value) {
     py::object color = vk::current_value(value, G("State"));
     py::object names = self.attr("VALID_COLORS"_n);
-    const bool known = names.contains(color) ||
+    const bool known = (py::isinstance<py::str>(color) && vk::contains(names, color)) ||
                        (py::isinstance<py::str>(color) && chip::is_hex_color(color.cast<std::string>()));
     if (!known) {
         vk::value_error("color must be one of " + py::repr(names).cast<std::string>() + " or a hex color string");
@@ -78,21 +161,21 @@ const vk::PropTable& props() {
         "velkin.material.chip",
         {
             {"label", nullptr, "Optional[Union[State, str, Callable]]", {}, {}, nullptr, require_label},
-            {"avatar", nullptr, "Optional[Union[State, Any]]", {}},
+            {"avatar", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, check_avatar},
             {"children", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, warn_about_children},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}},
             {"clickable", nullptr, "Optional[Union[State, bool]]", {"State", "bool", "None"}},
             // Colour names and hex colours are told apart by the setter's own check.
             {"color", "default", "Union[State, str]", {"State", "str"}, {}, nullptr, check_color},
             {"component", nullptr, "Optional[Union[State, Any]]", {}},
-            {"deleteIcon", nullptr, "Optional[Union[State, Any]]", {}},
-            {"disabled", false, "Union[State, bool]", {"State", "bool"}},
-            {"icon", nullptr, "Optional[Union[State, Any]]", {}},
+            {"deleteIcon", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, check_delete_icon},
+            {"disabled", false, "Union[State, bool]", {"State", "bool"}, {}, nullptr, check_disabled},
+            {"icon", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, check_icon},
             {"key", nullptr, "Optional[Union[State, Any]]", {}},
-            {"onDelete", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}},
-            {"size", "medium", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SIZES")},
+            {"onDelete", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr, check_on_delete},
+            {"size", "medium", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SIZES"), nullptr, check_size},
             {"skipFocusWhenDisabled", false, "Union[State, bool]", {"State", "bool"}},
-            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}},
+            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, nullptr, check_sx},
             {"variant", "filled", "Union[State, str]", {}},
         });
     return *table;
@@ -113,19 +196,34 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- the row
 
+// The text of a value for a message; a value whose `__str__` fails is
+// named by its type, so the check's own error is the one raised.
+std::string shown(py::handle value) {
+    PyObject* text = PyObject_Str(value.ptr());
+    if (!text) {
+        PyErr_Clear();
+        return "<" + vk::printable(py::type::of(value).attr("__name__"_n)) + " object>";
+    }
+    return vk::utf8(py::reinterpret_steal<py::object>(text));
+}
+
 void check_variant(py::handle variant) {
-    py::object v = py::reinterpret_borrow<py::object>(variant);
-    for (const char* known : {"soft", "outlined", "filled"}) {
-        if (v.equal(py::str(known))) return;
+    if (py::isinstance<py::str>(variant)) {
+        for (const char* known : {"soft", "outlined", "filled"}) {
+            if (PyUnicode_CompareWithASCIIString(variant.ptr(), known) == 0) return;
+        }
     }
     vk::type_error("Argument 'variant' has incorrect value (expected in ['soft', 'outlined', 'filled'], got " +
-                   py::str(v).cast<std::string>() + ")");
+                   shown(variant) + ")");
 }
 
 // The label's text: a callable label is shown translated.
 py::object label_text(py::handle self) {
     py::object label = current(self, "_label");
-    return py::hasattr(label, "__call__"_n) ? G("translate")(label) : label;
+    if (!PyCallable_Check(label.ptr())) return label;
+    py::object text = G("translate")(label);
+    if (!py::isinstance<py::str>(text)) vk::invalid_type(kWhere, "label", "str from the callable", text);
+    return text;
 }
 
 // Calls the chip's current `onDelete` with the key bound when the button was
@@ -138,9 +236,12 @@ py::object delete_action(py::handle self, py::object key) {
     });
 }
 
+// The chip watches its own button: it paints the focus ring over the
+// button's painting and clicks it on Enter (Space is the button's own).
 py::object built_delete_button(py::handle self) {
     py::object button = G("QToolButton")();
     button.attr("clicked"_n).attr("connect"_n)(delete_action(self, current(self, "_key")));
+    button.attr("installEventFilter"_n)(self);
     return button;
 }
 
@@ -150,22 +251,26 @@ void init_ui(py::object self) {
 
     // The caller's widgets the row will hold: each is checked before any is
     // adopted, and all are given back if a later step (the first restyle,
-    // say) fails.
+    // say) fails. A widget is given when it is not None, asked once: its
+    // class may define a truth value of its own.
     py::object avatar = current(self, "_avatar");
     py::object icon = current(self, "_icon");
     py::object delete_icon = current(self, "_deleteIcon");
-    const char* leading_prop = truthy(avatar) ? "avatar" : "icon";
-    py::object leading = truthy(avatar) ? avatar : truthy(icon) ? icon : py::object(py::none());
+    const bool has_avatar = !avatar.is_none();
+    const bool has_delete_icon = !delete_icon.is_none();
+    const char* leading_prop = has_avatar ? "avatar" : "icon";
+    py::object leading = has_avatar ? avatar : icon;
     vk::refuse_holder(leading, self, leading_prop, "chip");
-    if (truthy(delete_icon)) vk::refuse_holder(delete_icon, self, "deleteIcon", "chip");
+    if (has_delete_icon) vk::refuse_holder(delete_icon, self, "deleteIcon", "chip");
     vk::HandBack hand_back(self);
-    hand_back.add(leading);
-    if (truthy(delete_icon)) hand_back.add(delete_icon);
+    if (!leading.is_none()) hand_back.add(leading);
+    if (has_delete_icon) hand_back.add(delete_icon);
 
     if (truthy(current(self, "_disabled"))) self.attr("setEnabled"_n)(false);
 
+    // Qt's own setLayout: the layout filled below is the one the chip shows.
     py::object layout = G("QHBoxLayout")();
-    self.attr("setLayout"_n)(layout);
+    G("QFrame").attr("setLayout"_n)(self, layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
 
     if (!leading.is_none()) {
@@ -179,7 +284,7 @@ void init_ui(py::object self) {
 
     py::object pointing_hand = G("Qt").attr("PointingHandCursor"_n);
     py::object control = py::none();
-    if (truthy(delete_icon)) {
+    if (has_delete_icon) {
         control = delete_icon;
     } else if (truthy(self.attr("_onDelete"_n)) && self.attr("_btn_delete_icon"_n).is_none()) {
         control = built_delete_button(self);
@@ -196,8 +301,69 @@ void init_ui(py::object self) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
     theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("slot_set_stylesheet"_n));
+    if (!has_delete_icon && !control.is_none()) {
+        call_method(self, "retranslateUi");
+        G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
+    }
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     hand_back.keep();
+}
+
+// ---------------------------------------------------------------- the delete button's name and keys
+
+// The built delete button is icon-only: it is named after the label, in the
+// current language ("Delete Python").
+void retranslate(py::object self) {
+    py::object button = self.attr("_btn_delete_icon"_n);
+    if (button.is_none() || !py::hasattr(self, "_lbl_content"_n)) return;
+    const std::string label = vk::utf8(self.attr("_lbl_content"_n).attr("text"_n)());
+    const std::string pattern = vk::utf8(G("translate")(py::str("Delete {label}")));
+    py::str name = vk::text(chip::delete_name(pattern, label));
+    button.attr("setAccessibleName"_n)(name);
+    button.attr("setToolTip"_n)(name);
+}
+
+struct EventNames {
+    py::object paint, key_press, key_return, key_enter, tool_button_paint;
+};
+
+const EventNames& events() {
+    static const EventNames* names = [] {
+        py::object type = G("QEvent").attr("Type"_n);
+        py::object key = G("Qt").attr("Key"_n);
+        return new EventNames{type.attr("Paint"_n), type.attr("KeyPress"_n), key.attr("Key_Return"_n),
+                              key.attr("Key_Enter"_n), G("QToolButton").attr("paintEvent"_n)};
+    }();
+    return *names;
+}
+
+// The focus ring follows the delete control's own shape, read from the theme at each restyle.
+double button_ring_radius(py::handle self, py::handle button) {
+    double radius = PyFloat_AsDouble(py::getattr(self, "_deleteRingRadius"_n, py::float_(0.0)).ptr());
+    if (PyErr_Occurred()) throw py::error_already_set();
+    if (!(radius > 0)) radius = 0;  // also a NaN
+    py::object size = button.attr("size"_n)();
+    const double half = std::min(vk::whole_number(size.attr("width"_n)()), vk::whole_number(size.attr("height"_n)())) / 2.0;
+    return std::min(radius, half);
+}
+
+py::object watch_delete_button(py::object self, py::object watched, py::object event) {
+    if (!watched.is(self.attr("_btn_delete_icon"_n))) return py::bool_(false);
+    const EventNames& e = events();
+    py::object type = event.attr("type"_n)();
+    if (type.is(e.paint)) {
+        e.tool_button_paint(watched, event);
+        vk::paint_focus_ring(watched, G("useTheme")().attr("palette"_n), button_ring_radius(self, watched));
+        return py::bool_(true);
+    }
+    if (type.is(e.key_press)) {
+        py::object key = event.attr("key"_n)();
+        if (key.equal(e.key_return) || key.equal(e.key_enter)) {
+            if (!truthy(event.attr("isAutoRepeat"_n)())) watched.attr("click"_n)();
+            return py::bool_(true);
+        }
+    }
+    return py::bool_(false);
 }
 
 // ---------------------------------------------------------------- style
@@ -244,6 +410,27 @@ py::object color_set(py::handle by_color, py::handle color) {
 
 std::string text_of(py::handle value) { return py::str(value).cast<std::string>(); }
 
+// The corner radius a style map gives ("border-radius": 9 or "9px"); none
+// or anything else is a square corner.
+double corner_radius(py::handle style) {
+    PyObject* value = PyObject_GetItem(style.ptr(), vk::text("border-radius").ptr());
+    if (!value) {
+        PyErr_Clear();
+        return 0;
+    }
+    py::object radius = py::reinterpret_steal<py::object>(value);
+    if (PyLong_CheckExact(radius.ptr()) || PyFloat_CheckExact(radius.ptr())) {
+        const double r = PyFloat_AsDouble(radius.ptr());
+        if (PyErr_Occurred()) {
+            PyErr_Clear();
+            return 0;
+        }
+        return r;
+    }
+    if (py::isinstance<py::str>(radius)) return chip::leading_length(vk::utf8(radius));
+    return 0;
+}
+
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
@@ -271,15 +458,25 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string delete_variant_qss = declarations(delete_variant);
     const std::string delete_hover_qss = declarations(delete_variant["hover"]);
     const std::string name = text_of(self.attr("objectName"_n)());
-    const std::string sx = vk::sx_text(current(self, "_sx"), "#" + name, get_qss_style, false);
+    py::object sx_value = current(self, "_sx");
+    std::string sx;
+    try {
+        sx = vk::sx_text(sx_value, "#" + name, get_qss_style, false);
+    } catch (py::error_already_set& error) {
+        // A callable's own error is the caller's to see; a map that cannot be written is a bad prop.
+        if (!py::isinstance<py::dict>(sx_value)) throw;
+        vk::invalid_value(kWhere, "sx", "a map whose entries can be written as style text", sx_value, error);
+    }
 
     // Everything that can fail is worked out before the first style sheet is
     // replaced, so a failed run leaves the chip as the last good one did.
     py::object control = self.attr("_btn_delete_icon"_n);
     const bool has_control = !control.is_none();
-    const bool callers_control = has_control && truthy(current(self, "_deleteIcon"));
+    const bool callers_control = has_control && !current(self, "_deleteIcon").is_none();
     py::object close_icon, icon_extent;
+    double ring_radius = 0;
     if (has_control) {
+        ring_radius = corner_radius(delete_style);
         icon_extent = py::int_(delete_size * py::int_(2) / py::int_(3));
         if (!callers_control) {
             py::object color = current(self, "_variant").equal(py::str("filled")) ? background_color : icon_color;
@@ -291,6 +488,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     self.attr("setStyleSheet"_n)(chip::chip_text(name, root_qss, variant_qss, size_qss, hover_qss, sx));
     self.attr("_lbl_content"_n).attr("setStyleSheet"_n)(chip::label_text(text_of(label_color), text_content_qss));
     if (!has_control) return;
+    py::setattr(self, "_deleteRingRadius"_n, py::float_(ring_radius));
     if (callers_control) {
         py::setattr(control, "enterEvent"_n, self.attr("_on_mouse_enter_btn_del"_n));
         py::setattr(control, "leaveEvent"_n, self.attr("_on_mouse_leave_btn_del"_n));
@@ -316,6 +514,11 @@ void define_chip(vk::Module& m) {
     props().define_accessors(cls);
 
     cls.def("_init_ui", {}, "Build the row: avatar or icon, label, delete control.", init_ui);
+    cls.def("retranslateUi", {}, "Name the built delete button after the label, in the current language.",
+            retranslate);
+    cls.def_override("eventFilter", {arg("watched"), arg("event")},
+                     "The built delete button's focus ring and Enter key.", watch_delete_button,
+                     [](vk::Call&) -> py::object { return py::bool_(false); });
     cls.def("slot_set_stylesheet", {arg("value", py::none())}, "Restyle from the current theme.",
             [](py::object self, py::object) { call_method(self, "_set_stylesheet"); });
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Chip.",
@@ -334,8 +537,8 @@ VELKIN_MODULE(chip, m) {
     m.import_module("asyncio");
     m.import_module("uuid");
     m.import_names("typing", {"Dict", "Union", "Callable", "Optional", "Any"});
-    m.import_names("qtpy.QtWidgets", {"QFrame", "QHBoxLayout", "QLabel", "QToolButton", "QSizePolicy"});
-    m.import_names("qtpy.QtCore", {"QSize", "Qt", "QTimer"});
+    m.import_names("qtpy.QtWidgets", {"QFrame", "QHBoxLayout", "QLabel", "QToolButton", "QSizePolicy", "QWidget"});
+    m.import_names("qtpy.QtCore", {"QSize", "Qt", "QTimer", "QEvent"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..py_iconify", {"PyIconify"});
     m.import_names("...velkin_assets", {"VELKIN_ASSETS"});

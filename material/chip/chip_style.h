@@ -40,6 +40,40 @@ inline std::string delete_text(const std::string& root, const std::string& varia
            "#OviChipDeleteIcon:hover {\n" + in20 + hover + "\n" + in16 + "}\n" + spaces(12);
 }
 
+// The accessible name of the delete button: `pattern` (the translated
+// "Delete {label}") with the label put in; an empty label leaves no
+// trailing space.
+inline std::string delete_name(const std::string& pattern, const std::string& label) {
+    const std::string slot = "{label}";
+    std::string out = pattern;
+    const auto at = out.find(slot);
+    if (at != std::string::npos) out.replace(at, slot.size(), label);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The length at the start of a style value ("9px", "4.5"), or 0 when there
+// is none; never negative.
+inline double leading_length(const std::string& text) {
+    std::size_t i = 0, digits = 0;
+    double whole = 0, scale = 1;
+    bool fraction = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !fraction) {
+            fraction = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            ++digits;
+            if (fraction) scale /= 10;
+            whole = whole * 10 + (c - '0');
+            if (digits > 6) break;  // past any length a screen has
+        } else {
+            break;
+        }
+    }
+    return digits ? whole * (fraction ? scale : 1) : 0;
+}
+
 // "#" followed by exactly three or six hexadecimal digits.
 inline bool is_hex_color(const std::string& text) {
     if (text.size() != 4 && text.size() != 7) return false;

@@ -4,8 +4,11 @@
 // `valueChanged`; a value set from the program goes to the caller's
 // `onChange`, `valueChanged`, the upload widget and the form's `useState`
 // setter. `CalvetBox` and `Calvet` wrap an `UploadBox` and a multi-file
-// `Upload`; `_on_change` turns a reported count into a flag and emits it.
+// `Upload`; `_on_change` turns the count of files the upload reports after
+// each choice into a flag and emits it.
 // Each field's helper label sits right under its upload widget.
+#include <utility>
+
 #include "velkin/core.h"
 
 #include "form_field.h"
@@ -54,6 +57,8 @@ void construct_avatar_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_text(c[7], "helperText", true);
     require_whole_number(c[8], "height", false);
+    hook_form::require_callback(c[5], "onDrop");
+    hook_form::require_callback(c[6], "onChange");
     py::object self = c[0];
     py::object name = c[1], value = c[2], helper_text = c[7];
     c.super().attr("__init__"_n)();
@@ -109,8 +114,9 @@ Args:
     value (any, default None): the initial value, shown by the upload widget.
     multiple (bool, default False): accepted, not used.
     maxSize (any, default False): accepted, not used.
-    onDrop (callable or None, default None): accepted, not used.
-    onChange (callable or None, default None): called with the value by `set_value`.
+    onDrop (callable or None, default None): accepted, not used; anything else is refused (TypeError).
+    onChange (callable or None, default None): called with the value by `set_value`; anything
+        else is refused (TypeError).
     helperText (str or None, default None): the text under the upload widget.
     height (int, default 250): accepted, not used.
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
@@ -146,10 +152,12 @@ py::object start_upload_field(vk::Call& c) {
     return layout;
 }
 
-// The controller showing `upload`, then the helper label under it.
+// The controller showing `upload`, then the helper label under it; every
+// choice of files the upload reports (how many it holds) reaches `_on_change`.
 void place_upload(py::object self, py::object name, py::object layout, py::object upload) {
     layout.attr("addWidget"_n)(controller(name, upload));
     layout.attr("addWidget"_n)(self.attr("lbl_helper_text"_n));
+    upload.attr("filesChanged"_n).attr("connect"_n)(self.attr("_on_change"_n));
 }
 
 void construct_box_field(vk::Call& c) {
@@ -165,6 +173,10 @@ void construct_file_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_whole_number(c[5], "maxSize", true);
     require_text(c[11], "helperText", true);
+    for (auto [index, prop] : {std::pair{6, "onDrop"}, {7, "onDelete"}, {8, "onRemove"}, {9, "onRemoveAll"},
+                               {10, "onUpload"}}) {
+        hook_form::require_callback(c[index], prop);
+    }
     c.super().attr("__init__"_n)();
     py::object layout = start_upload_field(c);
     py::dict accept;
@@ -187,10 +199,12 @@ void on_upload_change(py::object self, py::object value) {
 
 const char* const kBoxFieldDoc = R"(A box upload bound to one field of a form provider.
 
-The field's value starts as `value`. `_on_change(count)` makes it a flag,
-True for any whole number but 0 (the count is taken through int()), and
-emits it with `valueChanged`; the upload widget does not call it by itself.
-An error the form sends for `name` shows under the upload.
+The field's value starts as `value`. A click on the upload, Space or Enter
+opens a file dialog, and files dropped on it are taken too; after each
+choice the upload reports how many files it holds to `_on_change(count)`,
+which makes the value a flag, True for any whole number but 0 (the count
+is taken through int()), and emits it with `valueChanged`. An error the
+form sends for `name` shows under the upload.
 
 Args:
     name (str): the form field's name.
@@ -201,10 +215,12 @@ Args:
 
 const char* const kFileFieldDoc = R"(A multi-file image upload bound to one field of a form provider.
 
-The field's value starts as `value`. `_on_change(count)` makes it a flag,
-True for any whole number but 0 (the count is taken through int()), and
-emits it with `valueChanged`; the upload widget does not call it by itself.
-An error the form sends for `name` shows under the upload.
+The field's value starts as `value`. A click on the upload, Space or Enter
+opens a file dialog, and files dropped on it are taken too; after each
+choice the upload reports how many files it holds to `_on_change(count)`,
+which makes the value a flag, True for any whole number but 0 (the count
+is taken through int()), and emits it with `valueChanged`. An error the
+form sends for `name` shows under the upload.
 
 Args:
     name (str): the form field's name.
@@ -213,7 +229,7 @@ Args:
     multiple (bool, default False): accepted, not used; the upload always takes several files.
     maxSize (int or None, default None): accepted, not used.
     onDrop, onDelete, onRemove, onRemoveAll, onUpload (callable or None, default None):
-        accepted, not used.
+        accepted, not used; anything else is refused (TypeError).
     helperText (str or None, default None): the upload widget's helper text.
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
 

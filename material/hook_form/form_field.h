@@ -132,4 +132,41 @@ inline void require_whole_number(py::handle value, const char* argument, bool no
     vk::require_exact_type(value, argument, "int", none_ok);
 }
 
+// ---------------------------------------------------------------- props that can never work
+
+// The package path the fields' own refusals name.
+inline const std::string kModule = "velkin.material.hook_form";
+
+// A prop used by its truth value must have one (an array of several values,
+// for one, refuses to say).
+inline void require_truth_value(py::handle value, const char* prop) {
+    try {
+        (void)vk::truthy(value);
+    } catch (py::error_already_set&) {
+        vk::invalid_type(kModule, prop, "bool", value);
+    }
+}
+
+// A value shown as text (a `State`'s current value; a callable is called by
+// the label that shows it) must let str() write it and tell its truth value.
+inline void require_writable(py::handle value, const std::string& prop, const char* expected,
+                             py::handle state_class) {
+    py::object displayed = py::reinterpret_borrow<py::object>(value);
+    if (vk::is_instance(value, state_class)) displayed = displayed.attr("value");
+    if (displayed.is_none() || vk::truthy(vk::builtin("callable")(displayed))) return;
+    try {
+        (void)vk::truthy(displayed);
+        (void)py::str(displayed);
+    } catch (py::error_already_set&) {
+        vk::invalid_type(kModule, prop.c_str(), expected, value);
+    }
+}
+
+// A callback prop is something to call, or None.
+inline void require_callback(py::handle value, const char* prop) {
+    if (!value.is_none() && !vk::truthy(vk::builtin("callable")(value))) {
+        vk::invalid_type(kModule, prop, "Callable | None", value);
+    }
+}
+
 }  // namespace hook_form

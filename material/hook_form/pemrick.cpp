@@ -5,6 +5,8 @@
 // handed to the form's `useState` setter. `RHFMultiCheckbox` is a group of
 // options whose value is the list of the checked options' values, in the
 // order they were checked; it reports through `valueChanged` only.
+#include <string>
+
 #include "velkin/core.h"
 
 #include "form_field.h"
@@ -27,6 +29,7 @@ void construct_checkbox_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_text(c[4], "label", true);
     require_text(c[6], "helperText", true);
+    hook_form::require_truth_value(c[3], "checked");
     py::object self = c[0];
     py::object name = c[1], checked = c[3], label = c[4];
     c.super().attr("__init__"_n)();
@@ -66,8 +69,9 @@ the form sends for `name` shows under the checkbox.
 Args:
     name (str): the form field's name.
     value (any, default None): accepted, not used; the value starts from `checked`.
-    checked (bool, default False): whether the box starts checked.
-    label (str or None, default None): the text beside the box.
+    checked (bool, default False): whether the box starts checked, by its truth value; a value
+        that has none is refused (TypeError).
+    label (str or None, default None): the text beside the box; it names the checkbox.
     error (bool, default False): accepted, not used.
     helperText (str or None, default None): accepted, not shown; the label under the
         checkbox shows the form's error messages.
@@ -96,7 +100,9 @@ every change and read with `get_value()`. The form sets it with `set_value`.
 Args:
     name (str): the form field's name.
     label (str, State, callable or None, default None): text shown above the options.
-    options (list of dict or None, default None): each {"label": text, "value": value}.
+    options (list of dict or None, default None): each {"label": text, "value": value}; the
+        label names its checkbox. An option without one of the keys is refused with a KeyError,
+        an item that is no map with a TypeError, each naming the option ("options[1]").
     row (bool, default False): lay the options out in a row instead of a column.
     spacing (int, default 0): kept for the caller; the layout's own spacing applies.
     helperText (str or None, default None): text under the options until the form reports on the field.
@@ -104,12 +110,42 @@ Args:
     Further positional and named arguments are accepted and not used.
     stateSignal: the form's state signal; the group shows the error the form sends for `name`.)";
 
+// Each option must answer the two look-ups the group makes; which one fails
+// is named with the option's place: a KeyError for a missing entry, a
+// TypeError for an item that cannot be looked into ("a", 3).
+const char* const kLabelTypes = "str | State | Callable | None";
+
+void check_options(py::handle options) {
+    if (options.is_none()) return;
+    const char* const expected = "a map with the keys 'label' and 'value'";
+    Py_ssize_t index = 0;
+    for (auto option : vk::snapshot(options)) {
+        const std::string place = "options[" + std::to_string(index++) + "]";
+        for (const char* key : {"label", "value"}) {
+            py::object entry;
+            try {
+                entry = option[py::str(key)];
+            } catch (py::error_already_set& e) {
+                if (e.matches(PyExc_KeyError)) {
+                    throw py::key_error(hook_form::kModule + ": " + place + " has no '" + key + "' (each option is " +
+                                        expected + ")");
+                }
+                vk::invalid_type(hook_form::kModule, place.c_str(), expected, option);
+            }
+            if (std::string(key) == "label") hook_form::require_writable(entry, place + "['label']", kLabelTypes, G("State"));
+        }
+    }
+}
+
 void construct_group(vk::Call& c) {
     require_text(c[1], "name", false);
     vk::require_exact_type(c[3], "options", "list", true);
     require_whole_number(c[5], "spacing", false);
     require_text(c[6], "helperText", true);
     vk::require_exact_type(c[7], "sx", "dict", true);
+    check_options(c[3]);
+    hook_form::require_writable(c[2], "label", kLabelTypes, G("State"));
+    hook_form::require_truth_value(c[4], "row");
     py::object self = c[0];
     py::object name = c[1], options = c[3], sx = c[7];
     c.super().attr("__init__"_n)();

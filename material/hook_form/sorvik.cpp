@@ -2,6 +2,7 @@
 // with a helper label under it for the form's error message. Every value the
 // text field reports (converted for `type` "int" or "float") is emitted with
 // `valueChanged` and then handed to the form's `useState` setter.
+#include <cmath>
 #include <string>
 
 #include "velkin/core.h"
@@ -44,6 +45,74 @@ py::dict text_field_keywords(py::object self, py::object multiline, py::dict ext
     return keywords;
 }
 
+// ---------------------------------------------------------------- numbers
+
+enum class NumberKind { None, Whole, Decimal };
+
+// Which number a field of `type` holds: "int" and "float" are told by
+// equality, so any other value, the number classes included, means none.
+NumberKind number_kind(py::handle type) {
+    if (type.equal(py::str("int"))) return NumberKind::Whole;
+    if (type.equal(py::str("float"))) return NumberKind::Decimal;
+    return NumberKind::None;
+}
+
+// Whether `text` is a number written as the text field takes one from the
+// keyboard: an optional sign and ASCII digits; a decimal number may also
+// have a fraction ("1.5", ".5", "1.") and an exponent ("2e-3"). The empty
+// text, no number, passes too.
+bool written_as_number(const std::string& text, bool whole) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (n == 0) return true;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    const std::size_t integer = digits();
+    if (whole) return integer > 0 && i == n;
+    std::size_t fraction = 0;
+    if (i < n && text[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (integer + fraction == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == n;
+}
+
+bool finite(py::handle decimal) { return std::isfinite(decimal.cast<double>()); }
+
+const char* const kWholeText = "a whole number in decimal digits that int() reads, or an empty text";
+const char* const kDecimalText = "a finite decimal number, or an empty text";
+
+// A number field shows its initial text as it stands, so that text must be
+// one the field takes from the keyboard: a number of its kind that Python
+// holds as written (int() within its digit limit, a finite float), or none.
+void require_number_text(py::handle text, const char* prop, NumberKind kind) {
+    if (text.is_none() || kind == NumberKind::None) return;
+    const bool whole = kind == NumberKind::Whole;
+    bool readable = written_as_number(vk::utf8(text), whole);
+    if (readable && py::len(text) > 0) {
+        try {
+            py::object number = vk::builtin(whole ? "int" : "float")(text);
+            readable = whole || finite(number);
+        } catch (py::error_already_set& e) {
+            if (!e.matches(PyExc_ValueError)) throw;  // more digits than int() converts
+            readable = false;
+        }
+    }
+    if (!readable) vk::invalid_value(hook_form::kModule, prop, whole ? kWholeText : kDecimalText, text);
+}
+
+// ---------------------------------------------------------------- construction checks
+
 void check_arguments(const vk::Call& c) {
     require_text(c[1], "name", false);
     require_text(c[2], "key", true);
@@ -52,6 +121,15 @@ void check_arguments(const vk::Call& c) {
     require_whole_number(c[10], "spacing", true);
     require_text(c[12], "helperText", true);
     require_text(c[13], "placeholder", true);
+    hook_form::require_truth_value(c[8], "multiline");
+    NumberKind kind;
+    try {
+        kind = number_kind(c[6]);
+    } catch (py::error_already_set&) {
+        vk::invalid_type(hook_form::kModule, "type", "a value that compares with \"int\" and \"float\"", c[6]);
+    }
+    require_number_text(c[4], "value", kind);
+    require_number_text(c[5], "defaultValue", kind);
 }
 
 void build_helper_label(py::object self, py::object layout) {
@@ -105,29 +183,54 @@ bool is_empty(py::handle value) {
     return value.is_none() || (py::isinstance<py::str>(value) && py::len(value) == 0);
 }
 
+// "velkin.material.hook_form: field 'age' cannot take inf (expected ...)".
+[[noreturn]] void refuse_number(py::object self, const std::string& why) {
+    vk::value_error(hook_form::kModule + ": field '" + vk::printable(self.attr("_name"_n)) + "' cannot " + why);
+}
+
 // The value as the field keeps it: a whole or decimal number for `type`
 // "int" or "float" (by Python's own int() and float()), any value otherwise.
-// An emptied number field holds None.
+// An emptied number field holds None. A number field takes only what it
+// takes from the keyboard: a whole number that str() can write (within
+// Python's digit limit), a finite decimal number.
 py::object converted(py::object self, py::object value) {
-    py::object type = self.attr("_type"_n);
-    const bool whole = type.equal(py::str("int"));
-    if (!whole && !type.equal(py::str("float"))) return value;
+    const NumberKind kind = number_kind(self.attr("_type"_n));
+    if (kind == NumberKind::None) return value;
     if (is_empty(value)) return py::none();
-    return vk::builtin(whole ? "int" : "float")(value);
+    if (kind == NumberKind::Decimal) {
+        py::object number = vk::builtin("float")(value);
+        if (!finite(number)) {
+            refuse_number(self, "take " + vk::printable(py::repr(number)) + " (expected " + kDecimalText + ")");
+        }
+        return number;
+    }
+    py::object number = vk::builtin("int")(value);
+    try {
+        (void)py::str(number);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_ValueError)) throw;
+        refuse_number(self, "show this whole number: " + vk::printable(e.value()));
+    }
+    return number;
 }
 
 void take_value(py::object self, py::object value) {
-    py::setattr(self, "_value"_n, converted(self, value));
-    self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
+    py::setattr(self, "_value"_n, value);
+    self.attr("valueChanged"_n).attr("emit"_n)(value);
 }
 
 void set_only_value_not_change_text(py::object self, py::object value) {
-    take_value(self, value);
+    take_value(self, converted(self, value));
     self.attr("_setState"_n)(self.attr("_value"_n));
 }
 
+// Everything that can fail runs first: the conversion, and writing the value
+// as the text field will show it (a caller's __str__ may raise), so a value
+// that cannot be shown is neither kept, emitted nor reported.
 void set_value(py::object self, py::object value) {
-    take_value(self, value);
+    py::object number = converted(self, value);
+    if (!number.is_none()) (void)py::str(number);
+    take_value(self, number);
     vk::call_kw(self.attr("textField"_n).attr("_set_value"_n),
                 {{"value"_n, self.attr("_value"_n)}, {"valueChanged"_n, py::bool_(false)}});
     self.attr("_setState"_n)(self.attr("_value"_n));
@@ -159,6 +262,14 @@ emptied); it is emitted with `valueChanged` and then handed to the form.
 in the text field. An error the form sends for `name` shows under the field
 and in the text field's own error display.
 
+A number field takes what it takes from the keyboard: its `value` and
+`defaultValue` are empty or a number of its kind written in decimal digits
+(else ValueError naming the prop), and a value given to `set_value` (or
+reported) that is not a finite float, or a whole number too long for str()
+under `sys.get_int_max_str_digits()`, raises ValueError naming the field.
+A value that cannot be converted or shown (its `__str__` raises) changes
+nothing: the error comes before anything is kept, emitted or reported.
+
 Args:
     name (str): the form field's name.
     key (str or None, default None): handed to the text field.
@@ -169,6 +280,7 @@ Args:
         anything else keeps the reported value as it is.
     field (any, default None): kept for the caller; no effect.
     multiline (bool, default False): a multi-line text field; a single-line field is 60 px high.
+        Read by its truth value; a value that has none is refused (TypeError).
     options (any, default None): accepted, not used.
     spacing (int or None, default None): accepted, not used.
     InputProps (any, default None): handed to the text field.

@@ -5,10 +5,12 @@
 // theme change a visible input restyles one event-loop turn later, and a
 // hidden one when it is next shown.
 #include <string>
+#include <vector>
 
 #include "velkin/core.h"
 
 #include "input_style.h"
+#include "row_fit.h"
 
 namespace py = pybind11;
 using vk::arg;
@@ -20,22 +22,37 @@ namespace {
 
 vk::Globals G;
 
-const char* const kClassDoc = R"(Plain-text input that hosts a row of widgets (chips, avatars) over its text.
+const char* const kClassDoc = R"(Plain-text input that hosts a row of widgets (chips, avatars) beside its text.
 
 Options:
     parent (QWidget or None): the input is created in it.
-    label (str, State, callable or None): kept, not shown.
+    label: any value; kept, not shown.
     onChange (callable or None): called as onChange(text) with the whole text after every change.
-    children (list of QWidget or None): the row of widgets, laid over the text area in list order.
-    sx (dict, callable, str or None): style override placed after the input's rule.
+    children (list of QWidget or None): the row of widgets, laid over the input's
+        left end in list order, each at its natural width; the text starts after it.
+    sx (dict, callable, str or None): style override placed after the input's rule;
+        a callable's result other than a dict or a text adds nothing.
     variant (str, default "outlined"): matched by the rule through the `variant` property.
     defautLine (int, default 5): kept, not used.
     size (str, default "medium"): part of the style cache key.
+
+A value that can never work is refused when the input is built, with an
+error that names the option. Let through on purpose: any `label`, any text
+as `variant` or `size`, any whole number as `defautLine`.
+
+The input is one line of tags: Tab and Shift+Tab move the focus on (they
+type nothing), through the hosted widgets' controls in row order, then the
+text. The border takes the theme's primary colour while the input has focus.
+The input's minimum size hint grows with its row, so a layout gives it room
+for every widget and a few characters; an input held narrower (a fixed
+width) keeps that room for the text and squeezes its row into the rest.
 
 Any further named option is handed to `_setUpUi`, which sets the Qt property
 or connects the signal of that name and refuses anything else, as a Qt
 widget's constructor does; a subclass's `_setUpUi` may take options of its
 own.)";
+
+const char* const kWhere = "velkin.material.select";
 
 // ---------------------------------------------------------------- construction
 
@@ -56,12 +73,19 @@ const ThemePathNames& theme_path() {
 }
 
 
-// Exact type tests, before anything is built.
+// Type tests, before anything is built: first the exact ones, then the
+// options no input could use (a parent that is no widget, a callback that
+// cannot be called, an override of no kind the styling reads).
 void check_options(const vk::Call& c) {
     vk::require_exact_type(c[4], "children", "list", true);
     vk::require_exact_type(c[6], "variant", "str", false);
     vk::require_exact_type(c[7], "defautLine", "int", false);
     vk::require_exact_type(c[8], "size", "str", false);
+    if (!c[1].is_none() && !vk::is_instance(c[1], G("QWidget"))) vk::invalid_type(kWhere, "parent", "QWidget | None", c[1]);
+    if (!c[3].is_none() && !PyCallable_Check(c[3].ptr())) vk::invalid_type(kWhere, "onChange", "Callable | None", c[3]);
+    const bool sx_usable = c[5].is_none() || py::isinstance<py::dict>(c[5]) || py::isinstance<py::str>(c[5]) ||
+                           PyCallable_Check(c[5].ptr());
+    if (!sx_usable) vk::invalid_type(kWhere, "sx", "dict | Callable | str | None", c[5]);
 }
 
 void store_options(py::object self, const vk::Call& c) {
@@ -115,17 +139,149 @@ void check_row(py::object self, const py::tuple& elements) {
     for (auto element : elements) vk::refuse_holder(element, self, "children", "input");
 }
 
+// The row's layout, through Qt's own `layout`: the one the row was placed
+// in, whatever a subclass's `layout()` returns.
+py::object row_layout(py::handle self) {
+    if (!vk::is_instance(py::getattr(self, "_children"_n, py::none()), vk::builtin("list"))) return py::none();
+    return G("QWidget").attr("layout"_n)(self);
+}
+
 void lay_out_row(py::object self, py::object children) {
     const py::tuple elements = vk::snapshot(children);
     check_row(self, elements);
-    self.attr("setLayout"_n)(G("QHBoxLayout")());
-    py::object layout = self.attr("layout"_n)();
+    // Qt's own setLayout, and the layout made here: what was checked as the
+    // destination is where the widgets go.
+    py::object layout = G("QHBoxLayout")();
+    G("QWidget").attr("setLayout"_n)(self, layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
     // An element's event handlers run as the ones before it are placed: each
     // is checked again as one step with its placing.
     for (auto element : elements) {
         vk::adopt(element, self, "children", "input", [&] { return layout.attr("addWidget"_n)(element); });
     }
+}
+
+// ---------------------------------------------------------------- the row beside the text
+
+struct Size {
+    int width, height;
+};
+
+Size size_of(py::handle qsize) {
+    return {static_cast<int>(vk::whole_number(qsize.attr("width"_n)())),
+            static_cast<int>(vk::whole_number(qsize.attr("height"_n)()))};
+}
+
+harvinet::Span span_of(py::handle rect) {
+    return {static_cast<int>(vk::whole_number(rect.attr("x"_n)())), static_cast<int>(vk::whole_number(rect.attr("y"_n)())),
+            static_cast<int>(vk::whole_number(rect.attr("width"_n)())),
+            static_cast<int>(vk::whole_number(rect.attr("height"_n)()))};
+}
+
+int text_room(py::handle self) {
+    py::object metrics = G("QWidget").attr("fontMetrics"_n)(self);
+    const int average = static_cast<int>(vk::whole_number(metrics.attr("averageCharWidth"_n)()));
+    const double margin = self.attr("document"_n)().attr("documentMargin"_n)().cast<double>();
+    return harvinet::text_room(average, margin);
+}
+
+// Lays the row at its natural size over the input's left end and starts the
+// text area after it. Runs after Qt's own layout pass, which spreads the row
+// over the whole input.
+void fit_row(py::object self) {
+    py::object layout = row_layout(self);
+    if (layout.is_none()) return;
+    const harvinet::Span contents = span_of(G("QWidget").attr("contentsRect"_n)(self));
+    const Size row = size_of(layout.attr("sizeHint"_n)());
+    const int left = harvinet::row_width(row.width, contents.width, text_room(self));
+    const harvinet::Span span = harvinet::row_span(contents, left, row.height);
+    layout.attr("setGeometry"_n)(G("QRect")(span.x, span.y, span.width, span.height));
+
+    py::object margins = self.attr("viewportMargins"_n)();
+    if (vk::whole_number(margins.attr("left"_n)()) != left) {
+        self.attr("setViewportMargins"_n)(left, margins.attr("top"_n)(), margins.attr("right"_n)(),
+                                          margins.attr("bottom"_n)());
+    }
+    // A row that grew or shrank changes the size the input asks its layout for.
+    py::object fitted = py::make_tuple(row.width, row.height);
+    if (!fitted.equal(py::getattr(self, "_fittedRow"_n, py::none()))) {
+        py::setattr(self, "_fittedRow"_n, fitted);
+        G("QWidget").attr("updateGeometry"_n)(self);
+    }
+}
+
+py::object minimum_size_hint(py::object self) {
+    py::object least = G("QPlainTextEdit").attr("minimumSizeHint"_n)(self);
+    py::object layout = row_layout(self);
+    if (layout.is_none()) return least;
+    const Size row = size_of(layout.attr("sizeHint"_n)());
+    if (row.width <= 0) return least;
+    const Size whole = size_of(G("QWidget").attr("size"_n)(self));
+    const harvinet::Span contents = span_of(G("QWidget").attr("contentsRect"_n)(self));
+    const int frame_width = whole.width - contents.width, frame_height = whole.height - contents.height;
+    py::object needed = G("QSize")(harvinet::least_width(frame_width, row.width, text_room(self)),
+                                   frame_height + row.height);
+    return least.attr("expandedTo"_n)(needed);
+}
+
+// What the input would like: the least size, with room for a word or two more.
+py::object size_hint(py::object self) {
+    py::object hint = G("QPlainTextEdit").attr("sizeHint"_n)(self).attr("expandedTo"_n)(minimum_size_hint(self));
+    py::object layout = row_layout(self);
+    if (layout.is_none()) return hint;
+    const Size row = size_of(layout.attr("sizeHint"_n)());
+    if (row.width <= 0) return hint;
+    const Size whole = size_of(G("QWidget").attr("size"_n)(self));
+    const int frame_width = whole.width - span_of(G("QWidget").attr("contentsRect"_n)(self)).width;
+    return hint.attr("expandedTo"_n)(
+        G("QSize")(harvinet::least_width(frame_width, row.width, 3 * text_room(self)), 0));
+}
+
+// Tab goes through the hosted widgets' controls in row order, then to the
+// text, as the eye reads them. Qt chains a widget where it was created or
+// adopted, so the chain is set here: when the row is built, when the input
+// gets another parent, and when it is shown. The last one counts: a move of
+// an ancestor into another window rejoins the input's subtree input first,
+// and inside a window whose only other stops are the input's own, Qt keeps
+// the ring as it is (it is the same ring).
+void order_focus(py::object self) {
+    py::object layout = row_layout(self);
+    if (layout.is_none()) return;
+    std::vector<py::object> elements;
+    const long long count = vk::whole_number(layout.attr("count"_n)());
+    for (long long i = 0; i < count; ++i) {
+        py::object widget = layout.attr("itemAt"_n)(i).attr("widget"_n)();
+        if (!widget.is_none()) elements.push_back(widget);
+    }
+    if (elements.empty()) return;
+
+    py::object next_in_chain = G("QWidget").attr("nextInFocusChain"_n);
+    py::object is_ancestor = G("QWidget").attr("isAncestorOf"_n);
+    py::object focus_policy = G("QWidget").attr("focusPolicy"_n);
+    const long long tab_focus = vk::whole_number(G("Qt").attr("FocusPolicy"_n).attr("TabFocus"_n));
+    std::vector<std::vector<py::object>> stops(elements.size());
+    // The chain is a ring through the whole window; the bound only guards a broken one.
+    py::object widget = next_in_chain(self);
+    for (int guard = 0; !widget.is_none() && !widget.is(self) && guard < 1000000; ++guard) {
+        if ((vk::whole_number(focus_policy(widget)) & tab_focus) != 0) {
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if (widget.is(elements[i]) || truthy(is_ancestor(elements[i], widget))) {
+                    stops[i].push_back(widget);
+                    break;
+                }
+            }
+        }
+        widget = next_in_chain(widget);
+    }
+    py::object set_tab_order = G("QWidget").attr("setTabOrder"_n);
+    py::object before = py::none();
+    for (const auto& element_stops : stops) {
+        for (const auto& stop : element_stops) {
+            if (!before.is_none()) set_tab_order(before, stop);
+            before = stop;
+        }
+    }
+    if (!before.is_none()) set_tab_order(before, self);
 }
 
 // `_onChange` is read at each change, so a callback replaced later is the one called.
@@ -155,8 +311,14 @@ py::object teardown(py::object self, py::object theme_connection) {
 void init_ui(py::object self) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
+    // One line of tags: Tab moves on rather than typing a tab.
+    G("QPlainTextEdit").attr("setTabChangesFocus"_n)(self, true);
     py::object children = self.attr("_children"_n);
-    if (vk::is_instance(children, vk::builtin("list"))) lay_out_row(self, children);
+    if (vk::is_instance(children, vk::builtin("list"))) {
+        lay_out_row(self, children);
+        order_focus(self);
+        fit_row(self);
+    }
     if (truthy(self.attr("_onChange"_n))) self.attr("textChanged"_n).attr("connect"_n)(vk::weak_slot(self, report_text));
     // A plain callable rather than the bound method: the binding dispatches a
     // signal to a method of a Qt object through the object's meta-object,
@@ -196,16 +358,50 @@ void focus_in(py::object self, py::object event) {
 
 void focus_out(py::object self, py::object event) { qt_handler(self, event, "focusOutEvent"); }
 
+struct RowEvents {
+    py::object resize, layout_request, show, style_change, font_change, parent_change;
+};
+
+const RowEvents& row_events() {
+    static const RowEvents* names = [] {
+        py::object type = G("QEvent").attr("Type"_n);
+        return new RowEvents{type.attr("Resize"_n),      type.attr("LayoutRequest"_n), type.attr("Show"_n),
+                             type.attr("StyleChange"_n), type.attr("FontChange"_n),    type.attr("ParentChange"_n)};
+    }();
+    return *names;
+}
+
+// Qt's own handling first (its layout pass spreads the row); then the row
+// is put back to its natural size, or the focus chain back in row order.
+py::object on_event(py::object self, py::object event) {
+    py::object handled = G("QPlainTextEdit").attr("event"_n)(self, event);
+    const RowEvents& e = row_events();
+    py::object type = event.attr("type"_n)();
+    try {
+        if (type.is(e.resize) || type.is(e.layout_request) || type.is(e.show) || type.is(e.style_change) ||
+            type.is(e.font_change)) {
+            fit_row(self);
+        }
+        if (type.is(e.show) || type.is(e.parent_change)) order_focus(self);
+    } catch (py::error_already_set& error) {
+        error.restore();
+        vk::report_error();
+    }
+    return handled;
+}
+
 // ---------------------------------------------------------------- style
 
 py::object get_stylesheet(vk::Call& c) {
     vk::require_exact_type(c[1], "_variant", "str", false);
     vk::require_exact_type(c[2], "_size", "str", false);
     vk::require_exact_type(c[3], "_theme_mode", "str", false);
-    py::object components = G("useTheme")().attr("components"_n);
+    py::object theme = G("useTheme")();
+    py::object components = theme.attr("components"_n);
     py::object root = components[py::str("PyPlainTextEdit")].attr("get"_n)("styles").attr("get"_n)("root");
     const std::string declarations = vk::declarations(root, G("get_qss_style"));
-    return vk::text(harvinet::input_rule(vk::utf8(c[1]), declarations));
+    const std::string focus_color = vk::utf8(py::str(theme.attr("palette"_n).attr("primary"_n).attr("main"_n)));
+    return vk::text(harvinet::input_rule(vk::utf8(c[1]), declarations, focus_color));
 }
 
 void set_stylesheet(py::object self, py::object) {
@@ -218,7 +414,14 @@ void set_stylesheet(py::object self, py::object) {
     std::string sheet = harvinet::with_object_name(vk::utf8(rule), name);
     // Scoped like the rule, so the override weighs as much and, coming later, wins.
     const std::string selector = harvinet::input_selector(name, vk::utf8(variant));
-    sheet += vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
+    py::object sx = self.attr("_sx"_n);
+    try {
+        sheet += vk::sx_text(sx, selector, G("get_qss_style"), false);
+    } catch (py::error_already_set& error) {
+        // A callable's own error is the caller's to see; a map that cannot be written is a bad option.
+        if (!py::isinstance<py::dict>(sx)) throw;
+        vk::invalid_value(kWhere, "sx", "a map whose entries can be written as style text", sx, error);
+    }
     self.attr("setStyleSheet"_n)(vk::text(sheet));
 }
 
@@ -316,6 +519,12 @@ void define_harvinet(vk::Module& m) {
     cls.def_override("focusOutEvent", {arg("event")}, "", focus_out, qt_default("focusOutEvent"));
     cls.def_override("showEvent", {arg("event")}, "Restyle an input that missed a theme change while hidden.",
                      show_event, qt_default("showEvent"));
+    cls.def_override("event", {arg("event")}, "Keep the row at its natural size beside the text, in focus order.",
+                     on_event, [](vk::Call& c) { return G("QPlainTextEdit").attr("event"_n)(c[0], c[1]); });
+    cls.def_override("minimumSizeHint", {}, "Room for the whole row and a few characters beside it.",
+                     minimum_size_hint, [](vk::Call& c) { return G("QPlainTextEdit").attr("minimumSizeHint"_n)(c[0]); });
+    cls.def_override("sizeHint", {}, "At least the minimum size hint.", size_hint,
+                     [](vk::Call& c) { return G("QPlainTextEdit").attr("sizeHint"_n)(c[0]); });
 
     cls.def("_onThemeChanged", {}, "Restyle one event-loop turn later, or on the next show when hidden.",
             on_theme_changed);
@@ -336,8 +545,8 @@ VELKIN_MODULE(harvinet, m) {
     m.import_names("functools", {"lru_cache"});
     m.import_module("uuid");
     m.import_names("typing", {"Optional", "Callable", "Any", "Dict", "Union"});
-    m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout"});
-    m.import_names("qtpy.QtCore", {"QObject", "QTimer"});
+    m.import_names("qtpy.QtWidgets", {"QPlainTextEdit", "QHBoxLayout", "QWidget"});
+    m.import_names("qtpy.QtCore", {"QObject", "QTimer", "QEvent", "QRect", "QSize", "Qt"});
     m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
     m.import_names("velkin.utils.translator", {"getTranslatedText"});
     m.import_names(".py_input_base", {"PyInputBase"});

@@ -50,9 +50,13 @@ inline std::string input_selector(const std::string& object_name, const std::str
 }
 
 // The cached rule: the input's id (still the placeholder), its variant and
-// the theme's declarations.
-inline std::string input_rule(const std::string& variant, const std::string& declarations) {
-    return input_selector(kObjectNamePlaceholder, variant) + " {\n    " + declarations + "\n}\n";
+// the theme's declarations; then, while the input has focus, its border in
+// `focus_color` (the width stays, so nothing moves).
+inline std::string input_rule(const std::string& variant, const std::string& declarations,
+                              const std::string& focus_color) {
+    const std::string selector = input_selector(kObjectNamePlaceholder, variant);
+    return selector + " {\n    " + declarations + "\n}\n" + selector + ":focus {\n    border-color: " + focus_color +
+           ";\n}\n";
 }
 
 // `rule` with every placeholder replaced by `object_name`.

@@ -66,7 +66,7 @@ bool is_sequence(py::handle value) { return py::isinstance<py::list>(value) || p
 // Only a text or a State selects a page: a plain number would never select one.
 py::object stored_value(py::object, py::object value) {
     if (!value.is_none() && !py::isinstance<py::str>(value) && !vk::is_instance(value, G("State"))) {
-        vk::refuse_type(kModule, "value", "State | str | None", value);
+        vk::invalid_type(kModule, "value", "State | str | None", value);
     }
     return value;
 }
@@ -74,9 +74,9 @@ py::object stored_value(py::object, py::object value) {
 // A number of pixels for a fixed height or a minimum width (True counts as 1).
 void check_pixels(const char* prop, py::handle value, bool from_state, const char* expected) {
     if (value.is_none()) return;
-    if (!py::isinstance<py::int_>(value)) vk::refuse_type(kModule, prop, expected, value, from_state);
+    if (!py::isinstance<py::int_>(value)) vk::invalid_type(kModule, prop, expected, value, from_state);
     if (value < py::int_(0) || value > py::int_(kLargestSide)) {
-        vk::refuse_value(kModule, prop, value, "a number of pixels from 0 to 16777215", from_state);
+        vk::invalid_value(kModule, prop, "a number of pixels from 0 to 16777215", value, from_state);
     }
 }
 
@@ -87,7 +87,7 @@ py::object stored_height(py::object, py::object value) {
 
 py::object stored_children(py::object, py::object value) {
     if (!value.is_none() && !is_sequence(value) && !vk::is_instance(value, G("State"))) {
-        vk::refuse_type(kModule, "children", kChildren, value);
+        vk::invalid_type(kModule, "children", kChildren, value);
     }
     return value;
 }
@@ -204,8 +204,9 @@ void name_tab(py::object self, long long index) {
         name = translated(self, label);
     } else {
         py::object own = G("QWidget").attr("accessibleName"_n)(page);
+        py::object number = py::str(py::int_(index + 1));
         name = truthy(own) ? translated(self, own)
-                           : translated(self, py::str("Tab {number}")).attr("replace"_n)("{number}", py::str(py::int_(index + 1)));
+                           : translated(self, py::str("Tab {number}")).attr("replace"_n)("{number}", number);
     }
     py::object bar = tab_bar(self), bar_class = G("QTabBar");
     bar_class.attr("setAccessibleTabName"_n)(bar, index, name);
@@ -245,14 +246,14 @@ void add_page(py::object self, py::object page, vk::HandBack& hand_back, bool fr
     if (has_icon && py::isinstance<py::function>(icon)) icon = icon();
     const bool widget_icon = vk::is_instance(icon, G("QWidget"));
     if (has_icon && !widget_icon && !vk::is_instance(icon, G("QIcon"))) {
-        vk::refuse_value(kModule, "children", icon, "a Tab's icon, or what its callable gives, to be a QIcon or a widget",
-                         from_state);
+        vk::invalid_value(kModule, "children", "a Tab's icon, or what its callable gives, to be a QIcon or a widget",
+                          icon, from_state);
     }
     py::object position = value_of(py::getattr(page, "_iconPosition"_n, py::none()));
     const bool in_button = has_label && is_one_of(position, {"end", "bottom", "top"});
     if (widget_icon && !in_button) {
-        vk::refuse_value(kModule, "children", icon,
-                         "a widget as a Tab's icon only beside a label, at 'top', 'bottom' or 'end'", from_state);
+        vk::invalid_value(kModule, "children",
+                          "a widget as a Tab's icon only beside a label, at 'top', 'bottom' or 'end'", icon, from_state);
     }
 
     if (has_icon && has_label) {
@@ -277,8 +278,8 @@ void add_page(py::object self, py::object page, vk::HandBack& hand_back, bool fr
 void check_label(py::handle page, bool from_state) {
     py::object label = value_of(py::getattr(page, "_label"_n, py::none()));
     if (!label.is_none() && !py::isinstance<py::str>(label) && !PyCallable_Check(label.ptr())) {
-        vk::refuse_value(kModule, "children", label, "a Tab's label to be a text, a callable giving one, or None",
-                         from_state);
+        vk::invalid_value(kModule, "children", "a Tab's label to be a text, a callable giving one, or None", label,
+                          from_state);
     }
 }
 
@@ -290,10 +291,10 @@ void add_pages(py::object self, bool reversed, vk::HandBack& hand_back) {
     const bool from_state = held_by_state(self, "children");
     py::object children = value_of(self.attr("_children"_n));
     if (children.is_none()) return;
-    if (!is_sequence(children)) vk::refuse_type(kModule, "children", kChildren, children, from_state);
+    if (!is_sequence(children)) vk::invalid_type(kModule, "children", kChildren, children, from_state);
     py::tuple pages = vk::snapshot(children);
     for (auto page : pages) {
-        if (!vk::is_instance(page, G("Tab"))) vk::refuse_type(kModule, "children", kChildren, page, from_state, true);
+        if (!vk::is_instance(page, G("Tab"))) vk::invalid_type(kModule, "children", "a Tab as each entry", page);
         check_label(page, from_state);
         vk::refuse_holder(page, self, "children", "tabs");
     }
@@ -308,7 +309,7 @@ void add_pages(py::object self, bool reversed, vk::HandBack& hand_back) {
 py::object checked_callback(py::object self) {
     py::object callback = value_of(self.attr("_onChange"_n));
     if (!callback.is_none() && !PyCallable_Check(callback.ptr())) {
-        vk::refuse_type(kModule, "onChange", "Callable | None", callback, held_by_state(self, "onChange"));
+        vk::invalid_type(kModule, "onChange", "Callable | None", callback, held_by_state(self, "onChange"));
     }
     return callback;
 }

@@ -50,15 +50,15 @@ bool is_sequence(py::handle value) { return py::isinstance<py::list>(value) || p
 py::object children_of(py::handle self) {
     py::object children = prop(self, "children");
     if (!children.is_none() && !is_sequence(children)) {
-        vk::refuse_type(kModule, "children", kChildren, children,
-                        vk::is_instance(self.attr("_children"_n), G("State")));
+        vk::invalid_type(kModule, "children", kChildren, children,
+                         vk::is_instance(self.attr("_children"_n), G("State")));
     }
     return children;
 }
 
 py::object stored_children(py::object, py::object value) {
     if (!value.is_none() && !is_sequence(value) && !vk::is_instance(value, G("State"))) {
-        vk::refuse_type(kModule, "children", kChildren, value);
+        vk::invalid_type(kModule, "children", kChildren, value);
     }
     return value;
 }

@@ -8,6 +8,9 @@ with an ``ImportError`` when another binding has been picked.
 
 import os
 import sys
+from importlib.metadata import version as _version
+
+__version__: str = _version("velkin-material")
 
 
 def _refuse(what, advice):

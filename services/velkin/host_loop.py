@@ -10,12 +10,13 @@ pending (for screenshots, tests and benchmarks).
 import asyncio
 
 import qasync
+from qtpy.QtCore import QCoreApplication
 from qtpy.QtWidgets import QApplication
 
 __all__ = ["install", "settle"]
 
 
-def install(app=None):
+def install(app: QCoreApplication | None = None) -> asyncio.AbstractEventLoop:
     """Make a qasync loop for ``app`` the current asyncio loop (once) and return it."""
     app = app or QApplication.instance()
     loop = getattr(app, "_velkin_loop", None)
@@ -26,7 +27,7 @@ def install(app=None):
     return loop
 
 
-def settle(quiet_turns=3, limit=2000):
+def settle(quiet_turns: int = 3, limit: int = 2000) -> None:
     """Run Qt events and asyncio tasks until ``quiet_turns`` turns in a row find no task pending."""
     loop = install()
     app = QApplication.instance()
@@ -34,7 +35,7 @@ def settle(quiet_turns=3, limit=2000):
     quits = app.quitOnLastWindowClosed()
     app.setQuitOnLastWindowClosed(False)
 
-    async def idle():
+    async def idle() -> None:
         me = asyncio.current_task()
         quiet = turns = 0
         while quiet < quiet_turns and turns < limit:

@@ -85,7 +85,7 @@ def test_positional_values_follow_the_parameter_order(avatar):
     ({"onClick": 3}, TypeError),
     ({"classes": []}, TypeError),
     ({"text": lambda: "x"}, TypeError),  # a callable text comes in a State
-    ({"color": "blue", "text": "a"}, KeyError),  # neither a theme key nor a "#" colour
+    ({"color": "blue", "text": "a"}, ValueError),  # neither a theme key nor a "#" colour
     ({"color": "#zzzzzz", "text": "a"}, ValueError),
     ({"color": "x#y"}, ValueError),
     ({"color": 3}, TypeError),

@@ -90,7 +90,8 @@ def test_icon_with_content_is_not_icon_only(avatar, props):
 def test_colour_key_selects_the_theme_entry(avatar):
     w = avatar(color="primary", text="a")
     assert w.styleSheet() == expected(w, color="primary")
-    with pytest.raises(KeyError):
+    with pytest.raises(ValueError, match=r"^velkin.material.avatar: invalid value for 'color': 'no-such-colour' "
+                                         r"\(expected one of 'default', 'primary', .*, or a '#' colour\)$"):
         avatar(color="no-such-colour")
 
 

@@ -156,9 +156,8 @@ def test_a_refused_construction_gives_the_callers_items_back(qapp, failing, erro
     with pytest.raises(error) as info:
         Breadcrumbs(**failing(items))
     if error is TypeError:
-        assert str(info.value).startswith("velkin.material.breadcrumbs: invalid type for 'children': expected State "
-                                          "| list of QWidget | None, got ")
-        assert str(info.value).endswith(" as an entry")
+        assert str(info.value).startswith("velkin.material.breadcrumbs: invalid type for 'children': expected a "
+                                          "QWidget as each entry, got ")
     gc.collect()
     assert all(shiboken6.isValid(w) and w.parent() is None for w in items)
 
@@ -185,10 +184,10 @@ def test_a_state_of_items_is_read_once(crumbs):
 
 @pytest.mark.parametrize("props, what", [
     (lambda: {"children": QLabel("a")}, "'children': expected State \\| list of QWidget \\| None, got QLabel"),
-    (lambda: {"children": State(["a"])}, "'children': .*, got str \\('a'\\) as an entry of a State's value$"),
+    (lambda: {"children": State(["a"])}, "'children': expected a QWidget as each entry, got str \\('a'\\)$"),
     (lambda: {"separator": QLabel(">")}, "'separator': expected State \\| str \\| QIcon \\| None, got QLabel"),
-    (lambda: {"separator": State(3), "children": [QLabel("a"), QLabel("b")]}, "'separator': .*, got int \\(3\\) held"),
-    (lambda: {"maxItems": State("8")}, "'maxItems': expected int, got str \\('8'\\) held by a State$"),
+    (lambda: {"separator": State(3), "children": [QLabel("a"), QLabel("b")]}, "'separator': .*, got State holding int"),
+    (lambda: {"maxItems": State("8")}, "'maxItems': expected int, got State holding str \\('8'\\)$"),
 ])
 def test_values_that_can_never_show_are_refused(qapp, props, what):
     with pytest.raises(TypeError, match="^velkin.material.breadcrumbs: invalid type for " + what):

@@ -1,5 +1,8 @@
 """Construction, the row and the delete control."""
+import gc
+
 import pytest
+import shiboken6
 from qtpy.QtCore import Qt
 from qtpy.QtWidgets import QFrame, QLabel, QPushButton, QToolButton
 
@@ -129,8 +132,8 @@ def test_callers_delete_control(chip):
     assert chip("b", deleteIcon=QPushButton("y"))._btn_delete_icon.objectName() == "OviChipDeleteIcon"
 
 
-def test_callers_control_without_needed_operations_fails():
-    with pytest.raises(AttributeError):
+def test_callers_control_without_needed_operations_is_refused_by_name():
+    with pytest.raises(TypeError, match="'deleteIcon': expected QWidget with setIconSize"):
         Chip("a", deleteIcon=QLabel("x"))  # a label has no icon size
 
 
@@ -165,3 +168,38 @@ def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(chip):
     with pytest.raises(AttributeError, match="'colour' is not a Qt property or a signal"):
         Chip("x", colour="red")
     assert chip("x", minimumWidth=50).minimumWidth() == 50
+
+
+class EmptyLabel(QLabel):
+    def __len__(self):
+        return 0
+
+
+class EmptyButton(QPushButton):
+    def __len__(self):
+        return 0
+
+
+class FickleButton(QPushButton):
+    """True and false by turns, each time it is asked."""
+    asked = 0
+
+    def __bool__(self):
+        FickleButton.asked += 1
+        return FickleButton.asked % 2 == 1
+
+
+@pytest.mark.parametrize("prop, make", [("avatar", EmptyLabel), ("icon", EmptyLabel), ("deleteIcon", EmptyButton)])
+def test_a_widget_whose_class_counts_it_empty_is_placed(chip, prop, make):
+    widget = make("w")
+    w = chip("x", **{prop: widget})
+    assert widget in row(w) and widget.parentWidget() is w
+
+
+@pytest.mark.parametrize("prop", ["avatar", "icon", "deleteIcon"])
+def test_a_widget_whose_truth_changes_is_given_back_when_the_build_fails(qapp, prop):
+    widget = FickleButton("w")
+    with pytest.raises(ZeroDivisionError):
+        Chip("x", sx=lambda: 1 / 0, **{prop: widget})
+    gc.collect()
+    assert shiboken6.isValid(widget) and widget.parentWidget() is None

@@ -152,3 +152,79 @@ def test_variant_is_stored_unchecked_and_setters_rebuild_nothing(chip):
     assert w._variant == "anything"
     assert w.styleSheet() == sheet and w._btn_delete_icon is button
     assert w._lbl_content.text() == "a" and w.isEnabled()
+
+
+class Undecided:
+    def __bool__(self):
+        raise ValueError("neither true nor false")
+
+    def __repr__(self):
+        return "Undecided()"
+
+
+class Unprintable:
+    def __str__(self):
+        raise RuntimeError("no text")
+
+    def __eq__(self, other):
+        raise RuntimeError("no comparison")
+
+    __hash__ = object.__hash__
+
+
+def where(prop, expected, given):
+    return f"velkin.material.chip: invalid type for '{prop}': expected {expected}, got {given}"
+
+
+WIDGET = "QWidget | State | None"
+BUTTON = "QWidget with setIconSize (a button) | State | None"
+
+
+@pytest.mark.parametrize("props, error, message", [
+    ({"label": 3}, TypeError, where("label", "State | str | Callable", "int (3)")),
+    ({"label": State([1])}, TypeError, where("label", "State | str | Callable", "State holding list ([1])")),
+    ({"label": lambda: 3}, TypeError, where("label", "str from the callable", "int (3)")),
+    ({"avatar": 3}, TypeError, where("avatar", WIDGET, "int (3)")),
+    ({"icon": State("i")}, TypeError, where("icon", WIDGET, "State holding str ('i')")),
+    ({"deleteIcon": "x"}, TypeError, where("deleteIcon", BUTTON, "str ('x')")),
+    ({"onDelete": 3}, TypeError, where("onDelete", "State | Callable | None", "int (3)")),
+    ({"classes": 10**5000}, TypeError, where("classes", "State | dict | None", "int (<unprintable>)")),
+    ({"onDelete": State(3)}, TypeError, where("onDelete", "State | Callable | None", "State holding int (3)")),
+    ({"disabled": State(Undecided())}, TypeError, where("disabled", "State | bool", "State holding Undecided (Undecided())")),
+    ({"size": State("huge")}, ValueError,
+     "velkin.material.chip: invalid value for 'size': State holding 'huge' (expected one of 'small', 'medium')"),
+    ({"size": State(2)}, TypeError, where("size", "State | str", "State holding int (2)")),
+    ({"sx": State(5)}, TypeError, where("sx", "State | Dict | Callable | str | None", "State holding int (5)")),
+    ({"color": State(Unprintable())}, ValueError, COLOR_MESSAGE),
+    ({"variant": Unprintable()}, TypeError,
+     "Argument 'variant' has incorrect value (expected in ['soft', 'outlined', 'filled'], got <Unprintable object>)"),
+], ids=lambda v: v if isinstance(v, str) and len(v) < 12 else None)
+def test_a_prop_that_can_never_work_is_refused_by_name(qapp, props, error, message):
+    props.setdefault("label", "x")
+    with pytest.raises(error) as info:
+        Chip(**props)
+    assert str(info.value) == message
+
+
+def test_an_sx_map_that_cannot_be_written_is_refused_by_name(qapp):
+    class Textless:
+        def __str__(self):
+            raise RuntimeError("no text")
+
+        def __repr__(self):
+            return "Textless()"
+
+    with pytest.raises(ValueError) as info:
+        Chip("x", sx=State({"color": Textless()}))
+    assert str(info.value) == ("velkin.material.chip: invalid value for 'sx': {'color': Textless()} "
+                               "(expected a map whose entries can be written as style text)")
+    assert str(info.value.__cause__) == "no text"
+
+
+@pytest.mark.parametrize("prop, held", [
+    ("label", "x"), ("label", lambda: "x"), ("avatar", None), ("icon", None), ("onDelete", None),
+    ("onDelete", print), ("size", "small"), ("sx", None), ("sx", "QFrame { }"), ("sx", {"color": "red"}),
+])
+def test_a_state_holding_a_usable_value_passes(chip, prop, held):
+    w = chip(**{"label": "x", prop: State(held)})
+    assert w.layout() is not None

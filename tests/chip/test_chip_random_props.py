@@ -158,7 +158,7 @@ def watchdog():
 @pytest.mark.parametrize("prop", ["avatar", "icon", "deleteIcon"])
 @pytest.mark.parametrize("holds", ["is the parent", "holds the parent"])
 def test_a_widget_that_holds_the_chip_is_refused_before_any_is_adopted(qtbot, prop, holds):
-    holder = QWidget()
+    holder = QPushButton() if prop == "deleteIcon" else QWidget()
     qtbot.addWidget(holder)
     parent = holder if holds == "is the parent" else QWidget(QWidget(holder))
     other_prop, other = ("avatar", QLabel("a")) if prop == "deleteIcon" else ("deleteIcon", QPushButton("d"))
@@ -171,16 +171,27 @@ def test_a_widget_that_holds_the_chip_is_refused_before_any_is_adopted(qtbot, pr
     assert holder.parentWidget() is None and other.parentWidget() is None
 
 
+class UnsizableButton(QPushButton):
+    def setIconSize(self, size):
+        raise AttributeError("no icon size")
+
+
+def size_spoiled_by_the_label():
+    # The label is read after the avatar is adopted; it spoils the size the restyle reads next.
+    size = State("small")
+    return {"color": "#abc", "size": size, "label": lambda: setattr(size, "value", "huge") or "x"}
+
+
 @pytest.mark.parametrize("failing, error", [
     (lambda: {"sx": lambda: 1 / 0}, ZeroDivisionError),  # the first restyle
-    (lambda: {"color": "#abc", "size": State("huge")}, KeyError),
-    (lambda: {"deleteIcon": QLabel("no icon size")}, AttributeError),  # the caller's control lacks an operation
+    (size_spoiled_by_the_label, KeyError),
+    (lambda: {"deleteIcon": UnsizableButton("d")}, AttributeError),  # the caller's control fails an operation
 ])
 def test_a_refused_construction_gives_the_callers_widgets_back(qapp, failing, error):
     avatar, control = QLabel("a"), QPushButton("d")
-    props = {"avatar": avatar, "deleteIcon": control, **failing()}
+    props = {"label": "x", "avatar": avatar, "deleteIcon": control, **failing()}
     with pytest.raises(error):
-        Chip("x", **props)
+        Chip(**props)
     gc.collect()
     for w in (avatar, props["deleteIcon"]):
         assert shiboken6.isValid(w) and w.parentWidget() is None

@@ -57,3 +57,33 @@ def spy(monkeypatch):
         return built
 
     return install
+
+
+@pytest.fixture(autouse=True)
+def file_dialog(monkeypatch):
+    """Stands in for Qt's file dialogs, so no test ever waits on one: each question is recorded as
+    (title, filter, several files?) in `asked`, and answered with the next list of paths in `answers`
+    (none chosen when there is none left)."""
+    from qtpy.QtWidgets import QFileDialog
+
+    class Dialog:
+        asked = []
+        answers = []
+
+        @classmethod
+        def answer(cls, title, name_filter, several):
+            cls.asked.append((title, name_filter, several))
+            return list(cls.answers.pop(0)) if cls.answers else []
+
+    Dialog.asked, Dialog.answers = [], []
+
+    def one(parent=None, caption="", folder="", name_filter="", *args, **kwargs):
+        paths = Dialog.answer(caption, name_filter, False)
+        return (paths[0] if paths else "", "")
+
+    def several(parent=None, caption="", folder="", name_filter="", *args, **kwargs):
+        return (Dialog.answer(caption, name_filter, True), "")
+
+    monkeypatch.setattr(QFileDialog, "getOpenFileName", staticmethod(one))
+    monkeypatch.setattr(QFileDialog, "getOpenFileNames", staticmethod(several))
+    return Dialog

@@ -3,7 +3,7 @@ import pytest
 
 from velkin.material.checkbox import Checkbox
 from velkin.material.form_provider import FormProvider
-from velkin.material.hook_form import Calvet, CalvetAvatar, Pemrick, RHFMultiCheckbox, Sorvik
+from velkin.material.hook_form import Calvet, CalvetAvatar, CalvetBox, Pemrick, RHFMultiCheckbox, Sorvik
 from qtpy.QtWidgets import QVBoxLayout, QWidget
 
 
@@ -68,7 +68,41 @@ def test_the_form_sets_values_back(signup):
     fields["photo"].set_value("grace.png")
     assert fields["age"].textField.text() == "41"
     assert [b.isChecked() for b in fields["topics"].findChildren(Checkbox)] == [True, False]
-    assert form.values == {"age": 41, "topics": ["qt"], "photo": "grace.png"}
+    assert form.values == {"name": None, "age": 41, "terms": False, "topics": ["qt"], "photo": "grace.png",
+                           "files": None}
     fields["age"].textField._input.clear()
     fields["age"].textField._input.textEdited.emit("")
     assert form.values["age"] is None and fields["age"]._state.value is None
+
+
+@pytest.mark.parametrize("build, held", [
+    (lambda: Sorvik("f", value="Ada"), "Ada"),
+    (lambda: Sorvik("f", value="Ada", defaultValue="Paris"), "Paris"),
+    (lambda: Sorvik("f", type="int", value="36"), "36"),
+    (lambda: Sorvik("f"), None),
+    (lambda: Pemrick("f", checked=1), True),
+    (lambda: Pemrick("f"), False),
+    (lambda: RHFMultiCheckbox("f"), []),
+    (lambda: CalvetAvatar("f", value="ada.png"), "ada.png"),
+    (lambda: CalvetBox("f", value="cover.png"), "cover.png"),
+    (lambda: Calvet("f"), None),
+], ids=["value", "defaultValue", "number text", "empty text", "checked", "unchecked", "group", "avatar", "box",
+        "files"])
+def test_the_form_holds_what_a_field_shows_from_registration_on(qtbot, build, held):
+    field = build()
+    qtbot.addWidget(field)
+    form = FormProvider()
+    form.register(field)
+    assert form.values == {"f": held}
+
+
+def test_the_form_holds_a_group_set_before_registration(qtbot):
+    group = RHFMultiCheckbox("topics", options=[{"label": "Qt", "value": "qt"}])
+    qtbot.addWidget(group)
+    group.set_value(["qt"])
+    form = FormProvider()
+    form.register(group)
+    group.findChild(Checkbox).click()
+    assert form.values == {"topics": []}
+    group.findChild(Checkbox).click()
+    assert form.values == {"topics": ["qt"]}

@@ -9,6 +9,7 @@ from qtpy.QtTest import QTest
 from qtpy.QtWidgets import QLabel, QVBoxLayout, QWidget
 
 from velkin.material.controller import Controller
+from velkin.material.form_provider import FormProvider
 from velkin.material.hook_form import sorvik
 from velkin.material.hook_form.sorvik import Sorvik
 from velkin.material.styles import useTheme
@@ -149,24 +150,38 @@ def test_reported_values_are_converted_then_emitted_then_reported(make, calls, t
     assert type(field._value) is type(value) and field._value == value
 
 
-def test_nan_is_a_float():
-    field = Sorvik("f", type="float")
-    field.set_only_value_not_change_text("nan")
-    assert field._value != field._value
+class Unprintable:
+    def __str__(self):
+        raise RuntimeError("no text")
 
 
-@pytest.mark.parametrize("type_, bad, error", [("int", "4.5", ValueError), ("int", "abc", ValueError),
-                                               ("float", "1,5", ValueError), ("int", [], TypeError),
-                                               ("int", " ", ValueError)])
-def test_unconvertible_values_change_nothing(make, calls, type_, bad, error):
+# A number field refuses what it refuses from the keyboard: what its conversion refuses, a float that is not
+# finite, a whole number too long for str() to write.
+@pytest.mark.parametrize("type_, bad, error, message", [
+    ("int", "4.5", ValueError, "invalid literal"),
+    ("int", "abc", ValueError, "invalid literal"),
+    ("float", "1,5", ValueError, "could not convert"),
+    ("int", [], TypeError, "int() argument"),
+    ("int", " ", ValueError, "invalid literal"),
+    ("float", "nan", ValueError, "field 'f' cannot take nan (expected a finite decimal number"),
+    ("float", "1e400", ValueError, "field 'f' cannot take inf (expected a finite decimal number"),
+    ("float", float("-inf"), ValueError, "field 'f' cannot take -inf"),
+    ("int", 10**5000, ValueError, "field 'f' cannot show this whole number: Exceeds the limit"),
+    (None, Unprintable(), RuntimeError, "no text"),
+], ids=["decimal text", "letters", "comma", "list", "blank", "nan", "overflow", "-inf", "digit limit",
+        "raising __str__"])
+def test_a_value_that_cannot_be_held_or_shown_changes_nothing(make, qtbot, type_, bad, error, message):
     field = make(Sorvik, "f", type=type_, value="3")
-    field.valueChanged.connect(calls.recorder("emit"))
-    field._setState = calls.recorder("form")
-    field.textField._set_value = calls.recorder("show")
-    for setter in (field.set_only_value_not_change_text, field.set_value):
-        with pytest.raises(error):
+    form = FormProvider()
+    form.register(field)
+    seen = []
+    field.valueChanged.connect(seen.append)
+    setters = [field.set_value] if type_ is None else [field.set_only_value_not_change_text, field.set_value]
+    for setter in setters:
+        with pytest.raises(error, match=re.escape(message)):
             setter(bad)
-    assert field._value == "3" and calls == []
+    assert (field._value, field.textField.text(), form.values, field._state.value, seen) == (
+        "3", "3", {"f": "3"}, None, [])
 
 
 def test_initial_value_is_not_converted_or_reported(make, calls, spy):

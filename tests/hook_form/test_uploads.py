@@ -2,10 +2,13 @@
 import inspect
 
 import pytest
-from qtpy.QtWidgets import QHBoxLayout, QLabel, QVBoxLayout, QWidget
+from qtpy.QtCore import QMimeData, QPointF, Qt, QUrl
+from qtpy.QtGui import QDragEnterEvent, QDropEvent, QPixmap
+from qtpy.QtWidgets import QApplication, QHBoxLayout, QLabel, QVBoxLayout, QWidget
 
 from velkin.material.box import Box
 from velkin.material.controller import Controller
+from velkin.material.form_provider import FormProvider
 from velkin.material.hook_form import calvet
 from velkin.material.hook_form.calvet import Calvet, CalvetAvatar, CalvetBox
 from velkin.material.upload import Upload, UploadAvatar, UploadBox
@@ -180,7 +183,8 @@ def test_construction_order(qapp, monkeypatch, cls, upload):
 
     class Traced(cls):
         def __setattr__(self, name, value):
-            steps.append(name)
+            if not name.startswith("__"):  # not the binding's own bookkeeping
+                steps.append(name)
             super().__setattr__(name, value)
 
         def setLayout(self, layout):
@@ -209,3 +213,98 @@ def test_on_change_takes_an_int_as_it_is(make, calls, cls):
     field.valueChanged.connect(calls.recorder("emit"))
     field._on_change(Count(2))
     assert field._value is True and calls == [("emit", (True,))]
+
+
+@pytest.fixture
+def files(tmp_path):
+    """Real files to choose or drop: an image and a text, by name."""
+    image = QPixmap(8, 8)
+    image.fill(Qt.GlobalColor.red)
+    image.save(str(tmp_path / "ada.png"))
+    (tmp_path / "notes.txt").write_text("x")
+    return {name: str(tmp_path / name) for name in ("ada.png", "notes.txt")}
+
+
+def drop(widget, *paths):
+    """Drags `paths` onto `widget` and drops them; True when the widget took the drag."""
+    mime = QMimeData()
+    mime.setUrls([QUrl.fromLocalFile(path) for path in paths])
+    centre = QPointF(widget.rect().center())
+    enter = QDragEnterEvent(centre, Qt.DropAction.CopyAction, mime, Qt.MouseButton.LeftButton,
+                            Qt.KeyboardModifier.NoModifier)
+    QApplication.sendEvent(widget, enter)
+    if not enter.isAccepted():
+        return False
+    dropped = QDropEvent(centre, Qt.DropAction.CopyAction, mime, Qt.MouseButton.LeftButton,
+                         Qt.KeyboardModifier.NoModifier)
+    QApplication.sendEvent(widget, dropped)
+    return dropped.isAccepted()
+
+
+@pytest.mark.parametrize("cls, upload_class, several", [(CalvetBox, UploadBox, False), (Calvet, Upload, True)])
+def test_a_click_asks_for_files_and_the_field_reports_them(qtbot, make, file_dialog, files, cls, upload_class,
+                                                            several):
+    field = make(cls, "files")
+    form = FormProvider()
+    form.register(field)
+    upload = field.findChild(upload_class)
+    seen = []
+    field.valueChanged.connect(seen.append)
+    file_dialog.answers = [[], [files["ada.png"]], [files["ada.png"], files["notes.txt"]]]
+    for _ in range(3):
+        qtbot.mouseClick(upload, Qt.MouseButton.LeftButton)
+    titles = {(title, several) for title, _, several in file_dialog.asked}
+    assert titles == {("Choose files" if several else "Choose a file", several)}
+    assert seen == [True, True] and form.values == {"files": True} and field._value is True
+    # several files add up without repeats; one file replaces the one before
+    expected = [files["ada.png"], files["notes.txt"]] if several else [files["ada.png"]]
+    assert upload.files() == expected
+
+
+def test_the_file_field_asks_for_images_only(qtbot, make, file_dialog, files):
+    field = make(Calvet, "files")
+    upload = field.findChild(Upload)
+    qtbot.mouseClick(upload, Qt.MouseButton.LeftButton)
+    (_, name_filter, _), = file_dialog.asked
+    assert "*.png" in name_filter and "*.jpg" in name_filter and "*.txt" not in name_filter
+    assert not drop(upload, files["notes.txt"]) and upload.files() == []
+    assert drop(upload, files["notes.txt"], files["ada.png"]) and upload.files() == [files["ada.png"]]
+
+
+@pytest.mark.parametrize("cls, upload_class", [(CalvetBox, UploadBox), (Calvet, Upload)])
+def test_dropped_files_reach_the_field(make, files, tmp_path, cls, upload_class):
+    field = make(cls, "files")
+    upload = field.findChild(upload_class)
+    seen = []
+    field.valueChanged.connect(seen.append)
+    assert not drop(upload, str(tmp_path))  # a folder is no file
+    assert not drop(upload, str(tmp_path / "gone.png"))
+    assert drop(upload, files["ada.png"])
+    assert seen == [True] and upload.files() == [files["ada.png"]]
+
+
+def test_the_box_shows_what_it_holds(make, files, file_dialog):
+    field = make(CalvetBox, "cover")
+    box = field.findChild(UploadBox)
+    shown = box.findChild(QLabel)
+    assert shown.text() == "+"
+    drop(box, files["ada.png"])
+    assert not shown.pixmap().isNull()
+    drop(box, files["notes.txt"])
+    assert shown.text() == "notes.txt" and box.accessibleDescription() == "notes.txt"
+
+
+@pytest.mark.parametrize("accept, name, taken", [
+    (None, "notes.txt", True),
+    ({}, "notes.txt", True),
+    ({"application/pdf": []}, "paper.pdf", True),
+    ({"application/pdf": []}, "ada.png", False),
+    ({"text/*": [".MD", "rst"]}, "READ.md", True),
+    ({"text/*": [".MD", "rst"]}, "notes.txt", False),
+    ({"image/*": []}, "ADA.PNG", True),
+])
+def test_accept_limits_what_the_upload_takes(make, tmp_path, accept, name, taken):
+    path = tmp_path / name
+    path.write_text("x")
+    upload = make(Upload, multiple=True, accept=accept)
+    assert drop(upload, str(path)) is taken and upload.files() == ([str(path)] if taken else [])

@@ -479,6 +479,21 @@ void define_edges(vk::Module& m) {
     add_function(m, "check_type", {arg("value"), arg("expected")}, vk::make_impl([](py::object value, py::object expected) {
             vk::require_exact_type(value, "value", expected, false);
         }));
+    // Refuses `value` for the prop "onChange" as a wrong type or value (`held`: a State's value).
+    add_function(m, "refuse", {arg("kind"), arg("value"), arg("held", false)},
+                 vk::make_impl([](py::object kind, py::object value, py::object held) {
+            const bool in_state = vk::truthy(held);
+            if (kind.equal(py::str("type"))) vk::invalid_type("velkin.probe", "onChange", "Callable | None", value, in_state);
+            if (kind.equal(py::str("tried"))) {
+                try {
+                    py::str text(value);
+                    (void)text;
+                } catch (py::error_already_set& e) {
+                    vk::invalid_value("velkin.probe", "onChange", "text", value, e);
+                }
+            }
+            vk::invalid_value("velkin.probe", "onChange", "one of 'a', 'b'", value, in_state);
+        }));
     // Names of literals, each taken twice, from two places in the code.
     add_function(m, "literal_names", {}, vk::make_impl([](vk::Call&) {
             py::list names;
@@ -607,18 +622,6 @@ void define_tab_order(vk::Module& m) {
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
 }
 
-void define_refusals(vk::Module& m) {
-    add_function(m, "refuse", {arg("kind"), arg("value"), arg("held_by_state", false), arg("as_entry", false)},
-                 vk::make_impl([](py::object kind, py::object value, py::object held, py::object entry) {
-                     const std::string k = vk::utf8(kind);
-                     const bool by_state = vk::truthy(held);
-                     if (k == "type") vk::refuse_type("probe.module", "count", "State | int", value, by_state,
-                                                      vk::truthy(entry));
-                     if (k == "value") vk::refuse_value("probe.module", "count", value, "1 or more", by_state);
-                     vk::refuse_key("probe.module", "count", value, "one of 'a', 'b'", by_state);
-                 }));
-}
-
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -649,5 +652,4 @@ VELKIN_MODULE(layer_probe, m) {
     define_values(m);
     define_text_paths(m);
     define_tab_order(m);
-    define_refusals(m);
 }

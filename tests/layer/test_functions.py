@@ -155,3 +155,43 @@ def test_contains_is_the_in_operator(probe):
         probe.contains(5, 1)
     with pytest.raises(TypeError):
         probe.contains({}, [])  # unhashable
+
+
+class Unprintable:
+    def __repr__(self):
+        raise RuntimeError("no repr")
+
+
+@pytest.mark.parametrize("kind, value, held, error, message", [
+    ("type", 3, False, TypeError, "velkin.probe: invalid type for 'onChange': expected Callable | None, got int (3)"),
+    ("type", 3, True, TypeError,
+     "velkin.probe: invalid type for 'onChange': expected Callable | None, got State holding int (3)"),
+    ("type", Unprintable(), False, TypeError,
+     "velkin.probe: invalid type for 'onChange': expected Callable | None, got Unprintable (<unprintable>)"),
+    ("type", 10**5000, False, TypeError,
+     "velkin.probe: invalid type for 'onChange': expected Callable | None, got int (<unprintable>)"),
+    ("value", "x" * 300, False, ValueError,
+     f"velkin.probe: invalid value for 'onChange': '{'x' * 199}... (expected one of 'a', 'b')"),
+    ("value", "\ud800", True, ValueError,
+     "velkin.probe: invalid value for 'onChange': State holding '\\ud800' (expected one of 'a', 'b')"),
+], ids=["type", "held", "repr raises", "huge int", "long repr", "surrogate"])
+def test_a_refused_prop_is_named_with_what_was_given(probe, kind, value, held, error, message):
+    # Whatever the value's repr does, the refusal itself always comes through, and no other error with it.
+    with pytest.raises(error) as info:
+        probe.refuse(kind, value, held)
+    assert str(info.value) == message
+    assert info.value.__context__ is None
+
+
+def test_a_value_that_failed_when_tried_is_refused_with_the_failure_as_cause(probe):
+    class Textless:
+        def __str__(self):
+            raise RuntimeError("no text")
+
+        def __repr__(self):
+            return "Textless()"
+
+    with pytest.raises(ValueError) as info:
+        probe.refuse("tried", Textless())
+    assert str(info.value) == "velkin.probe: invalid value for 'onChange': Textless() (expected text)"
+    assert str(info.value.__cause__) == "no text"

@@ -94,3 +94,15 @@ def test_dependencies_are_ranges_that_the_pins_satisfy(declared):
         assert ">=" in operators and "<" in operators and not operators & {"==", "==="}, r
         assert name in pins, f"requirements.txt pins no {name}"
         assert r.specifier.contains(pins[name]), f"requirements.txt's {name}=={pins[name]} is outside {r}"
+
+
+def test_version_and_licence_come_from_the_installed_metadata():
+    import velkin
+
+    metadata = importlib.metadata.metadata("velkin-material")
+    assert velkin.__version__ == metadata["Version"]
+    assert metadata["License-Expression"] == "MIT"
+    files = [str(f) for f in importlib.metadata.distribution("velkin-material").files]
+    licence = next(f for f in files if f.endswith("licenses/LICENSE"))
+    with open(os.path.join(ROOT, "LICENSE"), encoding="utf-8") as f:
+        assert importlib.metadata.distribution("velkin-material").locate_file(licence).read_text() == f.read()

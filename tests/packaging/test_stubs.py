@@ -1,5 +1,5 @@
-"""The type stubs of the compiled modules: current, installed with them, true to them (mypy's stubtest), and enough
-for mypy to follow the README's examples."""
+"""The type stubs of the compiled modules: current, installed with them, true to them (mypy's stubtest), and their
+closed choices exactly what the widgets admit."""
 import importlib
 import importlib.util
 import os
@@ -13,9 +13,6 @@ import velkin
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONFIG = os.path.join(ROOT, "pyproject.toml")
-# One cache per environment: .venv and tools/oldest's .venv-oldest hold different Qt stubs.
-CACHE = os.path.join(ROOT, "build", "mypy", os.path.basename(sys.prefix))
-
 _spec = importlib.util.spec_from_file_location("make_stubs", os.path.join(ROOT, "tools", "make_stubs.py"))
 make_stubs = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(make_stubs)
@@ -56,33 +53,23 @@ def test_stubs_match_the_modules(tmp_path):
     assert done.returncode == 0, done.stdout[-6000:] + done.stderr[-3000:]
 
 
-# Each call a Slider takes, and the one it refuses: the orientation picks its form only by position.
-SLIDER_CALLS = """\
-from qtpy.QtCore import Qt
-from qtpy.QtWidgets import QWidget
-from velkin.material.widgets.slider import Slider
-
-parent = QWidget()
-calls = [Slider(), Slider(parent), Slider(parent=parent), Slider(Qt.Orientation.Horizontal),
-         Slider(Qt.Orientation.Horizontal, parent), Slider(Qt.Orientation.Horizontal, parent=parent)]
-Slider(orientation=Qt.Orientation.Horizontal)
-"""
-
-# Errors that mean mypy cannot see a name: the README's examples must give none, for any name.
-UNSEEN = re.compile(r"\[(import|import-not-found|import-untyped|attr-defined|name-defined)\]$")
+def stub_classes():
+    return {name: cls for module in make_stubs.MODULES for name, cls in vars(importlib.import_module(module)).items()
+            if isinstance(cls, type) and cls.__module__ == module}
 
 
-@type_check
-def test_mypy_follows_the_readme_examples_and_the_slider_forms(tmp_path):
-    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
-        text = f.read()
-    for match in re.finditer(r"^```python\n(.*?)^```", text, re.S | re.M):
-        line = text.count("\n", 0, match.start()) + 1
-        (tmp_path / f"readme_line_{line}.py").write_text(match.group(1))
-    (tmp_path / "slider_calls.py").write_text(SLIDER_CALLS)
-    done = run(["mypy", "--config-file", CONFIG, "--cache-dir", CACHE, "--no-error-summary", "."], cwd=tmp_path)
-    errors = [line for line in done.stdout.splitlines() if ": error:" in line]
-    assert done.returncode in (0, 1) and not done.stderr, done.stdout[-3000:] + done.stderr[-3000:]
-    assert [e for e in errors if e.startswith("readme_") and (UNSEEN.search(e) or "velkin" in e)] == []
-    last = SLIDER_CALLS.count("\n")
-    assert {e.split(":")[1] for e in errors if e.startswith("slider_calls.py")} == {str(last)}, errors
+@pytest.mark.parametrize("owner, param", sorted(make_stubs.CHOICES))
+def test_each_literal_admits_exactly_what_the_widget_admits(qapp, owner, param):
+    cls = stub_classes()[owner]
+    source = make_stubs.CHOICES[owner, param]
+    values = list(getattr(cls, source) if isinstance(source, str) else source)
+    args, kwargs = make_stubs.SAMPLES.get(owner, ((), {}))
+    for value in values:
+        cls(*args, **{**kwargs, param: value}).deleteLater()
+    with pytest.raises((TypeError, ValueError)) as refused:
+        cls(*args, **{**kwargs, param: "no-such-choice"})
+    # The refusal names what is admitted: the stub's values, no more and no fewer.
+    listed = re.search(r"expected (?:one of |in \[)(.*?)[)\]]", str(refused.value))
+    assert listed, str(refused.value)
+    admitted = {text or flag == "True" for text, flag in re.findall(r"'([^']*)'|\b(True|False)\b", listed.group(1))}
+    assert admitted == set(values), str(refused.value)

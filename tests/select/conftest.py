@@ -35,3 +35,32 @@ def qss_calls(monkeypatch, fresh_cache):
 
     monkeypatch.setattr(harvinet, "get_qss_style", counting)
     return calls
+
+
+@pytest.fixture
+def window(qtbot):
+    """A shown, active window of "before", the given widgets and "after" in a column; focus on "before"."""
+    from qtpy.QtWidgets import QPushButton, QVBoxLayout, QWidget
+
+    kept = []
+
+    def make(*widgets, width=None):
+        window = QWidget()
+        kept.append(window)
+        layout = QVBoxLayout(window)
+        before, after = QPushButton("before"), QPushButton("after")
+        for w in (before, *widgets, after):
+            layout.addWidget(w)
+        qtbot.addWidget(window)
+        if width is not None:
+            window.resize(width, 10)
+        window.show()
+        qtbot.waitExposed(window)
+        window.activateWindow()
+        qtbot.waitUntil(window.isActiveWindow)
+        before.setFocus()
+        return before, after
+
+    yield make
+    for window in kept:
+        window.deleteLater()

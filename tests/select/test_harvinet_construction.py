@@ -1,5 +1,7 @@
 """Options, type checks, the hosted row and the order of construction."""
+import faulthandler
 import gc
+import sys
 import uuid
 import weakref
 
@@ -55,6 +57,51 @@ def test_type_checks_run_first_and_in_order(qapp, monkeypatch, options, message)
     assert str(e.value) == message
 
 
+def refused(option, expected, given):
+    return f"velkin.material.select: invalid type for '{option}': expected {expected}, got {given}"
+
+
+@pytest.mark.parametrize("options, message", [
+    ({"parent": 3}, refused("parent", "QWidget | None", "int (3)")),
+    ({"onChange": 3}, refused("onChange", "Callable | None", "int (3)")),
+    ({"onChange": "print"}, refused("onChange", "Callable | None", "str ('print')")),
+    ({"sx": 5}, refused("sx", "dict | Callable | str | None", "int (5)")),
+    ({"sx": [{"color": "red"}]}, refused("sx", "dict | Callable | str | None", "list ([{'color': 'red'}])")),
+    # The exact type tests come first, in their order.
+    ({"onChange": 3, "size": 1}, "Argument 'size' has incorrect type (expected str, got int)"),
+])
+def test_an_option_no_input_could_use_is_refused_by_name(qapp, monkeypatch, options, message):
+    monkeypatch.setattr(QPlainTextEdit, "__init__", lambda *a, **k: pytest.fail("Qt base reached"))
+    with pytest.raises(TypeError) as e:
+        Harvinet(**options)
+    assert str(e.value) == message
+
+
+def test_an_sx_map_that_cannot_be_written_is_refused_by_name_and_a_callables_error_stays_its_own(qapp):
+    class Textless:
+        def __str__(self):
+            raise RuntimeError("no text")
+
+        def __repr__(self):
+            return "Textless()"
+
+    with pytest.raises(ValueError) as info:
+        Harvinet(sx={"color": Textless()})
+    assert str(info.value) == ("velkin.material.select: invalid value for 'sx': {'color': Textless()} "
+                               "(expected a map whose entries can be written as style text)")
+    assert str(info.value.__cause__) == "no text"
+    with pytest.raises(RuntimeError, match="^no text$"):
+        Harvinet(sx=lambda: {"color": Textless()})
+
+
+def test_a_state_is_no_callback(qapp):
+    # Nothing follows a State here: it would be called on every keystroke and fail each time.
+    from velkin.hooks import State
+
+    with pytest.raises(TypeError, match=r"'onChange': expected Callable \| None, got State \("):
+        Harvinet(onChange=State(print))
+
+
 def test_str_subclass_is_rejected(qapp):
     class Text(str):
         pass
@@ -85,6 +132,25 @@ def test_children_form_a_row_owned_by_the_input(make_input):
     assert w._children is kids
     empty = make_input(children=[])
     assert isinstance(empty.layout(), QHBoxLayout) and empty.layout().count() == 0
+
+
+def test_the_row_goes_where_it_was_checked_whatever_layout_returns(qtbot):
+    # A subclass whose layout() answers with a layout inside the caller's widget: placing through it
+    # would put the caller's widget under its own child, which Qt loops on for ever.
+    holder = QWidget()
+    inner = QHBoxLayout(QWidget(holder))
+
+    class Elsewhere(Harvinet):
+        def layout(self):
+            return inner
+
+    faulthandler.dump_traceback_later(60, exit=True, file=sys.__stderr__)
+    try:
+        w = Elsewhere(children=[holder])
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    qtbot.addWidget(w)
+    assert holder.parentWidget() is w and QWidget.layout(w).indexOf(holder) == 0 and inner.count() == 0
 
 
 def test_a_child_that_is_not_a_widget_fails_construction(qapp):

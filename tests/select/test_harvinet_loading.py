@@ -35,9 +35,9 @@ def test_every_import_must_succeed_and_nothing_else_is_defined():
                                                       "velkin.i18n.use_translation", "velkin.material.widget_base",
                                                       "qtpy.QtWidgets"]]
     assert lines[5] == str(sorted([
-        "Any", "Callable", "Dict", "Harvinet", "Optional", "PyInputBase", "PyWidgetBase", "QHBoxLayout", "QObject",
-        "QPlainTextEdit", "QTimer", "State", "Union", "asyncio", "getTranslatedText", "get_qss_style", "i18n",
-        "lru_cache", "useTheme", "uuid",
+        "Any", "Callable", "Dict", "Harvinet", "Optional", "PyInputBase", "PyWidgetBase", "QEvent", "QHBoxLayout",
+        "QObject", "QPlainTextEdit", "QRect", "QSize", "QTimer", "QWidget", "Qt", "State", "Union", "asyncio",
+        "getTranslatedText", "get_qss_style", "i18n", "lru_cache", "useTheme", "uuid",
     ]))
 
 

@@ -12,8 +12,10 @@ def declarations():
     return get_qss_style(useTheme().components["PyPlainTextEdit"]["styles"]["root"])
 
 
-def rule(name, variant="outlined"):
-    return f'{selector(name, variant)} {{\n    {declarations()}\n}}\n'
+def rule(name, variant="outlined", body=None):
+    body = declarations() if body is None else body
+    return (f'{selector(name, variant)} {{\n    {body}\n}}\n'
+            f'{selector(name, variant)}:focus {{\n    border-color: {useTheme().palette.primary.main};\n}}\n')
 
 
 def selector(name, variant="outlined"):
@@ -41,8 +43,6 @@ def test_style_sheet_is_the_rule_then_sx(make_input):
         (lambda: [{"color": "red"}], ""),
         (lambda: None, ""),
         (lambda: {"color": "red"}, "MAP"),
-        ([{"color": "red"}], ""),
-        (5, ""),
     ],
 )
 def test_sx_forms(make_input, sx, text):
@@ -144,7 +144,7 @@ def test_broken_theme_entries_fail_construction(qapp, fresh_cache, monkeypatch, 
 def test_missing_root_gives_an_empty_rule(make_input, fresh_cache, monkeypatch):
     monkeypatch.setitem(useTheme().components, "PyPlainTextEdit", {"styles": {}})
     w = make_input()
-    assert w.styleSheet() == f'#{w.objectName()}[variant="outlined"] {{\n    \n}}\n'
+    assert w.styleSheet() == rule(w.objectName(), body="")
 
 
 def test_mode_that_is_not_text(qapp, fresh_cache, monkeypatch):

@@ -117,13 +117,14 @@ def test_form_provider_hands_out_its_signal_and_collects_values(qapp):
         def __init__(self):
             super().__init__()
             self._name = "f"
+            self._value = 0
             self.states = []
             self.stateSignal = None
 
     form = FormProvider()
     field = Field()
     form.register(field)
-    assert field.stateSignal is form.stateSignal
+    assert field.stateSignal is form.stateSignal and form.values == {"f": 0}
     field.stateSignal.connect(field.states.append)
     form.set_error("f", ("a",))
     form.clear_error("f")
@@ -185,7 +186,7 @@ def test_form_control_label_keeps_its_label_beside_the_box(own, settle):
         return box.mapTo(window, QPoint(0, 0)), label.mapTo(window, QPoint(0, 0))
 
     before = places()
-    box_right = before[0].x() + indicator_image(box).width()
+    box_right = before[0].x() + round(box._indicator().right())
     # The first column of the label's text: the first one unlike the background.
     image = window.grab().toImage()
     row = before[1].y() + label.height() // 2
@@ -197,3 +198,48 @@ def test_form_control_label_keeps_its_label_beside_the_box(own, settle):
     form.set_error("terms", ["Please accept the terms"])
     settle()
     assert places() == before
+
+
+class NoTruth:
+    def __bool__(self):
+        raise ValueError("ambiguous")
+
+
+class NoText:
+    def __str__(self):
+        raise RuntimeError("no text")
+
+    def __repr__(self):
+        return "NoText()"
+
+
+@pytest.mark.parametrize("build, error, message", [
+    (lambda: FormProvider(parent=3), TypeError,
+     "velkin.material.form_provider: invalid type for 'parent': expected QObject | None, got int (3)"),
+    (lambda: FormProvider().register(Pemrick("a"), 3), TypeError,
+     "velkin.material.form_provider: invalid type for 'fields': expected a form field"),
+    (lambda: Upload(accept=3), TypeError, "velkin.material.upload: invalid type for 'accept': expected dict | None"),
+    (lambda: Upload(accept={"image/*": [3]}), TypeError, "velkin.material.upload: invalid type for 'accept'"),
+    (lambda: Upload(accept={"x-unknown/nothing": []}), ValueError,
+     "velkin.material.upload: invalid value for 'accept': 'x-unknown/nothing'"),
+    (lambda: Upload(files="a.png"), TypeError, "velkin.material.upload: invalid type for 'files'"),
+    (lambda: Upload(helperText=3), TypeError, "velkin.material.upload: invalid type for 'helperText'"),
+    (lambda: Upload(multiple=NoTruth()), TypeError, "velkin.material.upload: invalid type for 'multiple'"),
+    (lambda: UploadBox(parent="window"), TypeError, "velkin.material.upload: invalid type for 'parent'"),
+    (lambda: UploadAvatar(onChange=3), TypeError,
+     "velkin.material.upload: invalid type for 'onChange': expected Callable | None, got int (3)"),
+    (lambda: TextField(placeholder=3), TypeError, "velkin.material.textfield: invalid type for 'placeholder'"),
+    (lambda: TextField(type="int", value="x"), ValueError,
+     "velkin.material.textfield: invalid value for 'value': 'x' (expected a whole number in decimal digits"),
+    (lambda: TextField(type="float", defaultValue="nan"), ValueError,
+     "velkin.material.textfield: invalid value for 'defaultValue': 'nan'"),
+    (lambda: TextField(value=NoText()), TypeError, "velkin.material.textfield: invalid type for 'value'"),
+    (lambda: Checkbox(onChange="yes"), TypeError, "velkin.material.checkbox: invalid type for 'onChange'"),
+    (lambda: Checkbox(checked=NoTruth()), TypeError, "velkin.material.checkbox: invalid type for 'checked'"),
+    (lambda: FormControlLabel(label=NoText()), TypeError,
+     "velkin.material.form_control_label: invalid type for 'label'"),
+])
+def test_form_widgets_refuse_props_that_can_never_work_by_name(qapp, build, error, message):
+    with pytest.raises(error) as info:
+        build()
+    assert str(info.value).startswith(message)

@@ -61,17 +61,17 @@ def test_a_state_of_pages_is_read_once(tabs):
     assert keys(w) == ["a", "b"]
 
 
-@pytest.mark.parametrize("children, what", [
-    (lambda: [page("a", "A"), QLabel("not a page")], "got QLabel .* as an entry$"),
-    (lambda: Tab(label="single", key="x"), "got Tab"),  # a page, not a list of pages
-    (lambda: "ab", "got str"),
-    (lambda: State([QLabel("x")]), "got QLabel .* as an entry of a State's value$"),
-    (lambda: [page("b", "B", lambda: 3, "top")], None),  # what an icon callable gives is no icon
+@pytest.mark.parametrize("children, kind, what", [
+    (lambda: [page("a", "A"), QLabel("not a page")], TypeError, r"expected a Tab as each entry, got QLabel"),
+    (lambda: Tab(label="single", key="x"), TypeError,  # a page, not a list of pages
+     r"expected State \| list of Tab \| None, got Tab"),
+    (lambda: "ab", TypeError, r"expected State \| list of Tab \| None, got str"),
+    (lambda: State("ab"), TypeError, r"expected State \| list of Tab \| None, got State holding str"),
+    (lambda: State([QLabel("x")]), TypeError, r"expected a Tab as each entry, got QLabel"),
+    (lambda: [page("b", "B", lambda: 3, "top")], ValueError, "3"),  # what an icon callable gives is no icon
 ])
-def test_children_that_can_never_show_are_refused(tabs, children, what):
-    kind = TypeError if what else ValueError
-    with pytest.raises(kind, match=r"^velkin.material.tabs: invalid (type|value) for 'children': " + (
-            r"expected State \| list of Tab \| None, " + what if what else "3")):
+def test_children_that_can_never_show_are_refused(tabs, children, kind, what):
+    with pytest.raises(kind, match=r"^velkin.material.tabs: invalid (type|value) for 'children': " + what):
         tabs(children=children())
 
 

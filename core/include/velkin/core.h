@@ -30,7 +30,6 @@
 #include "velkin/painting.h"
 #include "velkin/props.h"
 #include "velkin/pyops.h"
-#include "velkin/refusals.h"
 #include "velkin/style.h"
 #include "velkin/text.h"
 #include "velkin/tree.h"

@@ -3,11 +3,18 @@
 import functools
 import inspect
 import types
+from collections.abc import Callable
+from typing import TYPE_CHECKING, Any, Generic, TypeVar, overload
+
+if TYPE_CHECKING:
+    from functools import _SingleDispatchCallable
 
 __all__ = ["singledispatchmethod"]
 
+T = TypeVar("T")
 
-class singledispatchmethod:
+
+class singledispatchmethod(Generic[T]):
     """Like ``functools.singledispatchmethod``, usable as ``__init__`` too.
 
     The decorated function is the default; ``register`` adds a variant for a
@@ -22,9 +29,9 @@ class singledispatchmethod:
     ``inspect.signature`` describe the calls that work.
     """
 
-    def __init__(self, func):
-        self.func = func
-        self.dispatcher = functools.singledispatch(func)
+    def __init__(self, func: Callable[..., T]) -> None:
+        self.func: Callable[..., T] = func
+        self.dispatcher: _SingleDispatchCallable[T] = functools.singledispatch(func)
         functools.update_wrapper(self, func)
 
         def dispatch(instance, /, *args, **kwargs):
@@ -35,7 +42,19 @@ class singledispatchmethod:
         self._dispatch = dispatch
         self._describe()
 
-    def register(self, cls, method=None):
+    @overload
+    def register(self, cls: type[Any] | types.UnionType,
+                 method: None = None) -> Callable[[Callable[..., T]], Callable[..., T]]: ...
+
+    @overload
+    def register(self, cls: Callable[..., T], method: None = None) -> Callable[..., T]: ...
+
+    @overload
+    def register(self, cls: type[Any] | types.UnionType, method: Callable[..., T]) -> Callable[..., T]: ...
+
+    def register(self, cls: Any, method: Callable[..., T] | None = None) -> Any:
+        """Adds a variant for a type (named, or read from the first annotated parameter); as ``register(type)``,
+        a decorator that adds the function it decorates."""
         if method is None and isinstance(cls, (type, types.UnionType)):
             return lambda f: self.register(cls, f)
         registered = self.dispatcher.register(cls, func=method)
@@ -45,7 +64,7 @@ class singledispatchmethod:
     def _pick(self, args):
         return self.dispatcher.dispatch(type(args[0])) if args else self.func
 
-    def __get__(self, obj, cls=None):
+    def __get__(self, obj: object, cls: type | None = None) -> Callable[..., T]:
         if obj is None:
             return self._dispatch
         return types.MethodType(self._dispatch, obj)

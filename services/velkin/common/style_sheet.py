@@ -11,11 +11,11 @@ from velkin.material.styles import useTheme
 __all__ = ["themeColor", "isDarkTheme"]
 
 
-def themeColor():
+def themeColor() -> QColor:
     """The accent colour: a fresh ``QColor`` of the theme's ``primary.main``."""
     return QColor(useTheme().palette.primary.main)
 
 
-def isDarkTheme():
+def isDarkTheme() -> bool:
     """True while the theme is in dark mode."""
     return useTheme().palette.mode == "dark"

@@ -4,6 +4,9 @@ Texts are looked up by their English wording; a text with a placeholder such
 as ``"Go to page {page}"`` is returned translated but not formatted.
 """
 
+from collections.abc import Callable
+from typing import ClassVar, TypeVar, overload
+
 from qtpy.QtCore import QObject, Signal
 
 __all__ = ["TEXTS", "I18n", "i18n", "translate"]
@@ -19,15 +22,26 @@ _TRANSLATIONS = {
     "Last page": ("Dernière page", "Trang cuối"),
     "Go to page {page}": ("Aller à la page {page}", "Đi tới trang {page}"),
     # chip
+    "Delete {label}": ("Supprimer {label}", "Xóa {label}"),
     # dialog header
     # form fields and uploads
+    "Drop or select files": ("Déposez ou choisissez des fichiers", "Thả hoặc chọn các tệp"),
+    "Drop or select a file": ("Déposez ou choisissez un fichier", "Thả hoặc chọn một tệp"),
+    "Upload photo": ("Téléverser une photo", "Tải ảnh lên"),
+    "Choose files": ("Choisir des fichiers", "Chọn các tệp"),
+    "Choose a file": ("Choisir un fichier", "Chọn một tệp"),
+    "Choose a photo": ("Choisir une photo", "Chọn ảnh"),
+    "Accepted files": ("Fichiers acceptés", "Tệp được chấp nhận"),
+    "Images": ("Images", "Hình ảnh"),
     # slider
     # avatars and tabs
     "Avatar": ("Avatar", "Ảnh đại diện"),
     "Tab {number}": ("Onglet {number}", "Thẻ {number}"),
 }
 
-TEXTS = {
+T = TypeVar("T")
+
+TEXTS: dict[str, dict[str, str]] = {
     "en": {key: key for key in _TRANSLATIONS},
     "fr": {key: forms[0] for key, forms in _TRANSLATIONS.items()},
     "vi": {key: forms[1] for key, forms in _TRANSLATIONS.items()},
@@ -37,17 +51,17 @@ TEXTS = {
 class I18n(QObject):
     """Holds the current language; ``langChanged`` follows every switch."""
 
-    langChanged = Signal()
+    langChanged: ClassVar[Signal] = Signal()
 
-    def __init__(self, language="en"):
+    def __init__(self, language: str = "en") -> None:
         super().__init__()
         self._language = language
 
     @property
-    def language(self):
+    def language(self) -> str:
         return self._language
 
-    def set_language(self, code):
+    def set_language(self, code: str) -> None:
         """Switch to ``code`` (a key of ``TEXTS``) and emit ``langChanged``.
 
         Switching to the current language emits nothing.
@@ -59,7 +73,17 @@ class I18n(QObject):
         self._language = code
         self.langChanged.emit()
 
-    def translate(self, text):
+    @overload
+    def translate(self, text: str) -> str: ...
+
+    @overload
+    def translate(self, text: Callable[[], T]) -> T: ...
+
+    @overload
+    def translate(self, text: T) -> T: ...
+
+    def translate(self, text: object) -> object:
+        """``text`` (or ``text()`` when callable) in the current language; unknown texts come back unchanged."""
         if callable(text):
             text = text()
         if isinstance(text, str):
@@ -67,10 +91,22 @@ class I18n(QObject):
         return text
 
 
-i18n = I18n()
+i18n: I18n = I18n()
 
 
-def translate(text):
+@overload
+def translate(text: str) -> str: ...
+
+
+@overload
+def translate(text: Callable[[], T]) -> T: ...
+
+
+@overload
+def translate(text: T) -> T: ...
+
+
+def translate(text: object) -> object:
     """Return ``text`` (or ``text()`` when callable) in the current language.
 
     Unknown texts come back unchanged.

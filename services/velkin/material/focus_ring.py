@@ -16,26 +16,28 @@ A control paints it at the end of its ``paintEvent``::
         paint_focus_ring(self, radius=4)
 """
 
-from qtpy.QtCore import QRectF, Qt
+from qtpy.QtCore import QRect, QRectF, Qt
 from qtpy.QtGui import QColor, QPainter, QPen
 from qtpy.QtWidgets import QWidget
 
 from velkin.material.styles import useTheme
+from velkin.material.styles.create_theme.palette import Palette
 
 __all__ = ["FOCUS_RING_WIDTH", "shows_keyboard_focus", "draw_focus_ring", "paint_focus_ring"]
 
-FOCUS_RING_WIDTH = 2.0
+FOCUS_RING_WIDTH: float = 2.0
 """Width of the primary band, in pixels; the paper line inside it is 1 px."""
 
 
-def shows_keyboard_focus(widget):
+def shows_keyboard_focus(widget: QWidget) -> bool:
     """True while ``widget`` has focus and the last focus move in its window came from the keyboard."""
     if not QWidget.hasFocus(widget):
         return False
     return QWidget.window(widget).testAttribute(Qt.WidgetAttribute.WA_KeyboardFocusChange)
 
 
-def draw_focus_ring(painter, rect, palette=None, radius=4.0):
+def draw_focus_ring(painter: QPainter, rect: QRect | QRectF, palette: Palette | None = None,
+                    radius: float = 4.0) -> None:
     """Draws the ring along ``rect`` with an active ``painter``, whatever the focus.
 
     ``palette`` is a theme palette (the shared theme's by default); ``radius``
@@ -58,7 +60,7 @@ def draw_focus_ring(painter, rect, palette=None, radius=4.0):
         painter.restore()
 
 
-def paint_focus_ring(widget, palette=None, radius=4.0):
+def paint_focus_ring(widget: QWidget, palette: Palette | None = None, radius: float = 4.0) -> None:
     """Paints the ring on ``widget``, along its whole rect, when it shows keyboard focus.
 
     Call it at the end of the widget's ``paintEvent``, after its own painting.

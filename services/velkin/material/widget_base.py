@@ -6,7 +6,8 @@ so the event hooks below never replace Qt's own handlers; widgets call them
 explicitly (``PyWidgetBase.paintEvent(self, event)``) before the Qt handler.
 """
 
-from qtpy.QtCore import Property, QMetaMethod, Qt
+from qtpy.QtCore import Property, QEvent, QMetaMethod, Qt
+from qtpy.QtGui import QEnterEvent, QFocusEvent, QMouseEvent, QPaintEvent, QResizeEvent
 
 from velkin.i18n.use_translation import i18n
 
@@ -59,23 +60,23 @@ class PyWidgetBase:
         # A text is a translation key; a callable gives one; anything else is shown as it is.
         return i18n.translate(text)
 
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         return None
 
-    def resizeEvent(self, event):
+    def resizeEvent(self, event: QResizeEvent) -> None:
         return None
 
-    def enterEvent(self, event):
+    def enterEvent(self, event: QEnterEvent) -> None:
         return None
 
-    def leaveEvent(self, event):
+    def leaveEvent(self, event: QEvent) -> None:
         return None
 
-    def mousePressEvent(self, event):
+    def mousePressEvent(self, event: QMouseEvent) -> None:
         return None
 
-    def mouseReleaseEvent(self, event):
+    def mouseReleaseEvent(self, event: QMouseEvent) -> None:
         return None
 
-    def focusInEvent(self, event):
+    def focusInEvent(self, event: QFocusEvent) -> None:
         return None

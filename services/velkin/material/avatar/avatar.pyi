@@ -1,6 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, Optional, Union
-from PySide6.QtCore import QMetaObject
+from typing import Any, Callable, ClassVar, Literal, Optional, Union
+from PySide6.QtCore import QMetaObject, QSize
+from PySide6.QtGui import QPaintEvent
 from PySide6.QtWidgets import QPushButton
 from velkin.hooks import State
 from velkin.material.py_iconify import PyIconify
@@ -50,8 +51,8 @@ class Avatar(QPushButton, PyWidgetBase):
     borderWidth, an icon text that names no icon key, file or resource. Let
     through on purpose: any value for the props stored only; an image path that
     does not load (the disc or badge stays empty, and a line on standard output
-    says so, once per avatar and path); a State's variant outside the three shapes (the square rule);
-    an `sx` text, which reaches Qt as it is.
+    says so, once per avatar and path); a State's variant outside the three
+    shapes (the square rule); an `sx` text, which reaches Qt as it is.
 
     Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).
     """
@@ -60,34 +61,34 @@ class Avatar(QPushButton, PyWidgetBase):
     VALID_SIZES: ClassVar[list[int]]
     def __init__(
         self,
-        alt: Optional[Union[State, str]] = None,
-        badge: Optional[Union[State, str]] = None,
-        borderWidth: Optional[Union[State, int]] = 0,
-        color: Union[State, str] = 'default',
-        children: Optional[Union[State, Any]] = None,
-        classes: Optional[Union[State, Dict]] = None,
-        component: Optional[Union[State, Any]] = None,
-        customText: Union[State, bool] = False,
-        imgProps: Optional[Union[State, Dict]] = None,
-        icon: Optional[Union[State, str, PyIconify]] = None,
-        key: Optional[Union[State, Any]] = None,
-        mediumBadge: Union[State, bool] = False,
-        onClick: Optional[Union[State, Callable[[Any], None]]] = None,
-        size: Union[State, int] = 40,
-        sizes: Optional[Union[State, str]] = None,
-        slotProps: Optional[Union[State, Dict[str, Union[Callable, Dict]]]] = None,
-        slots: Optional[Union[State, Dict[str, Any]]] = None,
-        src: Optional[Union[State, str]] = None,
-        srcSet: Optional[Union[State, str]] = None,
-        sx: Optional[Union[State, Dict, Callable, str]] = None,
-        variant: Union[State, str] = 'circular',
-        text: Optional[Union[State, str]] = None,
-        **kwargs,
+        alt: Optional[Union[State[Any], str]] = None,
+        badge: Optional[Union[State[Any], str]] = None,
+        borderWidth: Optional[Union[State[Any], int]] = 0,
+        color: Union[State[Any], str] = 'default',
+        children: Optional[Union[State[Any], Any]] = None,
+        classes: Optional[Union[State[Any], dict[str, Any]]] = None,
+        component: Optional[Union[State[Any], Any]] = None,
+        customText: Union[State[Any], bool] = False,
+        imgProps: Optional[Union[State[Any], dict[str, Any]]] = None,
+        icon: Optional[Union[State[Any], str, PyIconify]] = None,
+        key: Optional[Union[State[Any], Any]] = None,
+        mediumBadge: Union[State[Any], bool] = False,
+        onClick: Optional[Union[State[Any], Callable[[], Any], Callable[[bool], Any]]] = None,
+        size: Union[State[Any], int, QSize] = 40,
+        sizes: Optional[Union[State[Any], str]] = None,
+        slotProps: Optional[Union[State[Any], dict[str, Union[Callable[..., Any], dict[str, Any]]]]] = None,
+        slots: Optional[Union[State[Any], dict[str, Any]]] = None,
+        src: Optional[Union[State[Any], str]] = None,
+        srcSet: Optional[Union[State[Any], str]] = None,
+        sx: Optional[Union[State[Any], dict[str, Any], Callable[..., Any], str]] = None,
+        variant: Literal['circular', 'rounded', 'square'] | State[Any] = 'circular',
+        text: Optional[Union[State[Any], str]] = None,
+        **kwargs: Any,
     ) -> None: ...
-    def retranslateUi(self):
+    def retranslateUi(self) -> None:
         """Show the custom text or the initial, and the name, in the current language."""
         ...
-    def paintEvent(self, event):
+    def paintEvent(self, event: QPaintEvent) -> None:
         """Paint the disc, the button, then the badge."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

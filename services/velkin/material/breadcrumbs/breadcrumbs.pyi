@@ -1,10 +1,12 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, Sequence, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
 from velkin.material.widget_base import PyWidgetBase
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Breadcrumbs(QWidget, PyWidgetBase):
     """A navigation path: the caller's items with a separator between every two.
@@ -31,23 +33,23 @@ class Breadcrumbs(QWidget, PyWidgetBase):
     VALID_SEPARATOR_TYPES: ClassVar[list[str]]
     def __init__(
         self,
-        children: Optional[Union[State, List[Any]]] = None,
-        classes: Optional[Union[State, Dict]] = None,
-        component: Optional[Union[State, Any]] = None,
-        expandText: Union[State, str] = 'Show path',
-        itemsAfterCollapse: Union[State, int] = 1,
-        itemsBeforeCollapse: Union[State, int] = 1,
-        maxItems: Union[State, int] = 8,
-        separator: Optional[Union[State, str, Any]] = '/',
-        slotProps: Optional[Union[State, Dict]] = None,
-        slots: Optional[Union[State, Dict]] = None,
-        sx: Optional[Union[State, Dict, Callable, str]] = None,
-        **kwargs,
+        children: Optional[Union[State[Any], list[_QWidgetT]]] = None,
+        classes: Optional[Union[State[Any], dict[str, Any]]] = None,
+        component: Optional[Union[State[Any], Any]] = None,
+        expandText: Union[State[Any], str] = 'Show path',
+        itemsAfterCollapse: Union[State[Any], int] = 1,
+        itemsBeforeCollapse: Union[State[Any], int] = 1,
+        maxItems: Union[State[Any], int] = 8,
+        separator: Optional[Union[State[Any], str, Any]] = '/',
+        slotProps: Optional[Union[State[Any], dict[str, Any]]] = None,
+        slots: Optional[Union[State[Any], dict[str, Any]]] = None,
+        sx: Optional[Union[State[Any], dict[str, Any], Callable[..., Any], str]] = None,
+        **kwargs: Any,
     ) -> None: ...
-    def slot_set_stylesheet(self, value=None):
+    def slot_set_stylesheet(self, value: Any = None) -> None:
         """Restyle; the value a signal carries is ignored."""
         ...
-    def insert_between_elements(self, lst):
+    def insert_between_elements(self, lst: Sequence[QWidget]) -> list[QWidget]:
         """Return the items with a new separator between every two."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -1,12 +1,15 @@
 """Style sheets shared by Button and IconButton."""
 
+from collections.abc import Collection
+from typing import Literal
+
 from qtpy.QtGui import QColor
 
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
-from velkin.material.styles.create_theme.palette import COLOR_NAMES
+from velkin.material.styles.create_theme.palette import COLOR_NAMES, Palette
 
-__all__ = ["SIZES", "VARIANTS", "COLORS", "check_choice", "button_qss"]
+__all__ = ["SIZES", "VARIANTS", "COLORS", "Size", "Variant", "check_choice", "button_qss"]
 
 # size -> (height, font size, horizontal padding, icon size), all in pixels
 SIZES = {
@@ -17,8 +20,12 @@ SIZES = {
 VARIANTS = ("text", "outlined", "contained", "soft")
 COLORS = ("standard", *COLOR_NAMES, "inherit")
 
+# The same choices, as the buttons' annotations name them.
+Size = Literal["small", "medium", "large"]
+Variant = Literal["text", "outlined", "contained", "soft"]
 
-def check_choice(name, value, choices):
+
+def check_choice(name: str, value: object, choices: Collection[object]) -> None:
     if value not in choices:
         raise ValueError(f"invalid {name} {value!r} (expected one of {', '.join(map(repr, choices))})")
 
@@ -34,7 +41,8 @@ def _mix(color, base, amount):
     return mixed.name().upper()
 
 
-def button_qss(palette, *, variant, color, selected, radius, font_size, padding, sx=None):
+def button_qss(palette: Palette, *, variant: str, color: str, selected: bool, radius: int, font_size: int,
+               padding: int | str, sx: object = None) -> tuple[str, str]:
     """Return ``(style sheet, foreground colour)`` for one button look."""
     paper = palette.background.paper
     light = palette.mode == "light"

@@ -1,11 +1,14 @@
 """Text button in the theme's colours."""
 
+from typing import Any
+
 from qtpy.QtCore import QSize, Qt, Slot
-from qtpy.QtWidgets import QPushButton
+from qtpy.QtGui import QIcon
+from qtpy.QtWidgets import QPushButton, QWidget
 
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, button_qss, check_choice
+from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_choice
 
 __all__ = ["Button"]
 
@@ -18,8 +21,9 @@ class Button(QPushButton):
     ``sx`` is a style map laid over the button's own style.
     """
 
-    def __init__(self, *, text="", size="medium", variant="text", color="standard", sx=None,
-                 disabled=False, selected=False, startIcon=None, parent=None):
+    def __init__(self, *, text: str = "", size: Size = "medium", variant: Variant = "text", color: str = "standard",
+                 sx: dict[str, Any] | str | None = None, disabled: bool = False, selected: bool = False,
+                 startIcon: QIcon | None = None, parent: QWidget | None = None) -> None:
         super().__init__(parent)
         check_choice("size", size, SIZES)
         check_choice("variant", variant, VARIANTS)
@@ -41,10 +45,10 @@ class Button(QPushButton):
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
 
-    def is_selected(self):
+    def is_selected(self) -> bool:
         return self._selected
 
-    def set_selected(self, flag):
+    def set_selected(self, flag: bool) -> None:
         flag = bool(flag)
         if flag != self._selected:
             self._selected = flag

@@ -1,13 +1,16 @@
 """Round button showing one icon."""
 
+from collections.abc import Callable
+from typing import Any
+
 from qtpy.QtCore import QSize, Qt, Slot
 from qtpy.QtGui import QIcon
-from qtpy.QtWidgets import QPushButton
+from qtpy.QtWidgets import QPushButton, QWidget
 
 from velkin.material.py_iconify import Iconify
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, button_qss, check_choice
+from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_choice
 
 __all__ = ["IconButton"]
 
@@ -19,8 +22,9 @@ class IconButton(QPushButton):
     ``onClick``, when given, is called with no arguments on each click.
     """
 
-    def __init__(self, *, icon=None, size="medium", variant="text", color="standard",
-                 disabled=False, onClick=None, parent=None):
+    def __init__(self, *, icon: Iconify | QIcon | str | None = None, size: Size = "medium", variant: Variant = "text",
+                 color: str = "standard", disabled: bool = False, onClick: Callable[[], Any] | None = None,
+                 parent: QWidget | None = None) -> None:
         super().__init__(parent)
         check_choice("size", size, SIZES)
         check_choice("variant", variant, VARIANTS)

@@ -1,5 +1,5 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, Union
 from PySide6.QtCharts import QBarCategoryAxis, QChart, QValueAxis
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
@@ -36,13 +36,13 @@ class Fenlow(QWidget):
         self,
         dir: str = 'ltr',
         type: str = 'line',
-        series: List[Dict[str, Any]] | None = None,
+        series: list[dict[str, Any]] | None = None,
         width: Optional[Union[str, int]] = None,
         height: Optional[Union[str, int]] = None,
-        options: Optional[Dict[str, Any]] = None,
+        options: Optional[dict[str, Any]] = None,
         key: str | None = None,
-        title: Optional[Union[State, str, Callable]] = None,
-        *args,
-        **kwargs,
+        title: Optional[Union[State[Any], str, Callable[..., Any]]] = None,
+        *args: Any,
+        **kwargs: Any,
     ) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -1,5 +1,5 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, Union
 from PySide6.QtCharts import QCategoryAxis, QChartView, QPolarChart, QValueAxis
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
@@ -35,13 +35,13 @@ class ChartPolarArea(QWidget):
     def __init__(
         self,
         dir: str = 'ltr',
-        series: List[int] = ...,
+        series: list[float] = ...,
         width: Optional[Union[str, int]] = None,
         height: Optional[Union[str, int]] = None,
-        options: Optional[Dict] = None,
+        options: Optional[dict[str, Any]] = None,
         key: str | None = None,
-        title: Optional[Union[State, str, Callable]] = None,
-        *args,
-        **kwargs,
+        title: Optional[Union[State[Any], str, Callable[..., Any]]] = None,
+        *args: Any,
+        **kwargs: Any,
     ) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -1,9 +1,14 @@
 """A checkbox that reports user changes through ``onChange``."""
 
-from qtpy.QtCore import QPointF, QRectF, Qt
-from qtpy.QtGui import QColor, QPainter, QPainterPath, QPen
-from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton
+from collections.abc import Callable
+from typing import Any
 
+from qtpy.QtCore import QPointF, QRectF, Qt
+from qtpy.QtGui import QColor, QPainter, QPainterPath, QPaintEvent, QPen
+from qtpy.QtWidgets import QCheckBox, QStyle, QStyleOptionButton, QWidget
+
+from velkin.material._form_props import require_callback, require_flag, require_type
+from velkin.material.focus_ring import draw_focus_ring, shows_keyboard_focus
 from velkin.material.styles import useTheme
 from velkin.material.styles.app_palette import mix
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
@@ -11,10 +16,16 @@ from velkin.qss_name import QSS_CHECKBOX
 
 __all__ = ["Checkbox"]
 
+_MODULE = "velkin.material.checkbox"
 _NO_VALUE = object()
 
 # The tick, as points of the indicator's box scaled to 0..1.
 _TICK = ((0.25, 0.52), (0.43, 0.70), (0.76, 0.33))
+
+# Room around the indicator for the keyboard focus ring, so the ring never
+# covers the box's own border; the ring's corners follow the box's.
+_RING_GAP = 3
+_RING_RADIUS = 3 + _RING_GAP
 
 
 class Checkbox(QCheckBox):
@@ -23,10 +34,16 @@ class Checkbox(QCheckBox):
     After each change the user makes it calls ``onChange`` with one argument:
     the pair ``(value, checked)`` when built with ``value``, else ``checked``.
     ``set_checked`` changes what it shows without calling ``onChange``.
-    Checked, it shows a tick on a box in the theme's primary colour.
+    Checked, it shows a tick on a box in the theme's primary colour. Space
+    toggles it; focus that comes by keyboard shows the package's focus ring
+    around the box. It is named by a label whose buddy it is.
     """
 
-    def __init__(self, value=_NO_VALUE, checked=False, onChange=None, parent=None, **kwargs):
+    def __init__(self, value: Any = _NO_VALUE, checked: bool = False, onChange: Callable[[Any], Any] | None = None,
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
+        require_flag(_MODULE, "checked", checked)
+        require_callback(_MODULE, "onChange", onChange)
+        require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
         super().__init__(parent)
         self.setObjectName(QSS_CHECKBOX)
         self._paired = value is not _NO_VALUE
@@ -38,7 +55,7 @@ class Checkbox(QCheckBox):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def set_checked(self, checked):
+    def set_checked(self, checked: bool) -> None:
         self.setChecked(bool(checked))
 
     def _report(self, checked):
@@ -51,7 +68,7 @@ class Checkbox(QCheckBox):
         primary = palette.primary
         muted = mix(palette.text.primary, paper, 0.26).name()
         self.setStyleSheet(
-            f"#{QSS_CHECKBOX} {{ spacing: 0px; }}"
+            f"#{QSS_CHECKBOX} {{ spacing: 0px; padding: {_RING_GAP}px; }}"
             f" #{QSS_CHECKBOX}::indicator {{ width: 16px; height: 16px; border: 2px solid {palette.grey._500};"
             f" border-radius: 3px; background: transparent; }}"
             f" #{QSS_CHECKBOX}::indicator:hover {{ border-color: {primary.main};"
@@ -62,13 +79,25 @@ class Checkbox(QCheckBox):
             f" #{QSS_CHECKBOX}::indicator:checked:disabled {{ border-color: {muted}; background: {muted}; }}"
         )
 
-    def paintEvent(self, event):
-        super().paintEvent(event)
-        if not self.isChecked():
-            return
+    def _indicator(self) -> QRectF:
         option = QStyleOptionButton()
         self.initStyleOption(option)
-        box = QRectF(self.style().subElementRect(QStyle.SubElement.SE_CheckBoxIndicator, option, self))
+        return QRectF(self.style().subElementRect(QStyle.SubElement.SE_CheckBoxIndicator, option, self))
+
+    def paintEvent(self, event: QPaintEvent) -> None:
+        super().paintEvent(event)
+        if self.isChecked():
+            self._paint_tick()
+        if shows_keyboard_focus(self):
+            painter = QPainter(self)
+            try:
+                ring = self._indicator().adjusted(-_RING_GAP, -_RING_GAP, _RING_GAP, _RING_GAP)
+                draw_focus_ring(painter, ring, radius=_RING_RADIUS)
+            finally:
+                painter.end()
+
+    def _paint_tick(self) -> None:
+        box = self._indicator()
         palette = useTheme().palette
         if self.isEnabled():
             colour = QColor(filled_text_color(palette))

@@ -1,6 +1,8 @@
 """Binds a rendered input widget to a named form field."""
 
-from qtpy.QtWidgets import QFrame, QVBoxLayout
+from typing import Any
+
+from qtpy.QtWidgets import QFrame, QVBoxLayout, QWidget
 
 from velkin.qss_name import QSS_CONTROLLER
 
@@ -10,7 +12,8 @@ __all__ = ["Controller"]
 class Controller(QFrame):
     """Shows ``render`` (a widget) inside itself; ``name`` and ``control`` name the form field."""
 
-    def __init__(self, name=None, control=None, render=None, parent=None, **kwargs):
+    def __init__(self, name: str | None = None, control: object = None, render: QWidget | None = None,
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self.setObjectName(QSS_CONTROLLER)
         layout = QVBoxLayout(self)

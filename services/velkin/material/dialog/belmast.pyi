@@ -1,7 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Callable, ClassVar, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, Union
 from PySide6.QtCore import QMetaObject
-from PySide6.QtWidgets import QFrame
+from PySide6.QtWidgets import QFrame, QWidget
 from velkin.hooks import State
 
 class Belmast(QFrame):
@@ -18,8 +18,8 @@ class Belmast(QFrame):
     """
     def __init__(
         self,
-        parent=None,
-        title: Optional[Union[State, str, Callable]] = 'Information',
+        parent: Optional[QWidget] = None,
+        title: Optional[Union[State[Any], str, Callable[..., Any]]] = 'Information',
         align: str = 'right',
     ) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]

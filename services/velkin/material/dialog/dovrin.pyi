@@ -1,9 +1,11 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Dovrin(QWidget):
     """A right-aligned row of dialog actions with fixed spacing.
@@ -20,14 +22,14 @@ class Dovrin(QWidget):
     theme: Theme
     def __init__(
         self,
-        children: Optional[Union[State, QWidget, List[QWidget]]] = None,
-        classes: Optional[Union[State, Dict]] = None,
-        disableSpacing: Union[State, bool] = False,
-        sx: Optional[Union[State, Dict, Callable, str]] = None,
-        ref: Optional[Union[State, object]] = None,
-        **kwargs,
+        children: Optional[Union[State[Any], QWidget, list[_QWidgetT]]] = None,
+        classes: Optional[Union[State[Any], dict[str, Any]]] = None,
+        disableSpacing: Union[State[Any], bool] = False,
+        sx: Optional[Union[State[Any], dict[str, Any], Callable[..., Any], str]] = None,
+        ref: Optional[Union[State[Any], object]] = None,
+        **kwargs: Any,
     ) -> None: ...
-    def forward_ref(self, ref):
+    def forward_ref(self, ref: Any) -> None:
         """Store a new ref."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

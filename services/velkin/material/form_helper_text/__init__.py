@@ -1,6 +1,8 @@
 """A small helper text shown under a form input."""
 
-from qtpy.QtWidgets import QLabel
+from typing import Any
+
+from qtpy.QtWidgets import QLabel, QWidget
 
 from velkin.material.styles import useTheme
 from velkin.qss_name import QSS_FORM_HELPER_TEXT
@@ -11,7 +13,7 @@ __all__ = ["FormHelperText"]
 class FormHelperText(QLabel):
     """Shows the text given as ``error`` (none shows nothing) in the caption size."""
 
-    def __init__(self, error=None, parent=None, **kwargs):
+    def __init__(self, error: object = None, parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__("" if error is None else str(error), parent)
         self.setObjectName(QSS_FORM_HELPER_TEXT)
         useTheme().signal.changed.connect(self._restyle)

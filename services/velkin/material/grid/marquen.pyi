@@ -1,15 +1,16 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Callable, ClassVar
-from PySide6.QtCore import QAbstractTableModel, QMetaObject, QRunnable, Signal
-from PySide6.QtWidgets import QStyledItemDelegate, QTableView
+from typing import Any, Callable, ClassVar, Coroutine, Optional
+from PySide6.QtCore import QAbstractTableModel, QMetaObject, QModelIndex, QObject, QRunnable, Signal
+from PySide6.QtGui import QPainter, QResizeEvent, QWheelEvent
+from PySide6.QtWidgets import QStyleOptionViewItem, QStyledItemDelegate, QTableView, QWidget
 from velkin.hooks import State
 
 SCROLL_POS: int | None
 
 class StyledItem(QStyledItemDelegate):
     """Column delegate of the grid; paints as QStyledItemDelegate does."""
-    def __init__(self, parent=None, model=None) -> None: ...
-    def paint(self, painter, option, index):
+    def __init__(self, parent: Optional[QObject] = None, model: Optional[MarquenModel] = None) -> None: ...
+    def paint(self, painter: QPainter, option: QStyleOptionViewItem, index: QModelIndex) -> None:
         """Paints the cell."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
@@ -22,14 +23,14 @@ class MarquenModel(QAbstractTableModel):
     descriptions; the model reads that very list and returns each description
     unchanged for the display and edit roles.
     """
-    def __init__(self, parent, data) -> None: ...
-    def rowCount(self, n=None):
+    def __init__(self, parent: Optional[QObject], data: list[Any]) -> None: ...
+    def rowCount(self, n: Optional[QModelIndex] = None) -> int:
         """Number of rows."""
         ...
-    def columnCount(self, n=None):
+    def columnCount(self, n: Optional[QModelIndex] = None) -> int:
         """Number of entries in the first row."""
         ...
-    def data(self, index, role=...):
+    def data(self, index: QModelIndex, role: int = ...) -> Any:
         """The cell description at `index` for the display and edit roles."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
@@ -38,7 +39,7 @@ class MarquenModel(QAbstractTableModel):
 class WidgetSetter(QRunnable):
     """Makes the coroutines that put built cell widgets into their cells."""
     def __init__(self) -> None: ...
-    def run(self, marquen, index, widget):
+    def run(self, marquen: Marquen, index: QModelIndex, widget: QWidget) -> Coroutine[Any, Any, None]:
         """A coroutine that places `widget` in the cell at `index` unless the cell shows a widget by then."""
         ...
 
@@ -73,22 +74,22 @@ class Marquen(QTableView):
     removeIndexWidgetSignal: ClassVar[Signal]  # removeIndexWidgetSignal(QModelIndex)
     def __init__(
         self,
-        model: State,
-        columnCount=None,
-        rowHeight=50,
-        skeleton: Callable | None = None,
-        sm=1,
-        md=2,
-        lg=3,
-        xl=4,
+        model: State[Any],
+        columnCount: Optional[int] = None,
+        rowHeight: int = 50,
+        skeleton: Callable[..., Any] | None = None,
+        sm: int = 1,
+        md: int = 2,
+        lg: int = 3,
+        xl: int = 4,
     ) -> None: ...
-    def resizeEvent(self, event):
+    def resizeEvent(self, event: QResizeEvent) -> None:
         """Chooses the column count for the new width."""
         ...
-    def wheelEvent(self, event):
+    def wheelEvent(self, event: QWheelEvent) -> None:
         """Scrolls, then fills the cells that came into view."""
         ...
-    def scrollContentsBy(self, dx, dy):
+    def scrollContentsBy(self, dx: int, dy: int) -> None:
         """Scrolls, then fills the cells that came into view."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -17,8 +17,9 @@ class CalvetAvatar(QWidget):
         value (any, default None): the initial value, shown by the upload widget.
         multiple (bool, default False): accepted, not used.
         maxSize (any, default False): accepted, not used.
-        onDrop (callable or None, default None): accepted, not used.
-        onChange (callable or None, default None): called with the value by `set_value`.
+        onDrop (callable or None, default None): accepted, not used; anything else is refused (TypeError).
+        onChange (callable or None, default None): called with the value by `set_value`; anything
+            else is refused (TypeError).
         helperText (str or None, default None): the text under the upload widget.
         height (int, default 250): accepted, not used.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
@@ -33,7 +34,7 @@ class CalvetAvatar(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -42,15 +43,15 @@ class CalvetAvatar(QWidget):
         value: Optional[object] = None,
         multiple: bool = False,
         maxSize: Optional[bool] = False,
-        onDrop: Optional[Callable] = None,
-        onChange: Optional[Callable] = None,
+        onDrop: Optional[Callable[..., Any]] = None,
+        onChange: Optional[Callable[..., Any]] = None,
         helperText: str | None = None,
         height: int = 250,
     ) -> None: ...
-    def handle_avatar_changed(self, value):
+    def handle_avatar_changed(self, value: Any) -> None:
         """Take the image the upload widget reports and emit it."""
         ...
-    def set_value(self, value=None):
+    def set_value(self, value: Any = None) -> None:
         """Set the value from the program: onChange, valueChanged, the upload widget, then the form."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
@@ -59,10 +60,12 @@ class CalvetAvatar(QWidget):
 class CalvetBox(QWidget):
     """A box upload bound to one field of a form provider.
 
-    The field's value starts as `value`. `_on_change(count)` makes it a flag,
-    True for any whole number but 0 (the count is taken through int()), and
-    emits it with `valueChanged`; the upload widget does not call it by itself.
-    An error the form sends for `name` shows under the upload.
+    The field's value starts as `value`. A click on the upload, Space or Enter
+    opens a file dialog, and files dropped on it are taken too; after each
+    choice the upload reports how many files it holds to `_on_change(count)`,
+    which makes the value a flag, True for any whole number but 0 (the count
+    is taken through int()), and emits it with `valueChanged`. An error the
+    form sends for `name` shows under the upload.
 
     Args:
         name (str): the form field's name.
@@ -81,7 +84,7 @@ class CalvetBox(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -97,10 +100,12 @@ class CalvetBox(QWidget):
 class Calvet(QWidget):
     """A multi-file image upload bound to one field of a form provider.
 
-    The field's value starts as `value`. `_on_change(count)` makes it a flag,
-    True for any whole number but 0 (the count is taken through int()), and
-    emits it with `valueChanged`; the upload widget does not call it by itself.
-    An error the form sends for `name` shows under the upload.
+    The field's value starts as `value`. A click on the upload, Space or Enter
+    opens a file dialog, and files dropped on it are taken too; after each
+    choice the upload reports how many files it holds to `_on_change(count)`,
+    which makes the value a flag, True for any whole number but 0 (the count
+    is taken through int()), and emits it with `valueChanged`. An error the
+    form sends for `name` shows under the upload.
 
     Args:
         name (str): the form field's name.
@@ -109,7 +114,7 @@ class Calvet(QWidget):
         multiple (bool, default False): accepted, not used; the upload always takes several files.
         maxSize (int or None, default None): accepted, not used.
         onDrop, onDelete, onRemove, onRemoveAll, onUpload (callable or None, default None):
-            accepted, not used.
+            accepted, not used; anything else is refused (TypeError).
         helperText (str or None, default None): the upload widget's helper text.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.
     """
@@ -123,7 +128,7 @@ class Calvet(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -133,11 +138,11 @@ class Calvet(QWidget):
         thumbnail: bool = False,
         multiple: bool = False,
         maxSize: int | None = None,
-        onDrop: Callable | None = None,
-        onDelete: Callable | None = None,
-        onRemove: Callable | None = None,
-        onRemoveAll: Callable | None = None,
-        onUpload: Callable | None = None,
+        onDrop: Callable[..., Any] | None = None,
+        onDelete: Callable[..., Any] | None = None,
+        onRemove: Callable[..., Any] | None = None,
+        onRemoveAll: Callable[..., Any] | None = None,
+        onUpload: Callable[..., Any] | None = None,
         helperText: str | None = None,
     ) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]

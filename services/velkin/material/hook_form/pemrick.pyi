@@ -1,5 +1,5 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Optional, Union
 from PySide6.QtCore import QMetaObject, Signal
 from PySide6.QtWidgets import QFrame, QLabel
 from velkin.hooks import State
@@ -16,8 +16,9 @@ class Pemrick(QFrame):
     Args:
         name (str): the form field's name.
         value (any, default None): accepted, not used; the value starts from `checked`.
-        checked (bool, default False): whether the box starts checked.
-        label (str or None, default None): the text beside the box.
+        checked (bool, default False): whether the box starts checked, by its truth value; a value
+            that has none is refused (TypeError).
+        label (str or None, default None): the text beside the box; it names the checkbox.
         error (bool, default False): accepted, not used.
         helperText (str or None, default None): accepted, not shown; the label under the
             checkbox shows the form's error messages.
@@ -33,7 +34,7 @@ class Pemrick(QFrame):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
@@ -45,7 +46,7 @@ class Pemrick(QFrame):
         error: bool = False,
         helperText: str | None = None,
     ) -> None: ...
-    def onChange(self, value):
+    def onChange(self, value: Any) -> None:
         """Take the checkbox's new value, emit it and hand it to the form."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
@@ -61,7 +62,9 @@ class RHFMultiCheckbox(QFrame):
     Args:
         name (str): the form field's name.
         label (str, State, callable or None, default None): text shown above the options.
-        options (list of dict or None, default None): each {"label": text, "value": value}.
+        options (list of dict or None, default None): each {"label": text, "value": value}; the
+            label names its checkbox. An option without one of the keys is refused with a KeyError,
+            an item that is no map with a TypeError, each naming the option ("options[1]").
         row (bool, default False): lay the options out in a row instead of a column.
         spacing (int, default 0): kept for the caller; the layout's own spacing applies.
         helperText (str or None, default None): text under the options until the form reports on the field.
@@ -80,25 +83,25 @@ class RHFMultiCheckbox(QFrame):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
         self,
         name: str,
-        label: Optional[Union[str, State, Callable]] = None,
-        options: List[Dict[str, Any]] | None = None,
+        label: Optional[Union[str, State[Any], Callable[..., Any]]] = None,
+        options: list[dict[str, Any]] | None = None,
         row: bool = False,
         spacing: int = 0,
         helperText: Optional[str] = None,
-        sx: Optional[Dict] = None,
-        *args,
-        **kwargs,
+        sx: Optional[dict[str, Any]] = None,
+        *args: Any,
+        **kwargs: Any,
     ) -> None: ...
-    def set_value(self, value: List[Any]):
+    def set_value(self, value: list[Any]) -> None:
         """Set the checked values and show them."""
         ...
-    def get_value(self):
+    def get_value(self) -> list[Any]:
         """The checked values (the group's own list)."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

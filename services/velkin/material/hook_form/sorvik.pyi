@@ -15,6 +15,14 @@ class Sorvik(QWidget):
     in the text field. An error the form sends for `name` shows under the field
     and in the text field's own error display.
 
+    A number field takes what it takes from the keyboard: its `value` and
+    `defaultValue` are empty or a number of its kind written in decimal digits
+    (else ValueError naming the prop), and a value given to `set_value` (or
+    reported) that is not a finite float, or a whole number too long for str()
+    under `sys.get_int_max_str_digits()`, raises ValueError naming the field.
+    A value that cannot be converted or shown (its `__str__` raises) changes
+    nothing: the error comes before anything is kept, emitted or reported.
+
     Args:
         name (str): the form field's name.
         key (str or None, default None): handed to the text field.
@@ -25,6 +33,7 @@ class Sorvik(QWidget):
             anything else keeps the reported value as it is.
         field (any, default None): kept for the caller; no effect.
         multiline (bool, default False): a multi-line text field; a single-line field is 60 px high.
+            Read by its truth value; a value that has none is refused (TypeError).
         options (any, default None): accepted, not used.
         spacing (int or None, default None): accepted, not used.
         InputProps (any, default None): handed to the text field.
@@ -45,14 +54,14 @@ class Sorvik(QWidget):
     def stateSignal(self, value: Any) -> None:
         """Connect the form's state signal to `state`."""
         ...
-    def state(self, state):
+    def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
     def __init__(
         self,
         name: str,
         key: str | None = None,
-        label: Optional[Union[str, State, Callable]] = None,
+        label: Optional[Union[str, State[Any], Callable[..., Any]]] = None,
         value: str | None = None,
         defaultValue: str | None = None,
         type: object = None,
@@ -63,13 +72,13 @@ class Sorvik(QWidget):
         InputProps: object = None,
         helperText: str | None = None,
         placeholder: str | None = None,
-        *args,
-        **kwargs,
+        *args: Any,
+        **kwargs: Any,
     ) -> None: ...
-    def set_only_value_not_change_text(self, value):
+    def set_only_value_not_change_text(self, value: Any) -> None:
         """Take the value the text field reports, emit it and hand it to the form."""
         ...
-    def set_value(self, value, setText=True):
+    def set_value(self, value: Any, setText: bool = True) -> None:
         """Set the value from outside: emit it, show it in the text field and hand it to the form."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

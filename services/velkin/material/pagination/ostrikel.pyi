@@ -1,5 +1,5 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Literal, Optional, Union
 from PySide6.QtCore import QMetaObject, Signal
 from PySide6.QtWidgets import QFrame
 from velkin.hooks import State
@@ -46,41 +46,41 @@ class Pagination(QFrame, PyWidgetBase):
     VALID_VARIANTS: ClassVar[list[str]]
     def __init__(
         self,
-        boundaryCount: Union[State, int] = 1,
-        classes: Optional[Union[State, Dict]] = None,
-        color: Union[State, str] = 'standard',
-        count: Union[State, int] = 1,
-        defaultPage: Union[State, int] = 1,
-        disabled: Union[State, bool] = False,
-        getItemAriaLabel: Optional[Union[State, Callable]] = None,
-        hideNextButton: Union[State, bool] = False,
-        hidePrevButton: Union[State, bool] = False,
-        onChange: Optional[Union[State, Callable]] = None,
-        page: Optional[Union[State, int]] = None,
-        renderItem: Optional[Union[State, Callable]] = None,
-        shape: Union[State, str] = 'circular',
-        showFirstButton: Union[State, bool] = False,
-        showLastButton: Union[State, bool] = False,
-        siblingCount: Union[State, int] = 1,
-        size: Union[State, str] = 'medium',
-        sx: Optional[Union[State, List, Dict, Callable, str]] = None,
-        variant: Union[State, str] = 'text',
-        *args,
-        **kwargs,
+        boundaryCount: Union[State[Any], int] = 1,
+        classes: Optional[Union[State[Any], dict[str, Any]]] = None,
+        color: Union[State[Any], str] = 'standard',
+        count: Union[State[Any], int] = 1,
+        defaultPage: Union[State[Any], int] = 1,
+        disabled: Union[State[Any], bool] = False,
+        getItemAriaLabel: Optional[Union[State[Any], Callable[..., Any]]] = None,
+        hideNextButton: Union[State[Any], bool] = False,
+        hidePrevButton: Union[State[Any], bool] = False,
+        onChange: Optional[Union[State[Any], Callable[..., Any]]] = None,
+        page: Optional[Union[State[Any], int]] = None,
+        renderItem: Optional[Union[State[Any], Callable[..., Any]]] = None,
+        shape: Literal['circular', 'rounded'] | State[Any] = 'circular',
+        showFirstButton: Union[State[Any], bool] = False,
+        showLastButton: Union[State[Any], bool] = False,
+        siblingCount: Union[State[Any], int] = 1,
+        size: Literal['small', 'medium', 'large'] | State[Any] = 'medium',
+        sx: Optional[Union[State[Any], list[Any], dict[str, Any], Callable[..., Any], str]] = None,
+        variant: Literal['outlined', 'text'] | State[Any] = 'text',
+        *args: Any,
+        **kwargs: Any,
     ) -> None: ...
-    def create_page_buttons(self):
+    def create_page_buttons(self) -> None:
         """Create page buttons based on boundaryCount and siblingCount."""
         ...
-    def update_buttons(self):
+    def update_buttons(self) -> None:
         """Update the state of pagination buttons."""
         ...
-    def go_to_page(self, page):
+    def go_to_page(self, page: int) -> None:
         """Navigate to a specific page."""
         ...
-    def prev_page(self):
+    def prev_page(self) -> None:
         """Navigate to the previous page."""
         ...
-    def next_page(self):
+    def next_page(self) -> None:
         """Navigate to the next page."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -11,7 +11,7 @@ __all__ = ["DEFAULT_ICON_COLOR", "PyIconify", "Iconify", "svg_for"]
 DEFAULT_ICON_COLOR = "#757575"
 
 
-def svg_for(key, color=None):
+def svg_for(key: str, color: str | QColor | None = None) -> str:
     """Return the SVG text of ``key`` drawn in ``color``; ``KeyError`` if unknown."""
     try:
         svg = SVG_ICONS[key]
@@ -26,13 +26,13 @@ class PyIconify(QIcon):
     Needs a ``QGuiApplication``, since it renders pixmaps.
     """
 
-    def __init__(self, key, color=None, size=24):
+    def __init__(self, key: str, color: str | QColor | None = None, size: int = 24) -> None:
         super().__init__()
         qcolor = QColor(color or DEFAULT_ICON_COLOR)
         if not qcolor.isValid():
             raise ValueError(f"invalid icon colour {color!r}")
-        self.key = key
-        self.color = color
+        self.key: str = key
+        self.color: str | QColor | None = color
         renderer = QSvgRenderer(QByteArray(svg_for(key, qcolor.name()).encode()))
         # A double-size pixmap keeps the icon sharp on high-density screens.
         for side in (size, 2 * size):
@@ -52,11 +52,11 @@ class Iconify:
     ``qicon(color)`` draws it in ``color``, else in its own colour, else grey.
     """
 
-    def __init__(self, key, color=None):
+    def __init__(self, key: str, color: str | QColor | None = None) -> None:
         if key not in SVG_ICONS:
             raise KeyError(f"unknown icon key {key!r}")
-        self.key = key
-        self.color = color
+        self.key: str = key
+        self.color: str | QColor | None = color
 
-    def qicon(self, color=None):
+    def qicon(self, color: str | QColor | None = None) -> PyIconify:
         return PyIconify(self.key, color or self.color)

@@ -1,8 +1,10 @@
 """A flat tool button showing a text or an icon."""
 
+from typing import Any
+
 from qtpy.QtCore import QSize, Qt
 from qtpy.QtGui import QIcon
-from qtpy.QtWidgets import QToolButton
+from qtpy.QtWidgets import QToolButton, QWidget
 
 from velkin.hooks import State
 
@@ -15,7 +17,8 @@ class PyToolButton(QToolButton):
     ``size`` is the icon size (a ``QSize``).
     """
 
-    def __init__(self, icon=None, size=None, fillColor=None, parent=None):
+    def __init__(self, icon: QIcon | str | State[Any] | None = None, size: QSize | None = None,
+                 fillColor: str | None = None, parent: QWidget | None = None) -> None:
         super().__init__(parent)
         self.setAutoRaise(True)
         self.setToolButtonStyle(Qt.ToolButtonStyle.ToolButtonIconOnly)
@@ -27,7 +30,7 @@ class PyToolButton(QToolButton):
             icon = icon.value
         self._show(icon)
 
-    def _show(self, icon):
+    def _show(self, icon: object) -> None:
         if isinstance(icon, QIcon):
             self.setToolButtonStyle(Qt.ToolButtonStyle.ToolButtonIconOnly)
             self.setIcon(icon)

@@ -1,6 +1,8 @@
 """A placeholder block shown where content has not arrived yet."""
 
-from qtpy.QtWidgets import QFrame
+from typing import Any
+
+from qtpy.QtWidgets import QFrame, QWidget
 
 from velkin.material.styles import useTheme
 
@@ -10,7 +12,8 @@ __all__ = ["Skeleton"]
 class Skeleton(QFrame):
     """A flat block in the theme's divider colour; ``variant`` "circular" rounds it fully."""
 
-    def __init__(self, width=None, height=None, variant="rectangular", parent=None, **kwargs):
+    def __init__(self, width: int | None = None, height: int | None = None, variant: str = "rectangular",
+                 parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self._variant = variant
         if width is not None:
@@ -20,6 +23,6 @@ class Skeleton(QFrame):
         useTheme().signal.changed.connect(self._set_stylesheet)
         self._set_stylesheet()
 
-    def _set_stylesheet(self):
+    def _set_stylesheet(self) -> None:
         radius = min(self.width(), self.height()) // 2 if self._variant == "circular" else 4
         self.setStyleSheet(f"Skeleton {{ background-color: {useTheme().palette.divider}; border-radius: {radius}px; }}")

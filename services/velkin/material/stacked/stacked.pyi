@@ -1,8 +1,10 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import ClassVar, Optional, Union
+from typing import Any, ClassVar, Optional, TypeVar, Union
 from PySide6.QtCore import QMetaObject
 from PySide6.QtWidgets import QStackedLayout, QStackedWidget, QWidget
 from velkin.hooks import State
+
+_QWidgetT = TypeVar("_QWidgetT", bound=QWidget)
 
 class Stacked(QStackedWidget):
     """Shows one of several pages at a time.
@@ -26,11 +28,11 @@ class Stacked(QStackedWidget):
         self,
         id: str | None = None,
         key: object = None,
-        index: Optional[Union[State, int]] = 0,
-        stackingMode: QStackedLayout | None = None,
-        children: list[QWidget] | None = None,
+        index: Optional[Union[State[Any], int]] = 0,
+        stackingMode: Optional[QStackedLayout.StackingMode] = None,
+        children: list[_QWidgetT] | None = None,
     ) -> None: ...
-    def show_child(self, type, name):
+    def show_child(self, type: type, name: Any) -> None:
         """Makes current, in turn, every descendant of class `type` whose `_name` equals `name`."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -7,13 +7,15 @@ its mode; themed widgets then sit on a background of their own mode.
 
 from qtpy.QtGui import QColor, QPalette
 
+from .create_theme.palette import Palette
+
 __all__ = ["mix", "create_app_palette"]
 
 _Role = QPalette.ColorRole
 _Group = QPalette.ColorGroup
 
 
-def mix(color, base, amount):
+def mix(color: str | QColor, base: str | QColor, amount: float) -> QColor:
     """``color`` laid over ``base`` at ``amount`` opacity, as an opaque ``QColor``."""
     a, b = QColor(color), QColor(base)
     return QColor(
@@ -23,7 +25,7 @@ def mix(color, base, amount):
     )
 
 
-def create_app_palette(palette):
+def create_app_palette(palette: Palette) -> QPalette:
     """Return the ``QPalette`` for a theme palette: its surfaces, text and accent colours, disabled group included."""
     light = palette.mode == "light"
     text = QColor(palette.text.primary)

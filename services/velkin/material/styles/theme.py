@@ -1,14 +1,15 @@
 """The process-wide theme."""
 
 import weakref
+from typing import Any, ClassVar
 
 from qtpy.QtCore import QCoreApplication, QObject, Signal
 from qtpy.QtGui import QGuiApplication
 
 from .app_palette import create_app_palette
 from .create_theme.components.defaults import create_components
-from .create_theme.palette import MODES, create_palette
-from .create_theme.typography import create_typography
+from .create_theme.palette import MODES, Mode, Palette, create_palette
+from .create_theme.typography import Typography, create_typography
 
 __all__ = ["Theme", "ThemeSignal", "useTheme"]
 
@@ -16,7 +17,7 @@ __all__ = ["Theme", "ThemeSignal", "useTheme"]
 class ThemeSignal(QObject):
     """Carries ``changed``, emitted after the theme has been rebuilt."""
 
-    changed = Signal()
+    changed: ClassVar[Signal] = Signal()
 
 
 class Theme:
@@ -31,28 +32,28 @@ class Theme:
     set on a single widget is never touched either way.
     """
 
-    def __init__(self, mode="light"):
-        self.signal = ThemeSignal()
-        self.typography = create_typography()
+    def __init__(self, mode: Mode = "light") -> None:
+        self.signal: ThemeSignal = ThemeSignal()
+        self.typography: Typography = create_typography()
         self._apply_app_palette = False
         self._app = None  # a weak reference to the application whose palette is ours
         self._app_palette_before = None
         self._app_palettes = {}
         self._build(mode)
 
-    def _build(self, mode):
-        self.palette = create_palette(mode)
-        self.components = create_components(self.palette)
+    def _build(self, mode: str) -> None:
+        self.palette: Palette = create_palette(mode)
+        self.components: dict[str, Any] = create_components(self.palette)
 
     @property
-    def mode(self):
+    def mode(self) -> Mode:
         return self.palette.mode
 
-    def spacing(self, n=1):
+    def spacing(self, n: float = 1) -> int:
         """Return ``n`` spacing units (8 px each) as whole pixels."""
         return int(round(8 * n))
 
-    def set_mode(self, mode):
+    def set_mode(self, mode: Mode) -> None:
         """Switch to "light" or "dark" and emit ``signal.changed``.
 
         Asking for the current mode changes nothing and emits nothing.
@@ -65,16 +66,17 @@ class Theme:
         self._colour_app(again=True)
         self.signal.changed.emit()
 
-    def toggle_mode(self):
+    def toggle_mode(self) -> None:
+        """Switch to the other mode and emit ``signal.changed``."""
         self.set_mode("dark" if self.palette.mode == "light" else "light")
 
     @property
-    def apply_app_palette(self):
+    def apply_app_palette(self) -> bool:
         """Whether the theme sets the application palette to its mode (true for the shared theme)."""
         return self._apply_app_palette
 
     @apply_app_palette.setter
-    def apply_app_palette(self, apply):
+    def apply_app_palette(self, apply: bool) -> None:
         apply = bool(apply)
         if apply == self._apply_app_palette:
             return
@@ -108,10 +110,10 @@ class Theme:
         QGuiApplication.setPalette(self._app_palettes[mode])
 
 
-_theme = None
+_theme: Theme | None = None
 
 
-def useTheme():
+def useTheme() -> Theme:
     """Return the one theme shared by the whole process.
 
     The first call made while a ``QApplication`` exists sets the application

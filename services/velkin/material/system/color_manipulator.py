@@ -14,12 +14,12 @@ FLAT_UI_COLORS = (
 )
 
 
-def get_random_flat_ui_color():
+def get_random_flat_ui_color() -> str:
     """Return one of ``FLAT_UI_COLORS`` at random, as ``"#RRGGBB"``."""
     return random.choice(FLAT_UI_COLORS)
 
 
-def alpha(color, opacity):
+def alpha(color: str, opacity: float) -> str:
     """Return ``color`` ("#RRGGBB" or "#RGB") with ``opacity`` (0 to 1) as ``"rgba(r, g, b, a)"``."""
     text = color.lstrip("#")
     if len(text) == 3:

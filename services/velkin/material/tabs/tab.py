@@ -1,5 +1,8 @@
 """One page of a ``Tabs`` widget."""
 
+from collections.abc import Callable
+from typing import Any, Literal
+
 from qtpy.QtGui import QIcon
 from qtpy.QtWidgets import QVBoxLayout, QWidget
 
@@ -51,7 +54,10 @@ class Tab(QWidget):
     what is not there yet.
     """
 
-    def __init__(self, label="", icon=None, iconPosition="top", key=None, children=None, parent=None):
+    def __init__(self, label: str | Callable[[], str] = "",
+                 icon: QIcon | QWidget | Callable[[], QIcon | QWidget] | None = None,
+                 iconPosition: Literal["top", "bottom", "start", "end"] = "top", key: Any = None,
+                 children: QWidget | list[QWidget] | None = None, parent: QWidget | None = None) -> None:
         _check(label, icon, iconPosition, children)
         super().__init__(parent)
         self._label = label

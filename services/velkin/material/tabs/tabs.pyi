@@ -1,10 +1,14 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
-from typing import Any, Callable, ClassVar, Dict, List, Optional, Union
+from typing import Any, Callable, ClassVar, Literal, Optional, TypeVar, Union
 from PySide6.QtCore import QMetaObject
+from PySide6.QtGui import QIcon, QPaintEvent, QResizeEvent
 from PySide6.QtWidgets import QTabWidget, QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
+from velkin.material.tabs.tab import Tab
 from velkin.material.widget_base import PyWidgetBase
+
+_TabT = TypeVar("_TabT", bound=Tab)
 
 class Tabs(QTabWidget, PyWidgetBase):
     """Tab widget built from Tab pages.
@@ -46,52 +50,58 @@ class Tabs(QTabWidget, PyWidgetBase):
     VALID_SCROLL_BUTTONS: ClassVar[list[bool | str]]
     def __init__(
         self,
-        justifyContent: Optional[Union[State, str, None]] = 'flex-start',
-        orientation: Optional[Union[State, str, None]] = 'horizontal',
-        value: Optional[Union[State, Any, None]] = None,
-        onChange: Optional[Union[State, Callable, None]] = None,
-        fullWidth: Union[State, bool] = True,
-        fixedHeight: Optional[Union[State, int, None]] = None,
-        minWidth: Union[State, bool] = True,
-        children: Optional[Union[State, List[QWidget], QWidget, None]] = None,
-        sx: Optional[Union[State, List, Dict, Callable, None]] = None,
-        action: Optional[Union[State, Any, None]] = None,
-        allowScrollButtonsMobile: Union[State, bool] = False,
-        aria_label: Optional[Union[State, str, None]] = None,
-        aria_labelledby: Optional[Union[State, str, None]] = None,
-        centered: Union[State, bool] = False,
-        classes: Optional[Union[State, Dict, None]] = None,
-        component: Optional[Union[State, str, None]] = None,
-        indicatorColor: Optional[Union[State, str, None]] = 'primary',
-        scrollButtons: Union[State, str, bool] = 'auto',
-        selectionFollowsFocus: Union[State, bool] = False,
-        slotProps: Optional[Union[State, Dict, None]] = None,
-        slots: Optional[Union[State, Dict, None]] = None,
-        TabIndicatorProps: Optional[Union[State, Dict, None]] = None,
-        TabScrollButtonProps: Optional[Union[State, Dict, None]] = None,
-        textColor: Optional[Union[State, str, None]] = 'primary',
-        variant: Optional[Union[State, str, None]] = 'standard',
-        visibleScrollbar: Union[State, bool] = False,
-        **kwargs,
+        justifyContent: Optional[Union[State[Any], str, None]] = 'flex-start',
+        orientation: Literal['horizontal', 'vertical'] | State[Any] | None | None = 'horizontal',
+        value: Optional[Union[State[Any], Any, None]] = None,
+        onChange: Optional[Union[State[Any], Callable[..., Any], None]] = None,
+        fullWidth: Union[State[Any], bool] = True,
+        fixedHeight: Optional[Union[State[Any], int, None]] = None,
+        minWidth: Union[State[Any], bool] = True,
+        children: Optional[Union[State[Any], list[_TabT], Tab]] = None,
+        sx: Optional[Union[State[Any], list[Any], dict[str, Any], Callable[..., Any], None]] = None,
+        action: Optional[Union[State[Any], Any, None]] = None,
+        allowScrollButtonsMobile: Union[State[Any], bool] = False,
+        aria_label: Optional[Union[State[Any], str, None]] = None,
+        aria_labelledby: Optional[Union[State[Any], str, None]] = None,
+        centered: Union[State[Any], bool] = False,
+        classes: Optional[Union[State[Any], dict[str, Any], None]] = None,
+        component: Optional[Union[State[Any], str, None]] = None,
+        indicatorColor: Literal['primary', 'secondary', 'inherit'] | State[Any] | None | None = 'primary',
+        scrollButtons: Literal['auto', True, False] | State[Any] = 'auto',
+        selectionFollowsFocus: Union[State[Any], bool] = False,
+        slotProps: Optional[Union[State[Any], dict[str, Any], None]] = None,
+        slots: Optional[Union[State[Any], dict[str, Any], None]] = None,
+        TabIndicatorProps: Optional[Union[State[Any], dict[str, Any], None]] = None,
+        TabScrollButtonProps: Optional[Union[State[Any], dict[str, Any], None]] = None,
+        textColor: Literal['primary', 'secondary', 'inherit'] | State[Any] | None | None = 'primary',
+        variant: Literal['fullWidth', 'scrollable', 'standard'] | State[Any] | None | None = 'standard',
+        visibleScrollbar: Union[State[Any], bool] = False,
+        **kwargs: Any,
     ) -> None: ...
-    def set_current_tab_by_key(self, key):
+    def set_current_tab_by_key(self, key: Any) -> None:
         """Make the first page with this key current."""
         ...
-    def retranslateUi(self):
+    def retranslateUi(self) -> None:
         """Show the tab texts in the current language."""
         ...
-    def set_tab_with_icon_at_position(self, index, title, icon, iconPosition='top'):
+    def set_tab_with_icon_at_position(
+        self,
+        index: int,
+        title: Union[str, Callable[[], str]],
+        icon: Union[QIcon, QWidget],
+        iconPosition: Literal['top', 'bottom', 'start', 'end'] = 'top',
+    ) -> None:
         """Show a tab's label and icon in a button of their own."""
         ...
-    def set_cursor_pointer_to_tabs(self):
+    def set_cursor_pointer_to_tabs(self) -> None:
         """Show a pointing hand over the tab bar."""
         ...
-    def on_tab_changed(self, index):
+    def on_tab_changed(self, index: int) -> None:
         """Let the new current page build itself."""
         ...
-    def disable_pointer_events(self):
+    def disable_pointer_events(self) -> None:
         """Hide the pointer over the widget."""
         ...
-    def paintEvent(self, event): ...
-    def resizeEvent(self, event): ...
+    def paintEvent(self, event: QPaintEvent) -> None: ...
+    def resizeEvent(self, event: QResizeEvent) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -1,16 +1,21 @@
 """A labelled text input that reports what the user types."""
 
 import math
+from collections.abc import Callable
+from typing import Any, ClassVar
 
 from qtpy.QtCore import QRegularExpression, Signal
 from qtpy.QtGui import QRegularExpressionValidator, QValidator
-from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout
+from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout, QWidget
 
+from velkin.material._form_props import invalid_type, invalid_value, require_flag, require_type, require_writable
 from velkin.material.styles import useTheme
 from velkin.material.typography import Typography
 from velkin.qss_name import QSS_TEXT_FIELD
 
 __all__ = ["TextField"]
+
+_MODULE = "velkin.material.textfield"
 
 # What a number field accepts: a number of its type, or nothing. A text that
 # could still become one (a lone sign, "1e") may stand while typing.
@@ -42,6 +47,14 @@ class _NumberValidator(QRegularExpressionValidator):
         return state, text, pos
 
 
+def _require_number_text(kind, prop, value):
+    """A number field shows its first value as it stands: it must be a text the field takes from the keyboard."""
+    text = "" if value is None else str(value)
+    if text and _NumberValidator(kind, None).validate(text, 0)[0] != QValidator.State.Acceptable:
+        number = "a whole number" if kind == "int" else "a finite decimal number"
+        invalid_value(_MODULE, prop, f"{number} in decimal digits, or an empty text", value)
+
+
 class TextField(QFrame):
     """A line edit (a plain-text edit when ``multiline``) under an optional ``label``.
 
@@ -52,13 +65,33 @@ class TextField(QFrame):
     the error look at all. A single-line field of ``type`` "int" or "float"
     refuses typed or pasted text that cannot become such a number (or one
     that Python's int() or float() cannot hold as shown), and reports only a
-    complete number of its type or the empty text.
+    complete number of its type or the empty text. The input is named by
+    ``label``; focused, its border turns to the theme's primary colour; Tab
+    leaves a multi-line field too. A single-line number field refuses a first
+    ``value`` (or ``defaultValue``) it would not take from the keyboard
+    (ValueError naming the prop).
     """
 
-    valueChanged = Signal(object)
+    valueChanged: ClassVar[Signal] = Signal(object)
 
-    def __init__(self, *args, key=None, label=None, value=None, type=None, defaultValue=None, multiline=False,
-                 InputProps=None, placeholder=None, error=False, parent=None, **kwargs):
+    def __init__(self, *args: Any, key: Any = None, label: str | Callable[[], str] | None = None, value: Any = None,
+                 type: Any = None, defaultValue: Any = None, multiline: bool = False, InputProps: Any = None,
+                 placeholder: str | None = None, error: bool = False, parent: QWidget | None = None,
+                 **kwargs: Any) -> None:
+        require_flag(_MODULE, "multiline", multiline)
+        require_flag(_MODULE, "error", error)
+        require_type(_MODULE, "placeholder", placeholder, str, "str | None")
+        require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
+        require_writable(_MODULE, "label", label, "str | State | Callable | None")
+        shown = ("defaultValue", defaultValue) if value is None else ("value", value)
+        require_writable(_MODULE, *shown, "a value str() can write")
+        try:
+            password = bool(type == "password")
+        except Exception:
+            invalid_type(_MODULE, "type", 'a value that compares with "password"', type)
+        number = type if isinstance(type, str) and type in NUMBER_PATTERNS and not multiline else None
+        if number:
+            _require_number_text(number, *shown)
         super().__init__(parent)
         self.setObjectName(QSS_TEXT_FIELD)
         self._can_show_error = bool(error)
@@ -72,12 +105,16 @@ class TextField(QFrame):
             self._label = Typography(text=label, variant="caption", sx={"color": "palette.text.secondary"})
             layout.addWidget(self._label)
         self._input = QPlainTextEdit() if multiline else QLineEdit()
+        if multiline:
+            self._input.setTabChangesFocus(True)  # Tab leaves the field, as it leaves every other control
+        if self._label is not None:
+            self._label.setBuddy(self._input)  # the input is named by its label, in every language
         if placeholder:
             self._input.setPlaceholderText(placeholder)
-        if type == "password" and not multiline:
+        if password and not multiline:
             self._input.setEchoMode(QLineEdit.EchoMode.Password)
-        if isinstance(type, str) and type in NUMBER_PATTERNS and not multiline:
-            self._input.setValidator(_NumberValidator(type, self._input))
+        if number:
+            self._input.setValidator(_NumberValidator(number, self._input))
         layout.addWidget(self._input)
         if not multiline:
             layout.addStretch(1)  # a taller field keeps its input under the label
@@ -89,7 +126,7 @@ class TextField(QFrame):
         useTheme().signal.changed.connect(self._restyle)
         self._restyle()
 
-    def text(self):
+    def text(self) -> str:
         return self._input.toPlainText() if isinstance(self._input, QPlainTextEdit) else self._input.text()
 
     def _report(self, text):
@@ -115,11 +152,13 @@ class TextField(QFrame):
         self._restyle()
 
     def _restyle(self):
+        # Focus turns the border to the primary colour, in error too (the
+        # message under the field still tells the error), at the same width,
+        # so nothing inside the field moves.
         palette = useTheme().palette
         border = palette.error.main if self._in_error else palette.grey._500
-        focus = palette.error.main if self._in_error else palette.primary.main
         self._input.setStyleSheet(
             f"QLineEdit, QPlainTextEdit {{ border: 1px solid {border}; border-radius: 6px; padding: 4px 8px;"
             f" background: transparent; color: {palette.text.primary}; }}"
-            f" QLineEdit:focus, QPlainTextEdit:focus {{ border: 2px solid {focus}; }}"
+            f" QLineEdit:focus, QPlainTextEdit:focus {{ border-color: {palette.primary.main}; }}"
         )

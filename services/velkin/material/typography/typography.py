@@ -1,6 +1,9 @@
 """A label that shows a text in one of the theme's text variants."""
 
-from qtpy.QtWidgets import QLabel
+from collections.abc import Callable
+from typing import Any
+
+from qtpy.QtWidgets import QLabel, QWidget
 
 from velkin.hooks import State
 from velkin.i18n import i18n, translate
@@ -16,7 +19,7 @@ VARIANTS = {
 }
 
 
-def resolve_color(value, palette):
+def resolve_color(value: Any, palette: object) -> Any:
     """``"palette.text.secondary"`` becomes the palette's colour; other texts pass unchanged."""
     if isinstance(value, str) and value.startswith("palette."):
         node = palette
@@ -35,7 +38,8 @@ class Typography(QLabel):
     "palette.text.secondary"; the label restyles on theme change.
     """
 
-    def __init__(self, text="", variant="body1", sx=None, parent=None, **kwargs):
+    def __init__(self, text: str | Callable[[], str] | State[Any] = "", variant: str = "body1",
+                 sx: dict[str, Any] | None = None, parent: QWidget | None = None, **kwargs: Any) -> None:
         super().__init__(parent)
         self._text = text
         self._variant = variant if variant in VARIANTS else "body1"

@@ -47,6 +47,16 @@ def _compile(signature):
     return tuple(classes), admits_none, admits_callable, admits_any, " | ".join(names)
 
 
+def _shown(value):
+    """``repr(value)`` for a message, cut short; a repr that fails (a huge int, a caller's ``__repr__``)
+    must not replace the refusal being reported."""
+    try:
+        text = repr(value)
+    except Exception:
+        return "<unprintable>"
+    return text if len(text) <= 200 else text[:200] + "..."
+
+
 def _validate_param(*, file_path, param_name, supported_signatures, valid_values=None, validator=None):
     """Decorate a setter ``f(self, value)`` so that ``value`` is checked first.
 
@@ -69,17 +79,17 @@ def _validate_param(*, file_path, param_name, supported_signatures, valid_values
             ):
                 raise TypeError(
                     f"{file_path}: invalid type for {param_name!r}: expected {label}, "
-                    f"got {type(value).__name__} ({value!r})"
+                    f"got {type(value).__name__} ({_shown(value)})"
                 )
             if value is not None and not isinstance(value, State):
                 if valid_values is not None and value not in valid_values:
                     allowed = ", ".join(repr(v) for v in valid_values)
                     raise ValueError(
-                        f"{file_path}: invalid value for {param_name!r}: {value!r} "
+                        f"{file_path}: invalid value for {param_name!r}: {_shown(value)} "
                         f"(expected one of {allowed})"
                     )
                 if validator is not None and not validator(value):
-                    raise ValueError(f"{file_path}: invalid value for {param_name!r}: {value!r}")
+                    raise ValueError(f"{file_path}: invalid value for {param_name!r}: {_shown(value)}")
             return f(self, value)
 
         return wrapper

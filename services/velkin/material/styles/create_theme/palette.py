@@ -5,11 +5,63 @@ style sheets accept it.
 """
 
 from types import SimpleNamespace
+from typing import Final, Literal
 
-__all__ = ["MODES", "COLOR_NAMES", "create_palette"]
+__all__ = ["MODES", "COLOR_NAMES", "Mode", "ColorGroup", "TextColors", "BackgroundColors", "Greys", "Palette",
+           "create_palette"]
 
-MODES = ("light", "dark")
-COLOR_NAMES = ("primary", "secondary", "info", "success", "warning", "error")
+Mode = Literal["light", "dark"]
+MODES: Final[tuple[Mode, Mode]] = ("light", "dark")
+COLOR_NAMES: Final = ("primary", "secondary", "info", "success", "warning", "error")
+
+
+class ColorGroup(SimpleNamespace):
+    """The shades of one palette colour."""
+
+    main: str
+    dark: str
+    darker: str
+    light: str
+    lighter: str
+
+
+class TextColors(SimpleNamespace):
+    primary: str
+    secondary: str
+
+
+class BackgroundColors(SimpleNamespace):
+    paper: str
+    main: str
+
+
+class Greys(SimpleNamespace):
+    _50: str
+    _100: str
+    _200: str
+    _300: str
+    _400: str
+    _500: str
+    _600: str
+    _700: str
+    _800: str
+    _900: str
+
+
+class Palette(SimpleNamespace):
+    """The colours of one mode: a group of shades per colour name, texts, backgrounds, the divider and greys."""
+
+    mode: Mode
+    text: TextColors
+    background: BackgroundColors
+    divider: str
+    grey: Greys
+    primary: ColorGroup
+    secondary: ColorGroup
+    info: ColorGroup
+    success: ColorGroup
+    warning: ColorGroup
+    error: ColorGroup
 
 _SHADES = ("main", "dark", "darker", "light", "lighter")
 
@@ -53,18 +105,18 @@ _SURFACES = {
 }
 
 
-def create_palette(mode):
+def create_palette(mode: str) -> Palette:
     """Return a fresh palette namespace for ``mode`` ("light" or "dark")."""
     if mode not in MODES:
         raise ValueError(f"unknown theme mode {mode!r} (expected 'light' or 'dark')")
     surfaces = _SURFACES[mode]
-    palette = SimpleNamespace(
+    palette = Palette(
         mode=mode,
-        text=SimpleNamespace(**surfaces["text"]),
-        background=SimpleNamespace(**surfaces["background"]),
+        text=TextColors(**surfaces["text"]),
+        background=BackgroundColors(**surfaces["background"]),
         divider=surfaces["divider"],
-        grey=SimpleNamespace(**_GREY),
+        grey=Greys(**_GREY),
     )
     for name, colors in _GROUPS[mode].items():
-        setattr(palette, name, SimpleNamespace(**dict(zip(_SHADES, colors))))
+        setattr(palette, name, ColorGroup(**dict(zip(_SHADES, colors))))
     return palette

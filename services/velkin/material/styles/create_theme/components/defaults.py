@@ -1,13 +1,15 @@
 """Default style maps of each widget, built for one palette."""
 
+from typing import Any
+
 from velkin.material.system.color_manipulator import alpha
 
-from ..palette import COLOR_NAMES
+from ..palette import COLOR_NAMES, Palette
 
 __all__ = ["create_components", "filled_text_color"]
 
 
-def filled_text_color(palette):
+def filled_text_color(palette: Palette) -> str:
     """Text colour that reads well on a palette's ``main`` colours."""
     return "#FFFFFF" if palette.mode == "light" else "#121212"
 
@@ -152,7 +154,7 @@ def _tab_style(palette):
     }
 
 
-def create_components(palette):
+def create_components(palette: Palette) -> dict[str, Any]:
     """Return the ``components`` dict of a theme using ``palette``."""
     text, background = palette.text, palette.background
     return {

@@ -67,7 +67,7 @@ def _rules(style, selector):
     return rules
 
 
-def get_qss_style(style, class_name=None):
+def get_qss_style(style: object, class_name: str | None = None) -> str:
     """Render ``style`` (a style map or a list of them) as style-sheet text.
 
     Without ``class_name`` only the declarations are returned, e.g.

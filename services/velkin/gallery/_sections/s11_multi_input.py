@@ -15,8 +15,8 @@ TITLE = "Multi-value input"
 AVATAR_COLOURS = ("#1E88E5", "#8E24AA", "#43A047", "#F4511E")
 
 
-def chips(*labels):
-    return [Chip(label=label, color="primary", size="small") for label in labels]
+def chips(*labels, onDelete=None):
+    return [Chip(label=label, color="primary", size="small", key=label, onDelete=onDelete) for label in labels]
 
 
 def avatars(initials):
@@ -36,7 +36,8 @@ def framed(children):
 
 
 class Section(QFrame):
-    """Inputs hosting chips or avatars, one following the theme through a callable sx."""
+    """Inputs hosting chips or avatars, one following the theme through a callable sx; Tab visits the chips' delete
+    buttons, then the text."""
 
     def __init__(self):
         super().__init__()
@@ -44,12 +45,12 @@ class Section(QFrame):
         grid.setHorizontalSpacing(16)
         self.echo = QLabel()
         rows = [
-            ("chips", Harvinet(children=framed(chips("Qt", "C++", "Python")),
+            ("chips", Harvinet(children=framed(chips("Qt", "C++", "Python", onDelete=self.show_deleted)),
                                onChange=self.show_text)),
             ("avatars", Harvinet(children=framed(avatars("AMKT")),
                                  size="small")),
             ("sx from the theme", Harvinet(children=framed(chips("primary")),
-                                           sx=lambda: {"border": f"2px solid {useTheme().palette.primary.main}"})),
+                                           sx=lambda: {"border-color": useTheme().palette.secondary.main})),
             ("text only", Harvinet(onChange=self.show_text)),
         ]
         rows[-1][1].setPlaceholderText("Type here")
@@ -64,3 +65,6 @@ class Section(QFrame):
 
     def show_text(self, text):
         self.echo.setText(f"onChange: {text!r}")
+
+    def show_deleted(self, key):
+        self.echo.setText(f"onDelete: {key!r}")

@@ -1,20 +1,19 @@
 """A window that shows every velkin.material widget, in the light or dark theme.
 
-    python examples/gallery.py                   # interactive
-    python examples/gallery.py --screenshot DIR  # render light and dark PNGs offscreen, then exit
-    python examples/gallery.py --thumbnails docs # the README's small pictures of the window
+    python -m velkin.gallery                   # interactive
+    python -m velkin.gallery --screenshot DIR  # render light and dark PNGs offscreen, then exit
+    python -m velkin.gallery --thumbnails docs # the README's small pictures of the window
 
-Each widget family is a section module in ``examples/sections``.
+Each widget family is a section module of the gallery's own; ``images`` holds
+the sample portraits its avatars show.
 """
 
 import argparse
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from qtpy.QtCore import QSize, Qt, QTimer  # noqa: E402
-from qtpy.QtWidgets import (  # noqa: E402
+from qtpy.QtCore import QSize, Qt, QTimer
+from qtpy.QtWidgets import (
     QApplication,
     QComboBox,
     QHBoxLayout,
@@ -25,11 +24,17 @@ from qtpy.QtWidgets import (  # noqa: E402
     QWidget,
 )
 
-from sections import load_sections  # noqa: E402
-from sections.flow import ColumnFlow  # noqa: E402
-from velkin import host_loop  # noqa: E402
-from velkin.i18n.use_translation import TEXTS, i18n  # noqa: E402
-from velkin.material.styles import useTheme  # noqa: E402
+from velkin import host_loop
+from velkin.i18n.use_translation import TEXTS, i18n
+from velkin.material.styles import useTheme
+
+from ._sections import load_sections
+from ._sections.flow import ColumnFlow
+
+__all__ = ["IMAGES", "Gallery", "main", "render"]
+
+IMAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "images")
+"""The folder of the sample portraits (``portrait-1.png``, ``portrait-2.png``)."""
 
 # The narrowest column; a window 1280 pixels wide holds two.
 COLUMN_WIDTH = 560
@@ -37,15 +42,17 @@ WINDOW_SIZE = QSize(1280, 800)
 
 
 class Gallery(QWidget):
-    def __init__(self):
+    """The gallery window: a top bar with the theme and language switches over every section."""
+
+    def __init__(self) -> None:
         super().__init__()
         self.setObjectName("Gallery")
         self.setWindowTitle("velkin.material gallery")
         top = QHBoxLayout()
-        self.mode = QPushButton()
+        self.mode: QPushButton = QPushButton()
         self.mode.setObjectName("ModeSwitch")
         self.mode.clicked.connect(useTheme().toggle_mode)
-        self.language = QComboBox()
+        self.language: QComboBox = QComboBox()
         self.language.addItems(list(TEXTS))
         self.language.currentTextChanged.connect(i18n.set_language)
         top.addWidget(QLabel("<b>velkin.material</b>"))
@@ -55,10 +62,10 @@ class Gallery(QWidget):
 
         # Everything below the top bar; the screenshots grab it whole. The
         # sections flow into as many columns as the window's width holds.
-        self.content = QWidget()
+        self.content: QWidget = QWidget()
         self.content.setObjectName("GalleryContent")
         flow = ColumnFlow(self.content, column_width=COLUMN_WIDTH)
-        self.sections = []
+        self.sections: list[QWidget] = []
         for module in load_sections():
             box = QWidget()
             column = QVBoxLayout(box)
@@ -68,7 +75,8 @@ class Gallery(QWidget):
             self.sections.append(section)
             column.addWidget(section)
             flow.addWidget(box, wide=getattr(module, "WIDE", False))
-        self.scroll = scroll = QScrollArea()
+        self.scroll_area: QScrollArea = QScrollArea()
+        scroll = self.scroll_area
         scroll.setWidgetResizable(True)
         scroll.setWidget(self.content)
 
@@ -78,12 +86,12 @@ class Gallery(QWidget):
         useTheme().signal.changed.connect(self.restyle)
         self.restyle()
 
-    def restyle(self):
+    def restyle(self) -> None:
         # The window's own colours follow the theme through the application palette.
         self.mode.setText("Dark theme" if useTheme().mode == "light" else "Light theme")
 
 
-def render(directory, window_only=False, scale=1.0):
+def render(directory: str, window_only: bool = False, scale: float = 1.0) -> None:
     """Writes gallery-light.png and gallery-dark.png to ``directory``: the whole
     page at the default window width, or the window as it opens, scaled by ``scale``."""
     os.makedirs(directory, exist_ok=True)
@@ -108,13 +116,13 @@ def render(directory, window_only=False, scale=1.0):
         print(f"wrote {path}")
 
 
-def report(gallery):
+def report(gallery: Gallery) -> None:
     """Lines for a driver outside the process: "ready" with the screen positions
     of the theme switch and of page item 2 of the first bar, then "page N" and
     "theme MODE" as they change."""
     from velkin.material.pagination import Pagination
 
-    def say(*words):
+    def say(*words: object) -> None:
         print(*words, flush=True)
 
     bars = gallery.findChildren(Pagination)
@@ -122,11 +130,11 @@ def report(gallery):
         bar.pageChanged.connect(lambda page: say("page", page))
     useTheme().signal.changed.connect(lambda: say("theme", useTheme().mode))
 
-    def centre(widget):
+    def centre(widget: QWidget) -> str:
         point = widget.mapToGlobal(widget.rect().center())
         return f"{point.x()},{point.y()}"
 
-    def ready():
+    def ready() -> None:
         item = next(b for b in bars[0].page_buttons if getattr(b, "text", lambda: "")() == "2")
         say("ready", f"mode={centre(gallery.mode)}", f"page={centre(item)}")
 
@@ -134,8 +142,9 @@ def report(gallery):
     QTimer.singleShot(300, ready)
 
 
-def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def main(argv: list[str] | None = None) -> int:
+    """Runs the gallery with the command-line options in ``argv`` (``sys.argv`` when none); returns the exit code."""
+    parser = argparse.ArgumentParser(prog="python -m velkin.gallery", description=(__doc__ or "").splitlines()[0])
     parser.add_argument("--screenshot", metavar="DIR", help="render light and dark screenshots to DIR and exit")
     parser.add_argument("--thumbnails", metavar="DIR",
                         help="render the window as it opens, at half size, in both themes to DIR and exit"
@@ -160,10 +169,9 @@ def main(argv=None):
     if args.report:
         report(gallery)
     app.lastWindowClosed.connect(loop.stop)
-    with loop:
+    try:
         loop.run_forever()
+    finally:
+        loop.close()
     return 0
 
-
-if __name__ == "__main__":
-    sys.exit(main())

@@ -13,7 +13,7 @@ from velkin.material.tostrel import Tostrel
 
 TITLE = "Avatars"
 
-IMAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "images")
+IMAGES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "images")
 PORTRAIT_1 = os.path.join(IMAGES, "portrait-1.png")
 PORTRAIT_2 = os.path.join(IMAGES, "portrait-2.png")
 

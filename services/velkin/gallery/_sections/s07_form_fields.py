@@ -54,7 +54,7 @@ class Section(QFrame):
         layout.addLayout(uploads)
         layout.addLayout(bottom)
         self.age.valueChanged.connect(self.show_values)
-        for field in (self.name, self.bio, self.terms, self.topics, self.photo):
+        for field in (self.name, self.bio, self.terms, self.topics, self.photo, self.cover, self.files):
             field.valueChanged.connect(self.show_values)
         self.age.set_value("36")
         self.topics.set_value(["qt", "py"])

@@ -1,0 +1,58 @@
+"""Refusals of the form widgets' props that can never work, in the package's words:
+
+    velkin.material.upload: invalid type for 'accept': expected dict | None, got int (3)
+"""
+
+from velkin.hooks import State
+
+__all__ = ["invalid_type", "invalid_value", "require_type", "require_callback", "require_flag", "require_writable"]
+
+
+def _shown(value):
+    """``repr(value)`` cut short past 200 characters; a value whose repr fails is named by its type alone."""
+    try:
+        text = repr(value)
+    except Exception:
+        return "<unprintable>"
+    return text if len(text) <= 200 else text[:200] + "..."
+
+
+def invalid_type(module, prop, expected, value):
+    raise TypeError(f"{module}: invalid type for '{prop}': expected {expected}, got {type(value).__name__} "
+                    f"({_shown(value)})")
+
+
+def invalid_value(module, prop, expected, value):
+    raise ValueError(f"{module}: invalid value for '{prop}': {_shown(value)} (expected {expected})")
+
+
+def require_type(module, prop, value, types, expected):
+    """``value`` is an instance of ``types`` or None; ``expected`` says so in the message."""
+    if value is not None and not isinstance(value, types):
+        invalid_type(module, prop, expected, value)
+
+
+def require_callback(module, prop, value):
+    if value is not None and not callable(value):
+        invalid_type(module, prop, "Callable | None", value)
+
+
+def require_flag(module, prop, value):
+    """A prop read by its truth value must have one."""
+    try:
+        bool(value)
+    except Exception:
+        invalid_type(module, prop, "bool", value)
+
+
+def require_writable(module, prop, value, expected):
+    """A value shown as text (a ``State``'s current value, not a callable's result) must let ``str()`` write it
+    and tell its truth value."""
+    shown = value.value if isinstance(value, State) else value
+    if shown is None or callable(shown):
+        return
+    try:
+        bool(shown)
+        str(shown)
+    except Exception:
+        invalid_type(module, prop, expected, value)
