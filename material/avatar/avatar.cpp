@@ -412,7 +412,8 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::setattr(self, "theme"_n, theme);
     py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
 
-    self.attr("setProperty"_n)("variant", shape_of(prop(self, "variant")));
+    const char* shape = shape_of(prop(self, "variant"));
+    self.attr("setProperty"_n)("variant", shape);
     const long long size = whole_size(self);
     const bool only_icon = icon_only(self);
     if (only_icon) {
@@ -431,14 +432,17 @@ void set_stylesheet(py::object self, py::object component_styled) {
     avatar::StyleParts parts;
     parts.name = vk::utf8(self.attr("objectName"_n)());
     parts.root = vk::declarations(style, get_qss_style);
-    parts.circular = vk::declarations(shapes[py::str("circularVariant")], get_qss_style);
-    parts.rounded = vk::declarations(shapes[py::str("roundedVariant")], get_qss_style);
-    parts.square = vk::declarations(shapes[py::str("squareVariant")], get_qss_style);
+    py::object circular = shapes[py::str("circularVariant")], rounded = shapes[py::str("roundedVariant")],
+               square = shapes[py::str("squareVariant")];
+    parts.circular = vk::declarations(circular, get_qss_style);
+    parts.rounded = vk::declarations(rounded, get_qss_style);
+    parts.square = vk::declarations(square, get_qss_style);
     if (only_icon) {
         parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
         // The focus ring of an icon avatar follows the corners its shape rule gives it.
-        py::object shape = shapes[vk::text(std::string(shape_of(prop(self, "variant"))) + "Variant")];
-        py::setattr(self, "_focus_ring_radius"_n, py::float_(corner_radius(shape, size)));
+        const std::string chosen = shape;
+        py::object rule = chosen == "circular" ? circular : chosen == "rounded" ? rounded : square;
+        py::setattr(self, "_focus_ring_radius"_n, py::float_(corner_radius(rule, size)));
     }
     parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
     self.attr("setStyleSheet"_n)(avatar::style_text(parts));
