@@ -4,11 +4,11 @@
    against building the same QtCharts objects directly from Python from
    already-checked data (target <= 1.1). Both sides append a set's values
    in one call and draw each set's colour the same way (group, then shade,
-   again while taken). The data is clean, so nothing is printed. For
+   again while unreadable on either mode's paper or taken). The data is clean, so nothing is printed. For
    reference, the same against a Python build whose colours were chosen
    ahead is printed too, without a target.
-2. Colour choice stays bounded: a 40-series chart (10 sets past the 30
-   palette colours) against a 30-series chart, 10 values each
+2. Colour choice stays bounded: a 40-series chart against a 30-series
+   chart, 10 values each, both past the palette's readable colours
    (target <= 1.5; the ratio of the set counts alone is 1.33).
 
 Each pair is timed in alternation, many rounds, and compared by median.
@@ -41,11 +41,31 @@ GROUPS = ("primary", "secondary", "success", "warning", "error", "info")
 SHADES = ("main", "dark", "darker", "light", "lighter")
 
 
-def draw_colour(palette, taken):
-    """A palette colour not in `taken`, drawn as Fenlow draws it (fewer than 30 sets)."""
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+
+    c = QColor(colour)
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
+
+
+def readable_colours(theme):
+    """The palette colours, in palette order, that read at 3:1 on every mode's paper."""
+    papers = [luminance(p) for p in (theme.palette.background.paper, *theme.paper_colors)]
+    out = []
+    for colour in (getattr(getattr(theme.palette, g), s) for g in GROUPS for s in SHADES):
+        lum = luminance(colour)
+        if colour not in out and all((max(lum, p) + 0.05) / (min(lum, p) + 0.05) >= 3 for p in papers):
+            out.append(colour)
+    return out
+
+
+def draw_colour(palette, allowed, taken):
+    """A readable palette colour not in `taken`, drawn as Fenlow draws it."""
     while True:
         colour = getattr(getattr(palette, random.choice(GROUPS)), random.choice(SHADES))
-        if colour not in taken:
+        if colour in allowed and colour not in taken:
             return colour
 
 
@@ -54,12 +74,11 @@ def python_chart(series, categories, colours=None):
     chosen ahead, or drawn here."""
     theme = useTheme()
     if colours is None:
-        # Past the palette's 30 colours they repeat in palette order.
-        palette = theme.palette
-        order = [getattr(getattr(palette, g), s) for g in GROUPS for s in SHADES]
+        # Past the readable colours they repeat in palette order.
+        order = readable_colours(theme)
         colours = []
         for i in range(len(series)):
-            colours.append(draw_colour(palette, colours) if i < len(order) else order[i % len(order)])
+            colours.append(draw_colour(theme.palette, order, colours) if i < len(order) else order[i % len(order)])
     widget = QWidget()
     layout = QVBoxLayout()
     widget.setLayout(layout)

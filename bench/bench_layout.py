@@ -4,11 +4,15 @@
    run the loop until the cells in view are placed) against the same steps
    written in Python (target <= 1.0; the milliseconds are printed too).
    At 10,000 cells, the same for showing, for each of 200 scroll steps from
-   top to bottom and for each of 24 resizes across 500-1300 pixels, every
-   step settled before the next (target <= 1.0 each). The Python grid takes
-   every step the grid must take: its fixed style sheet (which Qt then
-   applies to every cell), the checks that keep a caller from breaking it,
-   a placing per built cell one loop turn later.
+   top to bottom (of labels, and of buttons, which Tab reaches) and for each
+   of 24 resizes across 500-1300 pixels, every step settled before the next
+   (target <= 1.0 each). The Python grid takes every step the grid must
+   take: its fixed style sheet (which Qt then applies to every cell), the
+   checks that keep a caller from breaking it (its props and its model's
+   rows refused at construction, factory results that are no widgets
+   reported), a placing per built cell one loop turn later, and the focus
+   stops of each placed widget noted and threaded behind the view in
+   reading order once a population's placings are done.
 2. Factory calls per population: for showing, a resize that changes the
    column count, one that keeps it, and scrolling, the factory calls made
    divided by the cells in view (target <= 2.0).
@@ -19,6 +23,7 @@
 
 import asyncio
 import gc
+import operator
 import os
 import sys
 import time
@@ -28,7 +33,7 @@ os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import QAbstractTableModel, QModelIndex, QObject, Qt, QTimer, Signal, SIGNAL, SLOT  # noqa: E402
 import shiboken6  # noqa: E402
-from qtpy.QtWidgets import QApplication, QHeaderView, QLabel, QStyledItemDelegate, QTableView  # noqa: E402
+from qtpy.QtWidgets import QApplication, QHeaderView, QLabel, QPushButton, QStyledItemDelegate, QTableView, QWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
 from velkin.hooks import State  # noqa: E402
@@ -43,6 +48,13 @@ SIZE = (1000, 600)
 
 class PyModel(QAbstractTableModel):
     def __init__(self, parent, data):
+        if parent is not None and not isinstance(parent, QObject):
+            raise TypeError("parent")
+        if not isinstance(data, list):
+            raise TypeError("data")
+        for at, row in enumerate(data):
+            if not isinstance(row, list):
+                raise TypeError(f"data row {at}")
         super().__init__(parent)
         self._data = data
 
@@ -81,10 +93,37 @@ def holds(widget, of):
     return False
 
 
-async def py_place(view, index, widget, built_for):
-    if not shiboken6.isValid(view):
+def focus_stops_of(widget):
+    stops, node = [], widget
+    while True:
+        if node.focusPolicy() != Qt.FocusPolicy.NoFocus:
+            stops.append(node)
+        node = node.nextInFocusChain()
+        if not widget.isAncestorOf(node):
+            return stops
+
+
+def order_focus_stops(view):
+    view._order_due = False
+    if not view._stops:
         return
-    current = view._model_obj is built_for
+    viewport, policy = view.viewport(), view.focusPolicy()
+    view.setFocusPolicy(Qt.FocusPolicy.TabFocus)
+    try:
+        previous = view
+        for _, stops in sorted(view._stops.items()):
+            for stop in stops:
+                if (not shiboken6.isValid(stop) or stop.focusPolicy() == Qt.FocusPolicy.NoFocus
+                        or not viewport.isAncestorOf(stop)):
+                    continue
+                if previous.nextInFocusChain() is not stop:
+                    QWidget.setTabOrder(previous, stop)
+                previous = stop
+    finally:
+        view.setFocusPolicy(policy)
+
+
+def py_place_one(view, index, widget, built_for, current):
     key = (index.row(), index.column())
     if current:
         view._pending.discard(key)
@@ -93,7 +132,7 @@ async def py_place(view, index, widget, built_for):
         if wanted:
             view._placed.add(key)
         return
-    if view.indexWidget(index) or not wanted:
+    if view.indexWidget(index) is not None or not wanted:
         return
     viewport = view.viewport()
     if widget.parentWidget() is viewport or holds(widget, viewport):
@@ -101,6 +140,21 @@ async def py_place(view, index, widget, built_for):
     view.setIndexWidget(index, widget)
     QObject.connect(widget, SIGNAL("destroyed(QObject*)"), view, SLOT("editorDestroyed(QObject*)"))
     view._placed.add(key)
+    stops = focus_stops_of(widget)
+    if stops:
+        view._stops[key] = stops
+        view._order_due = True
+
+
+async def py_place(view, index, widget, built_for):
+    if not shiboken6.isValid(view):
+        return
+    current = view._model_obj is built_for
+    try:
+        py_place_one(view, index, widget, built_for, current)
+    finally:
+        if current and view._order_due and not view._pending:
+            order_focus_stops(view)
 
 
 # The grid's fixed style sheet: Qt's style-sheet style then lays out, polishes
@@ -126,11 +180,19 @@ class PyGrid(QTableView):
     removeSignal = Signal(QModelIndex)
 
     def __init__(self, state, rowHeight=50, sm=1, md=2, lg=3, xl=4):
+        if not isinstance(state, State) or not isinstance(state.value, list):
+            raise TypeError("model")
+        if not 1 <= operator.index(rowHeight) <= 1048575:
+            raise ValueError("rowHeight")
+        for columns in (sm, md, lg, xl):
+            if operator.index(columns) < 1:
+                raise ValueError("columns")
         super().__init__()
         self._rowHeight, self.sm, self.md, self.lg, self.xl = rowHeight, sm, md, lg, xl
         self.model_data, self._last_visible, self._scroll, self._delegates = [], [], None, []
         self._model_obj = None
         self._pending, self._placed = set(), set()
+        self._stops, self._order_due = {}, False
         self.columns = sm
         self._state = state
         self._populating = self._again = False
@@ -138,6 +200,10 @@ class PyGrid(QTableView):
         self.horizontalHeader().hide()
         self.setDragEnabled(False)
         self.setAcceptDrops(False)
+        self.setFocusPolicy(Qt.FocusPolicy.NoFocus)
+        self.setTabKeyNavigation(False)
+        self.setSelectionMode(QTableView.SelectionMode.NoSelection)
+        self.setAutoScroll(False)
         state.valueChanged.connect(self.rebuild)
         self.setStyleSheet(STYLE_SHEET)
         self.setSignal.connect(self.build)
@@ -148,7 +214,10 @@ class PyGrid(QTableView):
 
     def split(self):
         rows, row = [], []
-        for cell in self._state.value:
+        cells = self._state.value
+        if not isinstance(cells, list):
+            raise TypeError("model")
+        for cell in cells:
             row.append(cell)
             if len(row) == self.columns:
                 rows.append(row)
@@ -169,6 +238,7 @@ class PyGrid(QTableView):
         rows = self.split()
         old, self._model_obj = self._model_obj, PyModel(self, rows)
         self._pending, self._placed = set(), set()
+        self._stops, self._order_due = {}, False
         self.setModel(self._model_obj)
         if old is not None:
             old.deleteLater()
@@ -177,9 +247,12 @@ class PyGrid(QTableView):
         population()
         self.viewport().update()
 
-    def rebuild(self, _=None):
-        if isinstance(self._state.value, list):
-            self._rebuild(self.populate)
+    def rebuild(self, data=None):
+        if not isinstance(self._state.value, list):
+            if data is not self._state:
+                raise TypeError("model")
+            return
+        self._rebuild(self.populate)
 
     def follow_width(self):
         w = self.width()
@@ -187,7 +260,7 @@ class PyGrid(QTableView):
         same = columns == self.columns
         self.columns = columns
         if not same:
-            self.rebuild()
+            self.rebuild(self._state)
         return not same
 
     def resizeEvent(self, event):
@@ -254,6 +327,11 @@ class PyGrid(QTableView):
             self.removeSignal.emit(model.index(r, c))
         if model is self._model_obj:
             self._placed = {(r, c) for r, c in self._placed if (r, c) in cells}
+            if self._stops:
+                self._stops = {key: stops for key, stops in self._stops.items() if key in cells}
+
+    def keyPressEvent(self, event):
+        event.ignore()
 
     def release(self, index):
         w = self.indexWidget(index)
@@ -266,7 +344,7 @@ class PyGrid(QTableView):
         for index in indexes:
             try:
                 key = (index.row(), index.column())
-                if self.indexWidget(index) or key in self._pending or key in self._placed:
+                if self.indexWidget(index) is not None or key in self._pending or key in self._placed:
                     continue
                 model = self._model_obj
                 if model is None or not shiboken6.isValid(model) or model.index(*key) != index:
@@ -285,7 +363,7 @@ class PyGrid(QTableView):
                     widget = None
                 if self._model_obj is not model:
                     continue
-                if widget:
+                if widget is not None and isinstance(widget, QWidget):
                     if holds(widget, self.viewport()):
                         raise ValueError("cells must not include a widget that holds the grid")
 
@@ -295,6 +373,8 @@ class PyGrid(QTableView):
 
                     QTimer.singleShot(0, self, handler)
                     self._pending.add(key)
+                elif widget is not None and widget:
+                    raise TypeError("a cell's factory must return a QWidget or None")
                 for row in rows:
                     self.setRowHeight(row, self._rowHeight)
             except Exception as e:
@@ -369,8 +449,12 @@ def resize_steps(view, count=24):
     return [lambda width=500 + round(i * 800 / (count - 1)): view.resize(width, SIZE[1]) for i in range(count)]
 
 
-def bench_steps(title, steps_of, rounds):
-    descriptions = cards(10_000)
+def buttons(n):
+    return [{"component": QPushButton, "renderProps": {"text": f"card {i}"}} for i in range(n)]
+
+
+def bench_steps(title, steps_of, rounds, make=cards):
+    descriptions = make(10_000)
     per_step(Marquen, descriptions, steps_of)  # warm both paths
     per_step(PyGrid, descriptions, steps_of)
     return report(title, *side_by_side(lambda: per_step(Marquen, descriptions, steps_of),
@@ -462,6 +546,7 @@ def main():
     ok &= bench_show_10k()
     ok &= bench_steps("scroll 10,000 cells, per step / same steps in Python", scroll_steps, rounds=7)
     ok &= bench_steps("resize 10,000 cells, per step / same steps in Python", resize_steps, rounds=11)
+    ok &= bench_steps("scroll 10,000 buttons, per step / same steps in Python", scroll_steps, rounds=7, make=buttons)
     ok &= bench_factory_calls()
     ok &= bench_resizes()
     ok &= bench_scrolling()

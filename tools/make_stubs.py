@@ -490,11 +490,13 @@ class Stub:
         return self.any()
 
     def instance_members(self, cls):
-        """The public members that construction gives an instance (a chart's `chart`, a bar's `page_buttons`), typed
-        by what a sample instance holds; none when the class cannot be built without a caller's objects."""
-        from qtpy.QtWidgets import QApplication, QWidget
+        """The public members that construction gives an instance (a chart's `chart`, a bar's `page_buttons`, a
+        style's `config`), typed by what a sample instance holds; none when the class cannot be built without a
+        caller's objects."""
+        from qtpy.QtCore import QObject
+        from qtpy.QtWidgets import QApplication
 
-        if not issubclass(cls, QWidget):
+        if not issubclass(cls, QObject):
             return []
         if QApplication.instance() is None:
             os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")

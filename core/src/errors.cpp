@@ -150,7 +150,12 @@ std::string shown(py::handle value) {
     Py_XDECREF(r);
     PyErr_Clear();
     PyErr_SetRaisedException(pending);
-    if (out.size() > kShownLength) out = out.substr(0, kShownLength) + "...";
+    if (out.size() > kShownLength) {
+        // Cut at the start of a character, never inside one, so the message stays text.
+        std::size_t cut = kShownLength;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out = out.substr(0, cut) + "...";
+    }
     return out;
 }
 

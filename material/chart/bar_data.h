@@ -15,21 +15,8 @@
 
 namespace chart {
 
-// The palette's colour groups and shades, in the order colours repeat once
-// all of them are taken.
-inline const std::vector<const char*>& colour_groups() {
-    static const std::vector<const char*> groups = {"primary", "secondary", "success", "warning", "error", "info"};
-    return groups;
-}
-inline const std::vector<const char*>& colour_shades() {
-    static const std::vector<const char*> shades = {"main", "dark", "darker", "light", "lighter"};
-    return shades;
-}
-
-inline std::size_t palette_size() { return colour_groups().size() * colour_shades().size(); }
-
-// The colour a set takes once every distinct palette colour is taken: the
-// distinct colours again, in palette order, one per further set.
+// The colour a set takes once every colour it may take is taken: those
+// colours again, in palette order, one per further set.
 inline std::size_t repeated_colour(std::size_t taken, std::size_t distinct) { return distinct ? taken % distinct : 0; }
 
 inline std::string no_data_line() { return "Error: self._series is None or empty.  No data to display."; }

@@ -1,8 +1,14 @@
-// What the bar chart and the polar-area chart do alike: the title they show
-// and the Qt enum values they name.
+// What the bar chart and the polar-area chart do alike: the title they show,
+// the theme colours they may draw with, and the Qt enum values they name.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "velkin/core.h"
+
+#include "chart_colours.h"
 
 namespace chart {
 namespace py = pybind11;
@@ -16,9 +22,59 @@ inline py::object title_text(py::object title, py::handle state_class) {
     return vk::truthy(title) ? py::str(title) : py::object(py::str(""));
 }
 
+// The title a chart can show: a text, a State, a callable, or none.
+inline void check_title(const char* module, py::handle title, py::handle state_class) {
+    if (title.is_none() || py::isinstance<py::str>(title) || vk::is_instance(title, state_class) ||
+        py::isinstance<py::function>(title)) {
+        return;
+    }
+    vk::invalid_type(module, "title", "str | State | Callable | None", title);
+}
+
+// A list of labels: none, or a list of texts.
+inline void check_labels(const char* module, const std::string& name, py::handle labels) {
+    if (labels.is_none()) return;
+    bool texts = py::isinstance<py::list>(labels);
+    if (texts) {
+        for (auto label : vk::snapshot(labels)) texts = texts && py::isinstance<py::str>(label);
+    }
+    if (!texts) vk::invalid_type(module, name.c_str(), "list of str | None", labels);
+}
+
 // `owner.<type>.<value>`, e.g. `Qt.AlignmentFlag.AlignTop`.
 inline py::object enum_value(py::handle owner, const char* type, const char* value) {
     return owner.attr(vk::name(type)).attr(vk::name(value));
+}
+
+// A colour value as Qt reads it, or none when QColor finds no colour in it.
+inline std::optional<Rgba> rgba_of(py::handle qcolor_class, py::handle value) {
+    if (py::isinstance<py::str>(value)) {
+        if (auto rgba = parse_hex_rgb(vk::utf8(value))) return rgba;
+    }
+    py::object colour = qcolor_class(value);
+    if (!vk::truthy(colour.attr("isValid")())) return std::nullopt;
+    py::tuple rgba = colour.attr("getRgb")();
+    auto part = [&](std::size_t i) { return static_cast<int>(vk::whole_number(rgba[i])); };
+    return Rgba{part(0), part(1), part(2), part(3)};
+}
+
+// What a chart's colours must read on: the paper of the theme's palette now,
+// and the paper of each of its modes, since a chart keeps its colours when
+// the mode changes.
+inline std::vector<Rgba> chart_backgrounds(py::handle qcolor_class, py::handle theme) {
+    std::vector<Rgba> out;
+    auto add = [&](py::handle value) {
+        if (auto rgba = rgba_of(qcolor_class, value)) out.push_back(*rgba);
+    };
+    add(theme.attr("palette").attr("background").attr("paper"));
+    for (auto paper : vk::snapshot(theme.attr("paper_colors"))) add(paper);
+    return out;
+}
+
+// True when the theme colour `value` reads at 3:1 or better on every one of `backgrounds`.
+inline bool readable_colour(py::handle qcolor_class, py::handle value, const std::vector<Rgba>& backgrounds) {
+    std::optional<Rgba> rgba = rgba_of(qcolor_class, value);
+    return rgba && readable_on_all(*rgba, backgrounds);
 }
 
 }  // namespace chart

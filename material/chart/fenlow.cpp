@@ -1,6 +1,7 @@
 // Fenlow: named series of numbers drawn as grouped bars, or as percentage
 // bars stacked to 100 % in each category. Each set takes a palette colour no
-// earlier set of the chart has taken; a theme change recolours the chart's
+// earlier set of the chart has taken, among those that read on the paper of
+// either mode; a theme change recolours the chart's
 // texts and background, never the bars. Entries of the data that cannot be
 // drawn are written to standard output, one line each, and never raise.
 #include <optional>
@@ -27,28 +28,59 @@ const char* const kClassDoc = R"(Bar chart of named series over a row of categor
 Arguments:
     dir (str, default "ltr"): accepted, not used.
     type (str, default "line"): "barPercent" stacks each category's bars to
-        100 %; any other text draws grouped bars.
+        100 %; any other text (the default "line" included) draws grouped
+        bars.
     series (list of dicts or None): each {"name": str, "data": [numbers]}
         becomes one bar set, one value per category.
     width, height (str, int or None): stored, not used.
     options (dict or None): "categories" (list of str), or
-        {"xaxis": {"categories": [...]}}, labels the bottom axis.
+        {"xaxis": {"categories": [...]}}, labels the bottom axis; other
+        keys are ignored.
     key (str or None): accepted, not used.
     title (str, State or callable, or None): the chart's title; a State shows
         its value, a callable its result.
 
+Each bar set takes a colour drawn at random from the theme palette's shades
+that read at 3:1 or better on the paper of both modes, one no earlier set of
+the chart has taken; bars keep their colours when the mode changes. In the
+default theme that leaves 8 colours for a chart built in light mode (primary
+main, secondary light, success main, warning main and dark, error main and
+light, info main) and 7 in dark mode (primary darker, secondary dark, success
+dark, warning darker, error main and dark, info dark). Further sets take
+those colours again, in that order.
+
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
-properties by name). Entries of `series` that cannot be drawn are reported on
-standard output and skipped.)";
+properties by name). An argument of another type, a title that is not a
+text, State or callable, and category labels that are not a list of texts
+are refused with a TypeError naming them. Entries of `series` that cannot be
+drawn are reported on standard output, one line each, and skipped.)";
 
 // ---------------------------------------------------------------- construction
 
+const char* const kModule = "velkin.material.chart.fenlow";
+
+// The category labels the option map may hold, checked where the chart would
+// hand them to Qt.
+void check_options(py::handle options) {
+    if (options.is_none()) return;
+    py::dict map = py::reinterpret_borrow<py::dict>(options);
+    chart::check_labels(kModule, "options[\"categories\"]", map.attr("get"_n)("categories"_n));
+    py::object xaxis = map.attr("get"_n)("xaxis"_n);
+    if (xaxis.is_none()) return;
+    if (!py::isinstance<py::dict>(xaxis)) vk::invalid_type(kModule, "options[\"xaxis\"]", "dict | None", xaxis);
+    chart::check_labels(kModule, "options[\"xaxis\"][\"categories\"]", xaxis.attr("get"_n)("categories"_n));
+}
+
+// The arguments' types first, then what the chart could not show. Problems
+// in the series data are not refused: they are reported while building.
 void check_arguments(const vk::Call& c) {
     vk::require_exact_type(c[1], "dir", "str", false);
     vk::require_exact_type(c[2], "type", "str", false);
     vk::require_exact_type(c[3], "series", "list", true);
     vk::require_exact_type(c[6], "options", "dict", true);
     vk::require_exact_type(c[7], "key", "str", true);
+    chart::check_title(kModule, c[8], G("State"));
+    check_options(c[6]);
 }
 
 void construct(vk::Call& c) {
@@ -176,7 +208,8 @@ void init_bar_chart(py::object self) {
 
 // ---------------------------------------------------------------- colours
 
-// Every colour of the palette, in palette order, repeats included.
+// Every colour of the palette, in palette order (group by group, shade by
+// shade), repeats included.
 std::vector<py::object> palette_colours(py::handle palette) {
     std::vector<py::object> out;
     for (const char* group : chart::colour_groups()) {
@@ -186,9 +219,8 @@ std::vector<py::object> palette_colours(py::handle palette) {
     return out;
 }
 
-// The palette's colours with repeats left out, in palette order. Hashable
-// colours (texts, as themes give them) are told apart by a set; others pair
-// by pair.
+// `colours` with repeats left out, in order. Hashable colours (texts, as
+// themes give them) are told apart by a set; others pair by pair.
 std::vector<py::object> distinct(const std::vector<py::object>& colours) {
     std::vector<py::object> out;
     try {
@@ -216,17 +248,45 @@ std::vector<py::object> distinct(const std::vector<py::object>& colours) {
     return out;
 }
 
-// The colour to repeat once `colors` holds every colour of the palette, or
-// none while some colour is still free. Taken colours are looked up in a set
-// where they are hashable, one by one otherwise.
-std::optional<py::object> repeat_when_all_taken(py::handle palette, py::handle colors) {
+// The colours a bar set may take: those of the palette that read at 3:1 on
+// the paper of every mode, so that a bar stays visible when the mode changes
+// under it. A palette with no such colour gives all of its colours.
+struct ColourChoices {
+    std::vector<py::object> palette;  // every colour, in palette order
+    std::vector<bool> allowed;        // per entry of `palette`
+    std::vector<py::object> order;    // the allowed colours without repeats, in palette order
+};
+
+ColourChoices colour_choices(py::handle theme, py::handle palette) {
+    ColourChoices out;
+    out.palette = palette_colours(palette);
+    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(G("QColor"), theme);
+    bool any = false;
+    for (const auto& colour : out.palette) {
+        out.allowed.push_back(chart::readable_colour(G("QColor"), colour, backgrounds));
+        any = any || out.allowed.back();
+    }
+    if (!any) out.allowed.assign(out.palette.size(), true);
+    std::vector<py::object> allowed;
+    for (std::size_t k = 0; k < out.palette.size(); ++k) {
+        if (out.allowed[k]) allowed.push_back(out.palette[k]);
+    }
+    out.order = distinct(allowed);
+    return out;
+}
+
+// The colour to repeat once `colors` holds every allowed colour, or none
+// while some allowed colour is still free. Taken colours are looked up in a
+// set where they are hashable, one by one otherwise.
+std::optional<py::object> repeat_when_all_taken(const std::vector<py::object>& order, py::handle colors) {
+    // Fewer taken than there are allowed colours: some must be free.
+    if (static_cast<std::size_t>(py::len(colors)) < order.size()) return std::nullopt;
     py::object taken = py::reinterpret_borrow<py::object>(colors);
     try {
         taken = py::set(taken);
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_TypeError)) throw;
     }
-    const std::vector<py::object> order = distinct(palette_colours(palette));
     for (const auto& colour : order) {
         if (!vk::contains(taken, colour)) return std::nullopt;
     }
@@ -240,26 +300,31 @@ py::handle palette_names(const std::vector<const char*>& names) {
     return out.release();
 }
 
-py::object get_unique_color(py::object self) {
-    py::object palette = self.attr("theme"_n).attr("palette"_n);
-    py::object colors = self.attr("colors"_n);
-    // No draw can succeed once every colour is taken; that needs at least as
-    // many taken as the palette has entries, or a taken colour drawn below.
-    if (py::len(colors) >= chart::palette_size()) {
-        if (auto repeat = repeat_when_all_taken(palette, colors)) return *repeat;
+// Where `name`, one of the items of `names`, stands among them.
+std::size_t position(py::handle names, py::handle name) {
+    py::tuple items = py::reinterpret_borrow<py::tuple>(names);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k].ptr() == name.ptr()) return k;
     }
+    throw py::value_error("the random choice gave a name it was not offered");
+}
+
+py::object get_unique_color(py::object self) {
+    py::object theme = self.attr("theme"_n);
+    const ColourChoices choices = colour_choices(theme, theme.attr("palette"_n));
+    py::object colors = self.attr("colors"_n);
+    if (auto repeat = repeat_when_all_taken(choices.order, colors)) return *repeat;
     static const py::handle groups = palette_names(chart::colour_groups());
     static const py::handle shades = palette_names(chart::colour_shades());
+    const std::size_t per_group = chart::colour_shades().size();
     py::object random = G("random");
-    bool free_left = false;
+    // Some allowed colour is free, so the draw ends.
     for (;;) {
         py::object group = call_method(random, "choice", groups);
         py::object shade = call_method(random, "choice", shades);
-        py::object colour = palette.attr(group).attr(shade);
-        if (!vk::contains(colors, colour)) return colour;
-        if (free_left) continue;
-        if (auto repeat = repeat_when_all_taken(palette, colors)) return *repeat;
-        free_left = true;
+        const std::size_t k = position(groups, group) * per_group + position(shades, shade);
+        if (!choices.allowed[k]) continue;
+        if (!vk::contains(colors, choices.palette[k])) return choices.palette[k];
     }
 }
 
@@ -290,7 +355,8 @@ void define_fenlow(vk::Module& m) {
             "", construct);
     cls.def("_init_bar_chart", {}, "Build the bar series, its sets, the chart, both axes, the legend and the view.",
             init_bar_chart);
-    cls.def("_get_unique_color", {}, "Return a palette colour that no bar set of this chart has taken yet.",
+    cls.def("_get_unique_color", {},
+            "Return a palette colour that reads on either mode's paper and no bar set of this chart has taken yet.",
             get_unique_color);
     cls.def("_set_stylesheet", {}, "Apply the theme's text and background colours to the chart.", set_stylesheet);
     cls.finish();

@@ -28,23 +28,90 @@ Arguments:
     dir (str, default "ltr"): accepted, not used.
     series (list of numbers, default []): one value per angular position.
     width, height (int, a text such as "240" or "240px", or None): fix the
-        widget's size when set.
+        widget's size when set (0 and "" fix nothing).
     options (dict or None): "labels" (list of str) around the circle,
-        "colors" (list of colours) for the area.
+        "colors" (list of colours: QColor, Qt.GlobalColor, a colour name or
+        an RGB int) for the area; "fill" and other keys are not used.
+        Without colours the area takes the first palette colour that reads
+        at 3:1 on the paper of both modes (primary main in light mode,
+        primary darker in dark mode, in the default theme), and keeps it
+        when the mode changes.
     key (str or None): accepted, not used.
     title (str, State or callable, or None): the chart's title; a State shows
         its value, a callable its result.
 
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
-properties by name).)";
+properties by name). An argument of another type, a series entry that is not
+a number, a size, labels or colours the chart cannot use, and a title that
+is not a text, State or callable are refused with an error naming them.)";
 
 // ---------------------------------------------------------------- construction
 
+const char* const kModule = "velkin.material.chart.quandel";
+
+// The largest size Qt gives a widget.
+constexpr double kMaxPixels = 16777215;
+
+// The series as numbers; anything else in it is refused by its place.
+std::vector<double> numbers_of(py::handle series) {
+    std::vector<double> out;
+    std::size_t i = 0;
+    for (auto item : vk::snapshot(series)) {
+        std::optional<double> number = vk::number_value(item);
+        if (!number) vk::invalid_type(kModule, ("series[" + std::to_string(i) + "]").c_str(), "int | float", item);
+        out.push_back(*number);
+        ++i;
+    }
+    return out;
+}
+
+// A fixed size: none, a whole number of pixels, or a text such as "240px";
+// none, 0 and an empty text fix nothing.
+void check_size(py::handle size, const char* name) {
+    const char* expected = "int | str | None";
+    if (size.is_none()) return;
+    if (py::isinstance<py::bool_>(size) || !(py::isinstance<py::int_>(size) || py::isinstance<py::str>(size))) {
+        vk::invalid_type(kModule, name, expected, size);
+    }
+    std::optional<double> pixels;
+    if (py::isinstance<py::int_>(size)) pixels = vk::number_value(size);
+    else if (!vk::truthy(size)) return;
+    else if (auto parsed = polar::pixels(vk::utf8(size))) pixels = *parsed;
+    if (!pixels || *pixels < 0 || *pixels > kMaxPixels) {
+        vk::invalid_value(kModule, name, "a size from 0 to 16777215 pixels, as an int or a text such as '240px'",
+                               size);
+    }
+}
+
+// The labels and colours the option map may hold, checked where the chart
+// would hand them to Qt. Other keys ("fill" among them) are not used.
+void check_options(py::handle options) {
+    if (options.is_none()) return;
+    py::dict map = py::reinterpret_borrow<py::dict>(options);
+    chart::check_labels(kModule, "options[\"labels\"]", map.attr("get"_n)("labels"_n));
+    py::object colours = map.attr("get"_n)("colors"_n);
+    const char* name = "options[\"colors\"]";
+    const std::string expected = std::string("list of colours (") + vk::kColourKinds + ") | None";
+    if (colours.is_none()) return;
+    if (!py::isinstance<py::list>(colours)) vk::invalid_type(kModule, name, expected, colours);
+    for (auto colour : vk::snapshot(colours)) {
+        const vk::ColourValue kind = vk::colour_value(colour);
+        if (kind == vk::ColourValue::WrongType) vk::invalid_type(kModule, name, expected, colours);
+        if (kind == vk::ColourValue::NoColour) vk::invalid_value(kModule, name, expected, colours);
+    }
+}
+
+// The arguments' types first, then what the chart could not show.
 void check_arguments(const vk::Call& c) {
     vk::require_exact_type(c[1], "dir", "str", false);
     vk::require_exact_type(c[2], "series", "list", false);
     vk::require_exact_type(c[5], "options", "dict", true);
     vk::require_exact_type(c[6], "key", "str", true);
+    numbers_of(c[2]);
+    check_size(c[3], "width");
+    check_size(c[4], "height");
+    check_options(c[5]);
+    chart::check_title(kModule, c[7], G("State"));
 }
 
 void construct(vk::Call& c) {
@@ -73,7 +140,7 @@ void construct(vk::Call& c) {
 py::object size_in_pixels(py::object size, const char* argument) {
     if (py::isinstance<py::int_>(size)) {
         if (!polar::fits_int(*vk::number_value(size))) {
-            throw py::value_error(std::string("Argument '") + argument + "' is out of range for a widget size");
+            vk::invalid_value(kModule, argument, "a size Qt can hold", size);
         }
         return size;
     }
@@ -124,21 +191,8 @@ py::object create_angular_axis(py::object self) {
     return axis;
 }
 
-// The series as numbers; anything else in it is a caller's error.
-std::vector<double> series_values(py::object self) {
-    std::vector<double> out;
-    std::size_t i = 0;
-    for (auto item : vk::snapshot(self.attr("series"_n))) {
-        std::optional<double> number = vk::number_value(item);
-        if (!number) {
-            vk::type_error("Invalid data type in series[" + std::to_string(i) + "]. Expected a number, got " +
-                           vk::utf8(py::type::handle_of(item).attr("__name__"_n)) + ".");
-        }
-        out.push_back(*number);
-        ++i;
-    }
-    return out;
-}
+// The series as numbers, read again: the caller may have changed it since.
+std::vector<double> series_values(py::object self) { return numbers_of(self.attr("series"_n)); }
 
 py::object create_radial_axis(py::object self) {
     py::object axis = G("QValueAxis")();
@@ -149,14 +203,31 @@ py::object create_radial_axis(py::object self) {
     return axis;
 }
 
+// The theme's colour for an area: the first colour of the palette, in
+// palette order, that reads at 3:1 on the paper of every mode, since the area
+// keeps its colour when the mode changes; the primary colour when none does.
+py::object theme_area_colour(py::object self) {
+    py::object theme = self.attr("theme"_n);
+    py::object palette = theme.attr("palette"_n);
+    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(G("QColor"), theme);
+    for (const char* group : chart::colour_groups()) {
+        py::object shades = palette.attr(vk::name(group));
+        for (const char* shade : chart::colour_shades()) {
+            py::object colour = shades.attr(vk::name(shade));
+            if (chart::readable_colour(G("QColor"), colour, backgrounds)) return colour;
+        }
+    }
+    return palette.attr("primary"_n).attr("main"_n);
+}
+
 // The colour of an area of `n` values. The list's length is read once: the
 // entry is picked by it, and a list that no longer has that entry fails on
 // the lookup. An empty list has no entry to cycle through: the area takes the
-// default colour.
+// theme's colour.
 py::object area_colour(py::object self, std::size_t n) {
     py::object colours = self.attr("options"_n).attr("get"_n)("colors"_n);
     const std::size_t k = colours.is_none() ? 0 : py::len(colours);
-    if (k == 0) return self.attr("theme"_n).attr("palette"_n).attr("primary"_n).attr("main"_n);
+    if (k == 0) return theme_area_colour(self);
     return colours[py::int_(polar::colour_position(n, k))];
 }
 

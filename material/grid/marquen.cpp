@@ -27,6 +27,15 @@ using namespace vk::literals;
 namespace {
 
 vk::Globals G;
+
+const char* const kModule = "velkin.material.grid";
+
+// A Qt parent: None or a QObject.
+void check_parent(py::handle parent) {
+    if (!parent.is_none() && !vk::is_instance(parent, G("QObject"))) {
+        vk::invalid_type(kModule, "parent", "QObject | None", parent);
+    }
+}
 py::handle this_module;  // kept for the life of the process, to write SCROLL_POS
 
 // A population asked for while one runs (a factory that scrolls the view,
@@ -37,9 +46,12 @@ std::map<PyObject*, bool> populations_running;
 
 const char* const kModelDoc = R"(Table model serving rows of cell descriptions.
 
-MarquenModel(parent, data): `data` is a list of rows, each a list of cell
-descriptions; the model reads that very list and returns each description
-unchanged for the display and edit roles.)";
+MarquenModel(parent, data): `parent` is a QObject or None, `data` a list of
+rows, each a list of cell descriptions (anything else is refused); the model
+reads that very list and returns each description unchanged for the display
+and edit roles, except one Qt cannot hold as a value of its own (a whole
+number past 64 bits, or a list or map holding one, or holding itself): for
+that it answers None.)";
 
 py::object row_count(py::object self) { return py::int_(py::len(self.attr("_data"_n))); }
 
@@ -54,19 +66,73 @@ py::object column_count(py::object self) {
 // for every role of every cell it lays out or paints.
 py::handle display_role, edit_role;
 
+// Qt takes what the model answers as one of its own values, converting a
+// list or a map item by item: a whole number past 64 bits fails at every
+// paint of the cell, and a list or map that holds itself (or nests, or
+// repeats its parts, past any use) never ends. For such a description the
+// model answers none; its cell stays empty either way.
+bool carried_by_qt(py::handle value, int depth, long& budget) {
+    constexpr int kDeepest = 64;
+    if (--budget < 0) return false;
+    if (py::isinstance<py::int_>(value)) {
+        try {
+            value.cast<long long>();
+            return true;
+        } catch (py::cast_error&) {
+            return false;
+        }
+    }
+    if (py::isinstance<py::list>(value)) {
+        if (depth >= kDeepest) return false;
+        for (auto item : py::reinterpret_borrow<py::list>(value)) {  // runs no Python code
+            if (!carried_by_qt(item, depth + 1, budget)) return false;
+        }
+    } else if (py::isinstance<py::dict>(value)) {
+        if (depth >= kDeepest) return false;
+        for (auto item : py::reinterpret_borrow<py::dict>(value)) {  // runs no Python code
+            if (!carried_by_qt(item.first, depth + 1, budget) || !carried_by_qt(item.second, depth + 1, budget)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool carried_by_qt(py::handle description) {
+    long budget = 100000;
+    return carried_by_qt(description, 0, budget);
+}
+
 py::object cell_data(py::object self, py::object index, py::object role) {
     if (!truthy(call_method(index, "isValid"_n))) return py::none();
     if (!role.equal(display_role) && !role.equal(edit_role)) return py::none();
+    py::object description;
     try {
-        return self.attr("_data"_n)[call_method(index, "row"_n)][call_method(index, "column"_n)];
+        description = self.attr("_data"_n)[call_method(index, "row"_n)][call_method(index, "column"_n)];
     } catch (py::error_already_set&) {
         return py::none();  // a position outside the row, a row that is not a list
+    }
+    return carried_by_qt(description) ? description : py::none();
+}
+
+// Qt measures the rows and columns of every model it shows: rows that are
+// not lists could never be measured.
+void check_rows(py::handle data) {
+    if (!py::isinstance<py::list>(data)) vk::invalid_type(kModule, "data", "a list of rows (lists)", data);
+    std::size_t at = 0;
+    for (auto row : py::reinterpret_borrow<py::list>(data)) {  // runs no Python code until it refuses
+        if (!py::isinstance<py::list>(row)) {
+            vk::invalid_type(kModule, "data", "a list at row " + std::to_string(at), row);
+        }
+        ++at;
     }
 }
 
 void define_model(vk::Module& m) {
     vk::ClassBuilder cls(m, "MarquenModel", {G("QAbstractTableModel")}, kModelDoc, __FILE__);
     cls.def("__init__", {arg("parent"), arg("data")}, "", [](vk::Call& c) {
+        check_parent(c[1]);
+        check_rows(c[2]);
         c.super().attr("__init__"_n)(c[1]);
         py::setattr(c[0], "_data"_n, c[2]);
     });
@@ -91,6 +157,7 @@ void define_delegate(vk::Module& m) {
     vk::ClassBuilder cls(m, "StyledItem", {G("QStyledItemDelegate")},
                          "Column delegate of the grid; paints as QStyledItemDelegate does.", __FILE__);
     cls.def("__init__", {arg("parent", py::none()), arg("model", py::none())}, "", [](vk::Call& c) {
+        check_parent(c[1]);
         c.super().attr("__init__"_n)(c[1]);
         py::setattr(c[0], "_model"_n, c[2]);
     });
@@ -102,6 +169,38 @@ void define_delegate(vk::Module& m) {
 }
 
 // ---------------------------------------------------------------- placing a built widget
+
+// Qt's own members, called as the Qt classes define them: what the grid
+// checks and what it places must be the tree Qt really has, whatever a
+// subclass of the view or of a cell's widget overrides.
+struct QtCalls {
+    py::handle widget, focus_policy, set_focus_policy, next_in_chain, is_ancestor_of, set_tab_order, parent_widget;
+    py::handle viewport, index_widget, set_index_widget;
+    py::handle no_focus, tab_focus;
+};
+
+const QtCalls& qt() {
+    static const QtCalls* q = [] {
+        py::object widgets = py::module_::import("qtpy.QtWidgets");
+        py::object widget = widgets.attr("QWidget"_n), view = widgets.attr("QAbstractItemView"_n);
+        py::object policy = G("Qt").attr("FocusPolicy"_n);
+        auto keep = [](py::object o) { return o.release(); };
+        return new QtCalls{keep(widget),
+                           keep(widget.attr("focusPolicy"_n)),
+                           keep(widget.attr("setFocusPolicy"_n)),
+                           keep(widget.attr("nextInFocusChain"_n)),
+                           keep(widget.attr("isAncestorOf"_n)),
+                           keep(widget.attr("setTabOrder"_n)),
+                           keep(widget.attr("parentWidget"_n)),
+                           keep(widgets.attr("QAbstractScrollArea"_n).attr("viewport"_n)),
+                           keep(view.attr("indexWidget"_n)),
+                           keep(view.attr("setIndexWidget"_n)),
+                           keep(policy.attr("NoFocus"_n)),
+                           keep(policy.attr("TabFocus"_n))};
+    }();
+    return *q;
+}
+
 
 // A cell's position, read from its index once, when first needed.
 class Cell {
@@ -174,30 +273,122 @@ void forget_when_destroyed(py::object view, py::object widget) {
     call_method(G("QObject"), "connect"_n, widget, signal, view, slot);
 }
 
+// ---------------------------------------------------------------- the focus order
+
+// Qt puts a widget that joins a window at the end of the window's focus
+// chain: placed cells would be reached by Tab after whatever follows the
+// grid, in the order they happened to be placed. So the grid keeps, per cell
+// in view, the widgets of the cell's widget that can take focus, in the order
+// its own chain gave them when it was placed, and once a population's
+// placings are done threads them, cell by cell in reading order, right
+// behind its own place in the chain. Tab then goes through the cells in view
+// and on out of the grid, and Shift+Tab back.
+
+bool takes_focus(py::handle widget) { return !qt().focus_policy(widget).equal(qt().no_focus); }
+
+// The widgets of `widget` and its descendants that can take focus, in chain
+// order: right after the widget joined the window its subtree still lies in
+// one run of the chain.
+py::tuple focus_stops_of(py::handle widget) {
+    const QtCalls& q = qt();
+    py::list stops;
+    py::object node = py::reinterpret_borrow<py::object>(widget);
+    do {
+        if (takes_focus(node)) stops.append(node);
+        node = q.next_in_chain(node);
+    } while (truthy(q.is_ancestor_of(widget, node)));
+    return py::tuple(stops);
+}
+
+py::dict focus_stops(py::object view) { return view.attr("_focus_stops"_n); }
+
+// Threads the focus stops of the cells in view behind the grid. Qt moves a
+// widget in the chain only after one that can take focus, so the grid can
+// for that one moment.
+void order_focus_stops(py::object view) {
+    py::setattr(view, "_focus_order_due"_n, py::bool_(false));
+    py::dict by_cell = focus_stops(view);
+    if (by_cell.empty()) return;
+    std::vector<std::pair<std::pair<long long, long long>, py::object>> cells;
+    for (auto item : by_cell) {
+        py::tuple key = py::reinterpret_borrow<py::tuple>(item.first);
+        cells.push_back({{key[0].cast<long long>(), key[1].cast<long long>()},
+                         py::reinterpret_borrow<py::object>(item.second)});
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const QtCalls& q = qt();
+    py::object viewport = q.viewport(view);
+    py::object policy = q.focus_policy(view);
+    q.set_focus_policy(view, q.tab_focus);
+    struct Restore {
+        py::handle set, view, policy;
+        ~Restore() {
+            try {
+                set(view, policy);
+            } catch (...) {
+            }
+        }
+    } restore{q.set_focus_policy, view, policy};
+    py::object previous = view;
+    for (const auto& cell : cells) {
+        for (auto stop : py::reinterpret_borrow<py::tuple>(cell.second)) {
+            // A stop that died, no longer takes focus, or left the grid is the caller's business now.
+            if (!vk::is_alive(stop) || !takes_focus(stop) || !truthy(q.is_ancestor_of(viewport, stop))) continue;
+            if (!q.next_in_chain(previous).is(stop)) q.set_tab_order(previous, stop);
+            previous = py::reinterpret_borrow<py::object>(stop);
+        }
+    }
+}
+
+// Once the last placing of a population has run.
+void order_focus_when_placed(py::object view) {
+    if (truthy(view.attr("_focus_order_due"_n)) && pending_cells(view).empty()) order_focus_stops(view);
+}
+
 // A widget already in the view's viewport shows another cell (a factory that
 // hands out one widget for several cells), or was released and is about to
 // go: moving it would leave the view two entries for one widget. A widget
 // that came to hold the view after it was built would loop for ever.
 bool cannot_go_in(py::object view, py::object widget) {
-    py::object viewport = call_method(view, "viewport"_n);
-    return call_method(widget, "parentWidget"_n).is(viewport) || vk::holds(widget, viewport);
+    py::object viewport = qt().viewport(view);
+    return qt().parent_widget(widget).is(viewport) || vk::holds(widget, viewport);
 }
 
-void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
-    if (!vk::is_alive(view)) return;
-    const bool current = !built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for);
+void place_one(py::object view, py::object index, py::object widget, py::object built_for, bool current) {
     Cell cell(index);
     if (current) call_method(pending_cells(view), "discard"_n, cell.key());
     if (!vk::is_alive(widget)) {
         if (current && still_wanted(view, index, cell, built_for)) placed_cells(view).add(cell.key());
         return;
     }
-    if (truthy(call_method(view, "indexWidget"_n, index))) return;  // the widget already there wins
-    if (!still_wanted(view, index, cell, built_for)) return;         // dropped; its factory's caller may hold it
+    if (!qt().index_widget(view, index).is_none()) return;  // the widget already there wins
+    if (!still_wanted(view, index, cell, built_for)) return;  // dropped; its factory's caller may hold it
     if (cannot_go_in(view, widget)) return;
-    call_method(view, "setIndexWidget"_n, index, widget);
+    qt().set_index_widget(view, index, widget);
     forget_when_destroyed(view, widget);
-    if (current) placed_cells(view).add(cell.key());
+    if (!current) return;
+    placed_cells(view).add(cell.key());
+    py::tuple stops = focus_stops_of(widget);
+    if (stops.empty()) return;
+    focus_stops(view)[cell.key()] = stops;
+    py::setattr(view, "_focus_order_due"_n, py::bool_(true));
+}
+
+void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
+    if (!vk::is_alive(view)) return;
+    const bool current = !built_for.is_none() && py::getattr(view, "_marquenModel"_n, py::none()).is(built_for);
+    try {
+        place_one(view, index, widget, built_for, current);
+    } catch (...) {
+        // The placing's own error is the one to report.
+        try {
+            if (current && vk::is_alive(view)) order_focus_when_placed(view);
+        } catch (...) {
+        }
+        throw;
+    }
+    if (current) order_focus_when_placed(view);
 }
 
 void define_widget_setter(vk::Module& m) {
@@ -224,20 +415,36 @@ Marquen(model, columnCount=None, rowHeight=50, skeleton=None, sm=1, md=2, lg=3, 
 
     model (State): its value is the flat list of cell descriptions; the grid
         rebuilds whenever it changes. A description is a callable returning
-        the cell's widget, or {"component": factory, "renderProps": {...}}.
-    columnCount: a fixed column count; otherwise the width decides:
-        sm below 600 pixels, md below 960, lg below 1280, xl from 1280.
-    rowHeight (int): height of every row that holds a handled cell.
-    skeleton (callable): kept for callers; not used.
+        the cell's widget (or None), or {"component": factory,
+        "renderProps": {...}}. A description of any other kind leaves its
+        cell empty, with no report.
+    columnCount (int or None): a fixed column count; None or 0 lets the
+        width decide: sm below 600 pixels, md below 960, lg below 1280, xl
+        from 1280.
+    rowHeight (int): height in pixels of every row that holds a handled
+        cell, 1 to 1048575.
+    skeleton (callable or None): kept for callers; not used.
+    sm, md, lg, xl (int): column counts, 1 or more.
+
+A prop that can never lay out a grid is refused when the grid is built: a
+TypeError or ValueError naming the prop, what is accepted and what was
+given. A later value of the State that is not a list is refused the same
+way as it arrives, and the grid stays as it was.
 
 Only the cells in view are built; each widget is placed one event-loop turn
 later, by a task of the asyncio event loop that Qt runs
 (velkin.host_loop.install(app)); without that loop the grid says so once
-and stays empty. A cell that cannot be built prints "Error in
+and stays empty. A cell that cannot be built, or whose factory returns
+something other than a widget or None, prints "Error in
 _set_index_widget: " and the error's text; the positions that a short last
 row leaves free stay empty without a line. A cell whose widget closes or is
 deleted stays empty while it stays in view, and is built again once it
 comes back into view or the grid rebuilds.
+
+Keyboard: the grid is never a Tab stop itself and marks no cell as current
+or selected. Tab and Shift+Tab go through the widgets of the cells in view
+in reading order (row by row, left to right) and then on out of the grid;
+keys that a cell's widget does not use go on to the grid's parent.
 
 Signals:
     setIndexWidgetSignal(object): the model indexes of the cells in view.
@@ -256,8 +463,64 @@ const char* const kStyleSheet =
 
 // ---------------------------------------------------------------- construction
 
+// The grid lays its cards out and nothing more: the widgets in its cells take
+// the focus and draw themselves, while the view is never a Tab stop of its
+// own, marks no cell as current or selected, and scrolls only when asked.
+void be_a_layout_container(py::object self) {
+    self.attr("setFocusPolicy"_n)(G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
+    self.attr("setTabKeyNavigation"_n)(false);
+    self.attr("setSelectionMode"_n)(G("QTableView").attr("SelectionMode"_n).attr("NoSelection"_n));
+    self.attr("setAutoScroll"_n)(false);
+}
+
+// ---------------------------------------------------------------- props that can never work
+
+// Qt leaves a row as it is when asked for a height past what its header
+// allows, which by default is this.
+constexpr Py_ssize_t kTallestRow = 1048575;
+
+[[noreturn]] void refuse_cell_list(py::handle cells) {
+    vk::invalid_type(kModule, "model", "State holding a list of cell descriptions", cells, true);
+}
+
+// A whole number (anything Python takes as an index), clamped to Py_ssize_t.
+Py_ssize_t whole(const char* prop, py::handle value, const char* expected) {
+    try {
+        return vk::index_clamped(value);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    vk::invalid_type(kModule, prop, expected, value);
+}
+
+void check_columns(const char* prop, py::handle value) {
+    if (whole(prop, value, "int") < 1) vk::invalid_value(kModule, prop, "a whole number of columns from 1 up", value);
+}
+
+// Refuses, in parameter order, what can never lay out a grid; a cell
+// description of any kind is left to the cell it lands in.
+void check_props(const vk::Call& c) {
+    if (!vk::is_instance(c[1], G("State"))) vk::invalid_type(kModule, "model", "State", c[1]);
+    py::object cells = c[1].attr("value"_n);
+    if (!py::isinstance<py::list>(cells)) refuse_cell_list(cells);
+    if (!c[2].is_none() && whole("columnCount", c[2], "int | None") < 0) {
+        vk::invalid_value(kModule, "columnCount", "None or 0 (the width decides), or a whole number of columns from 1 up",
+                          c[2]);
+    }
+    const Py_ssize_t height = whole("rowHeight", c[3], "int");
+    if (height < 1 || height > kTallestRow) {
+        vk::invalid_value(kModule, "rowHeight", "a whole number of pixels from 1 to 1048575", c[3]);
+    }
+    if (!c[4].is_none() && !vk::is_instance(c[4], G("Callable"))) {
+        vk::invalid_type(kModule, "skeleton", "Callable | None", c[4]);
+    }
+    const char* const breakpoints[] = {"sm", "md", "lg", "xl"};
+    for (int i = 0; i < 4; ++i) check_columns(breakpoints[i], c[5 + i]);
+}
+
 void construct(vk::Call& c) {
     py::object self = c[0];
+    check_props(c);
     c.super().attr("__init__"_n)();
     py::setattr(self, "_rowHeight"_n, c[3]);
     py::setattr(self, "_columnCount"_n, c[2]);
@@ -269,6 +532,8 @@ void construct(vk::Call& c) {
     py::setattr(self, "model_data"_n, py::list());
     py::setattr(self, "_last_visible_indexes"_n, py::list());
     py::setattr(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
+    py::setattr(self, "_focus_stops"_n, py::dict());
+    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
     py::setattr(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
     py::setattr(self, "_model"_n, c[1]);
     py::setattr(self, "worker"_n, G("WidgetSetter")());
@@ -277,6 +542,7 @@ void construct(vk::Call& c) {
     self.attr("horizontalHeader"_n)().attr("hide"_n)();
     self.attr("setDragEnabled"_n)(false);
     self.attr("setAcceptDrops"_n)(false);
+    be_a_layout_container(self);
     self.attr("_model"_n).attr("valueChanged"_n).attr("connect"_n)(self.attr("_set_model_data"_n));
     call_method(self, "_set_stylesheet");
     self.attr("setIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_set_index_widget"_n));
@@ -291,7 +557,9 @@ void release_later(py::handle qobject) {
 }
 
 py::list split_data_by_breakpoint(py::object self) {
-    py::tuple cells = vk::snapshot(self.attr("_model"_n).attr("value"_n));
+    py::object value = self.attr("_model"_n).attr("value"_n);
+    if (!py::isinstance<py::list>(value)) refuse_cell_list(value);
+    py::tuple cells = vk::snapshot(value);
     const Py_ssize_t columns = vk::index_clamped(self.attr("columnsToShow"_n));
 
     py::list rows;
@@ -340,6 +608,8 @@ void rebuild(py::object self, const char* population) {
     py::setattr(self, "_marquenModel"_n, model);
     py::setattr(self, "_pending_cells"_n, py::set());
     py::setattr(self, "_placed_cells"_n, py::set());
+    py::setattr(self, "_focus_stops"_n, py::dict());
+    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");
@@ -360,7 +630,14 @@ bool can_cut(py::object self) {
     }
 }
 
-void set_model_data(py::object self, py::object) {
+// A new value that can never be a grid is refused as it arrives; a rebuild
+// the grid starts itself (a resize hands over the State) keeps it as it is.
+void set_model_data(py::object self, py::object data) {
+    py::object state = self.attr("_model"_n);
+    if (!data.is(state)) {
+        py::object cells = state.attr("value"_n);
+        if (!py::isinstance<py::list>(cells)) refuse_cell_list(cells);
+    }
     if (can_cut(self)) rebuild(self, "_setup_table_for_visible_indexes");
 }
 
@@ -427,7 +704,7 @@ void scroll_guard(py::object self) {
 // The block of cells in view; the model is asked for its size only where an
 // edge of the viewport lies past the cells.
 grid::CellBlock block_in_view(py::object self, py::object model) {
-    py::object rect = call_method(call_method(self, "viewport"_n), "rect"_n);
+    py::object rect = call_method(qt().viewport(self), "rect"_n);
     auto at = [&](py::handle method, py::handle edge) {
         return call_method(self, method, call_method(rect, edge)).cast<long long>();
     };
@@ -457,13 +734,21 @@ bool in_view(py::handle index, Cell& cell, py::list visible, const grid::CellBlo
     return py::object(visible[static_cast<std::size_t>(position)]).equal(py::reinterpret_borrow<py::object>(index));
 }
 
-// A cell that left the view is built afresh when it comes back.
+bool key_in(py::handle key, const grid::CellBlock& block) {
+    return block.contains(key[py::int_(0)].cast<long long>(), key[py::int_(1)].cast<long long>());
+}
+
+// A cell that left the view is built afresh when it comes back, and its
+// widget's focus stops go with it.
 void forget_cells_out_of(py::object self, const grid::CellBlock& block) {
     py::set placed = placed_cells(self);
     for (auto key : vk::snapshot(placed)) {
-        if (!block.contains(key[py::int_(0)].cast<long long>(), key[py::int_(1)].cast<long long>())) {
-            call_method(placed, "discard"_n, key);
-        }
+        if (!key_in(key, block)) call_method(placed, "discard"_n, key);
+    }
+    py::dict stops = focus_stops(self);
+    if (stops.empty()) return;
+    for (auto key : vk::snapshot(stops)) {
+        if (!key_in(key, block)) call_method(stops, "pop"_n, key, py::none());
     }
 }
 
@@ -581,10 +866,10 @@ void setup_table_for_visible_indexes(py::object self) {
 // ---------------------------------------------------------------- releasing and building cells
 
 void remove_index_widget(py::object self, py::object index) {
-    py::object widget = call_method(self, "indexWidget"_n, index);
-    if (!truthy(widget)) return;
+    py::object widget = qt().index_widget(self, index);
+    if (widget.is_none()) return;
     call_method(widget, "deleteLater"_n);
-    call_method(self, "setIndexWidget"_n, index, py::none());
+    qt().set_index_widget(self, index, py::none());
 }
 
 // An index of `model`, the model the view shows now; indexes of released
@@ -695,7 +980,7 @@ void set_index_widget(py::object self, py::object indexes) {
     for (auto item : vk::snapshot(indexes)) {
         py::object index = py::reinterpret_borrow<py::object>(item);
         try {
-            if (truthy(call_method(self, "indexWidget"_n, index))) continue;
+            if (!qt().index_widget(self, index).is_none()) continue;
             Cell cell(index);
             py::object key = cell.key();
             if (pending_cells(self).contains(key) || placed_cells(self).contains(key)) continue;
@@ -707,10 +992,12 @@ void set_index_widget(py::object self, py::object indexes) {
             // A factory that rebuilt the grid made its widget for a cell that
             // is gone; the cells of the new model are the new population's.
             if (!py::object(self.attr("_marquenModel"_n)).is(built_for)) continue;
-            if (truthy(widget)) {
-                vk::refuse_holder(widget, call_method(self, "viewport"_n), "cells", "grid");
+            if (!widget.is_none() && vk::is_instance(widget, qt().widget)) {
+                vk::refuse_holder(widget, qt().viewport(self), "cells", "grid");
                 schedule_placing(self, index, widget, built_for);
                 pending_cells(self).add(key);
+            } else if (!widget.is_none() && truthy(widget)) {
+                vk::invalid_type(kModule, "model", "a QWidget or None from each cell's factory", widget);
             }
             py::object height = self.attr("_rowHeight"_n);
             for (long long recorded : rows) call_method(self, "setRowHeight"_n, recorded, height);
@@ -759,6 +1046,10 @@ void define_marquen(vk::Module& m) {
                      [](vk::Call& c) { return G("QTableView").attr("resizeEvent"_n)(c[0], c[1]); });
     cls.def_override("wheelEvent", {arg("event")}, "Scrolls, then fills the cells that came into view.",
                      wheel_event);
+    // Keys reach the view only from its cells' widgets, which passed them on;
+    // so do the view, to whatever holds the grid (a dialog's Escape, say).
+    cls.def_override("keyPressEvent", {arg("event")}, "Passes every key on to the grid's parent.",
+                     [](py::object, py::object event) { event.attr("ignore"_n)(); });
     cls.def_override("scrollContentsBy", {arg("dx"), arg("dy")},
                      "Scrolls, then fills the cells that came into view.", scroll_contents_by);
     own_builder = py::object(cls.finish().attr("_set_index_widget"_n)).release();

@@ -1,7 +1,9 @@
 // Stacked container: a QStackedWidget whose pages are given at construction,
 // whose current page can follow an index `State`, and which can make pages
 // current by their class and the `_name` they carry.
-#include <cmath>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "velkin/core.h"
 
@@ -20,17 +22,84 @@ const char* const kClassDoc = R"(Shows one of several pages at a time.
 Stacked(id=None, key=None, index=0, stackingMode=None, children=None)
 
     id (str or None), key: accepted and not used.
-    index (int or State): the page shown; a State is followed for the
-        container's life (None, and an index that names no page, are
-        ignored).
+    index (int, State or None): the page shown. A whole number is shown as
+        the container is built and must be 0 or the position of a page
+        given. A State, holding a whole number or None, is followed for the
+        container's life; None, and a number that names no page, leave the
+        page as it is.
     stackingMode (QStackedLayout.StackingMode or None): how the layout
         stacks its pages.
     children (list of QWidget or None): the pages, in order; every entry
         is checked before any is taken, and a refused construction gives
         the pages back.
 
+A prop that can never work is refused when the container is built, with a
+TypeError or ValueError that names the prop, what is accepted and what was
+given; a later value of the index State that is no whole number or None is
+refused the same way as it arrives.
+
 show_child(type, name) makes current every descendant of class `type`
 whose `_name` equals `name`, in turn; only pages can become current.)";
+
+// ---------------------------------------------------------------- props that can never work
+
+const char* const kModule = "velkin.material.stacked";
+const char* const kIndexHeld = "State holding int | None";
+
+// A whole number as Python takes one (an int, a bool, anything with
+// __index__); a float names no page.
+bool is_whole(py::handle value) {
+    try {
+        vk::index_clamped(value);
+        return true;
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+        return false;
+    }
+}
+
+// Every entry must be a widget; a widget listed twice is one page.
+std::size_t count_pages(py::handle children) {
+    if (children.is_none()) return 0;
+    py::object widget = G("QWidget");
+    py::tuple entries = vk::snapshot(children);
+    std::vector<PyObject*> pages;
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        py::handle entry = entries[at];
+        if (entry.is_none() || !vk::is_instance(entry, widget)) {
+            vk::invalid_type(kModule, "children", "QWidget at position " + std::to_string(at), entry);
+        }
+        if (std::find(pages.begin(), pages.end(), entry.ptr()) == pages.end()) pages.push_back(entry.ptr());
+    }
+    return pages.size();
+}
+
+// A plain index is shown once, as the container is built: it must be 0 (the
+// first page, or none) or name one of the pages given. A State's value may
+// name a page added later, so only its type is checked.
+void check_index(py::handle index, std::size_t pages) {
+    if (index.is_none()) return;
+    if (vk::is_instance(index, G("State"))) {
+        py::object value = index.attr("value"_n);
+        if (!value.is_none() && !is_whole(value)) {
+            vk::invalid_type(kModule, "index", kIndexHeld, value, true);
+        }
+        return;
+    }
+    if (!is_whole(index)) vk::invalid_type(kModule, "index", "int | State | None", index);
+    const Py_ssize_t at = vk::index_clamped(index);
+    if (at == 0 || (at > 0 && static_cast<std::size_t>(at) < pages)) return;
+    vk::invalid_value(kModule, "index",
+                      pages == 0   ? std::string("0: no pages are given")
+                      : pages == 1 ? std::string("0, the position of the one page given")
+                                   : "0 to " + std::to_string(pages - 1) + ", the positions of the pages given",
+                      index);
+}
+
+void check_stacking_mode(py::handle mode) {
+    if (mode.is_none() || vk::is_instance(mode, G("QStackedLayout").attr("StackingMode"_n))) return;
+    vk::invalid_type(kModule, "stackingMode", "QStackedLayout.StackingMode | None", mode);
+}
 
 // ---------------------------------------------------------------- construction
 
@@ -38,6 +107,8 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     vk::require_exact_type(c[1], "id", py::type::of(py::str()), true);
     vk::require_exact_type(c[5], "children", py::type::of(py::list()), true);
+    check_index(c[3], count_pages(c[5]));
+    check_stacking_mode(c[4]);
     c.super().attr("__init__"_n)();
     py::setattr(self, "_index"_n, c[3]);
     py::setattr(self, "_stackingMode"_n, c[4]);
@@ -49,22 +120,18 @@ void construct(vk::Call& c) {
     hand_back.keep();
 }
 
-// Every entry is checked before any becomes a page.
+// Every entry is checked before any becomes a page (Qt takes None for "no
+// widget" and then dereferences it).
 void check_pages(py::handle self, const py::tuple& pages) {
-    py::object widget = G("QWidget");
-    for (auto page : pages) {
-        // Qt takes None for "no widget" here and then dereferences it.
-        if (page.is_none()) vk::type_error("children entries must be QWidgets, but got None");
-        if (!vk::is_instance(page, widget)) {
-            vk::type_error("children entries must be QWidgets, but got " +
-                           vk::utf8(py::type::handle_of(page).attr("__name__"_n)));
-        }
-        vk::refuse_holder(page, self, "children", "container");
-    }
+    count_pages(pages);
+    for (auto page : pages) vk::refuse_holder(page, self, "children", "container");
 }
 
+// The container's own stacked layout, as Qt keeps it.
+py::object own_layout(py::handle self) { return G("QWidget").attr("layout"_n)(self); }
+
 void init_ui(py::object self) {
-    self.attr("layout"_n)().attr("setContentsMargins"_n)(0, 0, 0, 0);
+    own_layout(self).attr("setContentsMargins"_n)(0, 0, 0, 0);
     py::object children = self.attr("_children"_n);
     if (py::isinstance<py::list>(children) && py::len(children) > 0) {
         py::tuple pages = vk::snapshot(children);
@@ -76,28 +143,32 @@ void init_ui(py::object self) {
         self.attr("setCurrentWidget"_n)(pages[0]);
     }
     py::object mode = self.attr("_stackingMode"_n);
-    if (truthy(mode)) self.attr("layout"_n)().attr("setStackingMode"_n)(mode);
+    if (truthy(mode)) own_layout(self).attr("setStackingMode"_n)(mode);
     call_method(self, "_setDefaultIndex");
     call_method(self, "_connectSignals");
 }
 
 // ---------------------------------------------------------------- the index
 
-// Shows the page at `index`. None, and a number that names no page (however
-// large: Qt's own int could not hold it), leave the page as it is. Qt cuts a
-// fraction toward zero, so the page a fraction names is found the same way.
+// Shows the page at `index`. None, and a whole number that names no page
+// (however large: Qt's own int could not hold it), leave the page as it is;
+// anything else is no index at all.
 void show_index(py::object self, py::object index) {
     if (index.is_none()) return;
-    if (const auto number = vk::number_value(index)) {
-        const double page = std::trunc(*number);
-        if (!std::isfinite(page) || page < 0 || page >= vk::real_number(self.attr("count"_n)())) return;
-    }
-    self.attr("setCurrentIndex"_n)(index);
+    if (!is_whole(index)) vk::invalid_type(kModule, "index", kIndexHeld, index, true);
+    const Py_ssize_t page = vk::index_clamped(index);
+    if (page < 0 || page >= vk::index_clamped(self.attr("count"_n)())) return;
+    self.attr("setCurrentIndex"_n)(page);
 }
 
 // The index as given, or a State's current value.
 void set_default_index(py::object self) {
-    show_index(self, vk::current_value(self.attr("_index"_n), G("State")));
+    py::object index = self.attr("_index"_n);
+    if (!vk::is_instance(index, G("State"))) {
+        if (!index.is_none() && is_whole(index)) show_index(self, index);  // whatever a subclass stored is its own
+        return;
+    }
+    show_index(self, index.attr("value"_n));
 }
 
 void connect_signals(py::object self) {

@@ -2,7 +2,10 @@
 // and carries an animated round `SliderHandle`; `ClickableSlider`, a native
 // QSlider whose value jumps to the pressed point; and `HollowHandleStyle`, a
 // proxy style that draws a horizontal slider as a flat two-colour groove
-// with a ring handle. Colours come from the theme at paint time.
+// with a ring handle. Colours come from the theme at paint time. Each shows
+// the package's focus ring while focus came by keyboard: around the handle
+// of the painted slider and of the hollow style, around the whole native
+// slider.
 #include <cmath>
 
 #include "velkin/core.h"
@@ -18,7 +21,13 @@ namespace {
 
 vk::Globals G;
 
+const char* const kModule = "velkin.material.widgets.slider";
+
 constexpr int kHandleSide = 22;
+// The largest size Qt gives a widget; no pixel setting can use more.
+constexpr long long kMaxPixels = 16777215;
+// Corner radius of the ring around a whole native slider.
+constexpr double kFocusRadius = 4.0;
 
 // A Qt enum member, held for the life of the process: call it only to
 // initialise a function-local static, so it is looked up once.
@@ -46,12 +55,38 @@ py::object rect_f(const slider::RectF& r) { return G("QRectF")(r.x, r.y, r.width
 
 py::object int_type() { return py::module_::import("builtins").attr("int"_n); }
 
+// ---------------------------------------------------------------- argument checks
+
+void require_parent(py::handle value, const char* expected = "QWidget | None") {
+    if (!value.is_none() && !vk::is_instance(value, G("QWidget"))) {
+        vk::invalid_type(kModule, "parent", expected, value);
+    }
+}
+
+// A whole number of pixels from `low` to kMaxPixels; a truth value is no number.
+void require_pixels(py::handle value, const std::string& name, long long low) {
+    if (!py::isinstance<py::int_>(value) || py::isinstance<py::bool_>(value)) {
+        vk::invalid_type(kModule, name.c_str(), "int", value);
+    }
+    const auto number = vk::number_value(value);
+    if (*number < static_cast<double>(low) || *number > static_cast<double>(kMaxPixels)) {
+        const std::string range = std::to_string(low) + " to " + std::to_string(kMaxPixels);
+        vk::invalid_value(kModule, name.c_str(), "an int from " + range, value);
+    }
+}
+
+void require_colour(vk::ColourValue kind, py::handle value, const std::string& name, const char* expected) {
+    if (kind == vk::ColourValue::WrongType) vk::invalid_type(kModule, name.c_str(), expected, value);
+    if (kind == vk::ColourValue::NoColour) vk::invalid_value(kModule, name.c_str(), expected, value);
+}
+
 // ================================================================ SliderHandle
 
 const char* const kHandleDoc = " Slider handle ";
 
 void construct_handle(vk::Call& c) {
     py::object self = c[0];
+    require_parent(c[1]);
     c.super().attr("__init__"_n)(py::arg("parent") = c[1]);
     self.attr("setFixedSize"_n)(kHandleSide, kHandleSide);
     py::setattr(self, "_radius"_n, py::int_(5));
@@ -63,6 +98,12 @@ void construct_handle(vk::Call& c) {
 py::object radius(py::object self) { return self.attr("_radius"_n); }
 
 void set_radius(py::object self, py::object value) {
+    // The animation writes whole numbers; anything else would fail every paint.
+    if (!py::isinstance<py::int_>(value) || py::isinstance<py::bool_>(value)) {
+        vk::invalid_type(kModule, "radius", "int", value);
+    }
+    const auto r = vk::number_value(value);
+    if (*r < 0 || *r > 2147483647.0) vk::invalid_value(kModule, "radius", "an int from 0 to 2147483647", value);
     py::setattr(self, "_radius"_n, value);
     self.attr("update"_n)();
 }
@@ -88,6 +129,12 @@ void handle_released(py::object self, py::object) {
 
 py::object antialiasing() { return G("QPainter").attr("RenderHint"_n).attr("Antialiasing"_n); }
 
+py::object theme_palette() { return G("useTheme")().attr("palette"_n); }
+
+// The slider carrying a handle: the handle never takes focus itself, it
+// shows the focus of the slider it belongs to.
+py::object owning_widget(py::handle handle) { return G("QWidget").attr("parentWidget"_n)(handle); }
+
 void paint_handle(py::object self, py::object) {
     vk::ActivePainter painter(G("QPainter"), self, antialiasing());
     const bool dark = vk::truthy(G("isDarkTheme")());
@@ -98,6 +145,10 @@ void paint_handle(py::object self, py::object) {
     painter("setBrush", G("themeColor")());
     const double r = vk::real_number(self.attr("radius"_n));
     painter("drawEllipse", rect_f(slider::dot_rect(kHandleSide / 2.0, r)));
+    py::object owner = owning_widget(self);
+    if (!owner.is_none() && vk::shows_keyboard_focus(owner)) {
+        vk::draw_focus_ring(painter.object(), self.attr("rect"_n)(), theme_palette(), kHandleSide / 2.0);
+    }
 }
 
 void define_slider_handle(vk::Module& m) {
@@ -152,11 +203,13 @@ Range range_of(py::handle self) {
 }
 
 void construct_default(vk::Call& c) {
+    require_parent(c[1], "QWidget | None (or a Qt.Orientation as the first argument)");
     c.super().attr("__init__"_n)(c[1]);
     call_method(c[0], "_postInit");
 }
 
 void construct_oriented(vk::Call& c) {
+    require_parent(c[2]);
     c.super().attr("__init__"_n)(c[1], py::arg("parent") = c[2]);
     call_method(c[0], "_postInit");
 }
@@ -300,10 +353,35 @@ void clickable_pressed(vk::Call& c) {
     self.attr("clicked"_n).attr("emit"_n)(call_method(self, "value"));
 }
 
+void clickable_paint(vk::Call& c) {
+    c.super().attr("paintEvent"_n)(c[1]);
+    vk::paint_focus_ring(c[0], theme_palette(), kFocusRadius);
+}
+
+// QSlider's two constructors, with the parent checked first; further named
+// options are Qt properties, set by QSlider as on any Qt widget.
+void construct_clickable(vk::Call& c) {
+    require_parent(c[1], "QWidget | None (or a Qt.Orientation as the first argument)");
+    c.super().attr("__init__"_n)(c[1], **py::dict(c.varkw()));
+}
+
+void construct_clickable_oriented(vk::Call& c) {
+    require_parent(c[2]);
+    c.super().attr("__init__"_n)(c[1], py::arg("parent") = c[2], **py::dict(c.varkw()));
+}
+
 void define_clickable_slider(vk::Module& m) {
     vk::ClassBuilder cls(m, "ClickableSlider", {G("QSlider")}, kClickableDoc, __FILE__);
     cls.attr("clicked", G("Signal")(int_type()));
+    cls.def("__init__", {arg("parent", py::none()).annotated("QWidget"), vk::varkw()}, "", construct_clickable);
+    cls.decorate(G("singledispatchmethod"));
+    cls.def("_",
+            {arg("orientation").annotated("Qt.Orientation"), arg("parent", py::none()).annotated("QWidget"),
+             vk::varkw()},
+            "", construct_clickable_oriented);
+    cls.decorate(cls.member("__init__").attr("register"_n));
     cls.def_override("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", clickable_pressed);
+    cls.def_override("paintEvent", {arg("e")}, "", clickable_paint);
     cls.finish();
 }
 
@@ -311,7 +389,7 @@ void define_clickable_slider(vk::Module& m) {
 
 const char* const kStyleDoc = " Hollow handle style ";
 
-py::object setting(py::handle style, const char* key) { return style.attr("config"_n)[py::str(key)]; }
+py::object setting(py::handle style, const char* key) { return style.attr("config"_n)[vk::name(key)]; }
 
 py::dict default_config() {
     py::object color = G("QColor");
@@ -326,9 +404,30 @@ py::dict default_config() {
     return config;
 }
 
+// The keys the style reads, each checked as it is given: a value the style
+// could not draw with is refused by its key. "handle.size" is always
+// derived, and further keys are kept without effect, so any value does.
+void check_config(py::handle given) {
+    for (auto item : py::reinterpret_borrow<py::dict>(given)) {
+        if (!py::isinstance<py::str>(item.first)) continue;
+        const std::string key = vk::utf8(item.first);
+        const std::string name = "config[\"" + key + "\"]";
+        py::handle value = item.second;
+        if (key == "groove.height" || key == "handle.ring-width" || key == "handle.hollow-radius" ||
+            key == "handle.margin") {
+            require_pixels(value, name, 0);
+        } else if (key == "sub-page.color" || key == "add-page.color") {
+            require_colour(vk::brush_value(value), value, name, vk::kBrushKinds);
+        } else if (key == "handle.color") {
+            require_colour(vk::colour_value(value), value, name, vk::kColourKinds);
+        }
+    }
+}
+
 void construct_style(vk::Call& c) {
     py::object self = c[0], given = c[1];
     vk::require_exact_type(given, "config", py::type::of(py::dict()), true);
+    if (!given.is_none()) check_config(given);
     c.super().attr("__init__"_n)();
     py::dict config = default_config();
     if (vk::truthy(given)) config.attr("update"_n)(given);
@@ -423,6 +522,15 @@ void draw_complex_control(vk::Call& c) {
         painter.attr("setBrush"_n)(color);
         painter.attr("drawEllipse"_n)(handle);
     }
+
+    // Qt marks the option for a slider holding focus that came by keyboard.
+    py::object state = opt.attr("state"_n);
+    py::object flags = G("QStyle").attr("StateFlag"_n);
+    if (vk::truthy(state & flags.attr("State_HasFocus"_n)) &&
+        vk::truthy(state & flags.attr("State_KeyboardFocusChange"_n))) {
+        const double side = static_cast<double>(int_call(handle, "width"));
+        vk::draw_focus_ring(painter, handle, theme_palette(), side / 2);
+    }
 }
 
 void define_hollow_handle_style(vk::Module& m) {
@@ -452,6 +560,7 @@ VELKIN_MODULE(slider, m) {
     m.import_names("qtpy.QtWidgets", {"QProxyStyle", "QSlider", "QStyle", "QStyleOptionSlider", "QWidget"});
     m.import_names("velkin.common.style_sheet", {"themeColor", "isDarkTheme"});
     m.import_names("velkin.common.overload", {"singledispatchmethod"});
+    m.import_names("velkin.material.styles", {"useTheme"});
     G.bind(m);
     define_slider_handle(m);
     define_slider(m);

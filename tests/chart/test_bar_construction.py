@@ -132,6 +132,27 @@ def test_unused_arguments_and_qwidget_options(bars, qtbot):
     assert w._series is ONE
 
 
-def test_a_label_qt_cannot_take_is_a_python_error(bars):
-    with pytest.raises(TypeError):
-        bars(series=ONE, options={"categories": 5})
+F = "velkin.material.chart.fenlow"
+LABELS = "expected list of str | None"
+
+
+@pytest.mark.parametrize("kwargs, message", [
+    (dict(options={"categories": 5}), f"invalid type for 'options[\"categories\"]': {LABELS}, got int (5)"),
+    (dict(options={"categories": "abc"}), f"invalid type for 'options[\"categories\"]': {LABELS}, got str ('abc')"),
+    (dict(options={"categories": ["a", None]}), f"invalid type for 'options[\"categories\"]': {LABELS}, got list"),
+    (dict(options={"xaxis": ["a"]}), "invalid type for 'options[\"xaxis\"]': expected dict | None, got list (['a'])"),
+    (dict(options={"categories": ["a"], "xaxis": {"categories": (1,)}}),
+     f"invalid type for 'options[\"xaxis\"][\"categories\"]': {LABELS}, got tuple ((1,))"),
+    (dict(title=3), "invalid type for 'title': expected str | State | Callable | None, got int (3)"),
+    (dict(title=["Sales"]), "invalid type for 'title': expected str | State | Callable | None, got list"),
+])
+def test_labels_and_titles_qt_cannot_show_are_refused_by_name(qapp, capsys, kwargs, message):
+    with pytest.raises(TypeError) as info:
+        Fenlow(series=[{"name": "A", "data": [1, "x"]}], **kwargs)
+    assert str(info.value).startswith(f"{F}: {message}")
+    assert capsys.readouterr().out == ""  # refused before the data is looked at
+
+
+@pytest.mark.parametrize("kind", ["line", "bar", "area", "", "barPercent "])
+def test_every_other_type_draws_grouped_bars(bars, kind):
+    assert type(bars(series=ONE, type=kind)._bar_series) is QBarSeries

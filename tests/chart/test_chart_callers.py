@@ -85,7 +85,7 @@ def test_a_slot_that_re_enters_the_restyle_ends_in_recursion_error(run_program, 
     [
         ("bar", dict(series=[{"name": "a\ud800", "data": [1]}], options={"categories": ["\udfff"]}, title="t\ud83d")),
         ("bar", dict(series=ONE, title=State("\udc00"), dir="\ud800", type="\ud800", key="\ud800")),
-        ("polar", dict(series=[1, 2], options={"labels": ["\ud800", "b"], "colors": ["\udfff"]}, title="t\ud800")),
+        ("polar", dict(series=[1, 2], options={"labels": ["\ud800", "b"]}, title="t\ud800")),
         ("polar", dict(series=[1], title=lambda: "\ud800", dir="\ud800", key="\udfff")),
     ],
 )
@@ -97,6 +97,9 @@ def test_lone_surrogates_are_taken_as_qt_takes_them(qtbot, kind, texts):
     assert not w.grab().isNull()
 
 
-def test_a_size_text_with_a_lone_surrogate_is_refused_by_qt_like_any_other_text(qapp):
-    with pytest.raises(TypeError, match="setFixedHeight"):
-        ChartPolarArea(height="24\ud800")
+@pytest.mark.parametrize("kwargs, name", [(dict(height="24\ud800"), "'height'"),
+                                          (dict(options={"colors": ["\udfff"]}), "'options[\"colors\"]'")])
+def test_a_size_or_colour_with_a_lone_surrogate_is_refused_like_any_other_text(qapp, kwargs, name):
+    with pytest.raises(ValueError) as info:
+        ChartPolarArea(**kwargs)
+    assert str(info.value).startswith(f"velkin.material.chart.quandel: invalid value for {name}")

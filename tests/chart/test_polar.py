@@ -6,7 +6,8 @@ import math
 import pytest
 import shiboken6
 from qtpy.QtCharts import QAreaSeries, QCategoryAxis, QChartView, QPolarChart, QValueAxis
-from qtpy.QtCore import QCoreApplication, QEvent, Qt
+from qtpy.QtCore import QCoreApplication, QEvent, QPointF, Qt
+from qtpy.QtGui import QColor
 from qtpy.QtWidgets import QVBoxLayout, QWidget
 
 from velkin.hooks import State
@@ -15,7 +16,7 @@ from velkin.material.chart import quandel
 from velkin.material.chart.quandel import ChartPolarArea
 from velkin.material.styles import useTheme
 
-from chart_helpers import name
+from chart_helpers import contrast_ratio, name
 
 
 def area(w):
@@ -130,10 +131,22 @@ def test_area_colour(polar, options, n, colour):
     assert area(w).pen().width() == 0
 
 
-def test_the_colour_list_is_read_only_for_an_area(polar):
-    assert points(polar(options={"colors": 5})) == []
-    with pytest.raises(TypeError, match="has no len"):
-        polar(series=[1], options={"colors": 5})
+@pytest.mark.parametrize("mode, shade", [("light", "main"), ("dark", "darker")])
+def test_the_theme_colour_reads_on_the_paper_of_both_modes(qtbot, polar, mode, shade):
+    # The first palette colour, in palette order, that keeps 3:1 when the mode changes under the area.
+    useTheme().set_mode(mode)
+    colour = QColor(getattr(useTheme().palette.primary, shade))
+    w = polar(series=[4, 8, 6, 9], options={"labels": ["N", "E", "S", "W"]})
+    assert area(w).brush().color() == colour
+    w.resize(360, 360)
+    with qtbot.waitExposed(w):
+        w.show()
+    for _ in range(2):
+        image = w.grab().toImage()
+        centre = w.chart_view.mapFromScene(w.chart.mapToPosition(QPointF(0, 2), area(w)))
+        assert image.pixelColor(centre) == colour
+        assert contrast_ratio(colour, QColor(useTheme().palette.background.paper)) >= 3
+        useTheme().toggle_mode()
 
 
 FICKLE = r"""
@@ -143,7 +156,7 @@ app = QApplication([])
 from velkin.material.chart.quandel import ChartPolarArea
 
 class Fickle(list):
-    # Two colours when first asked, none after.
+    # Two colours when first asked (the check goes through them), none after: the area finds no entry.
     asked = 0
 
     def __len__(self):
@@ -156,7 +169,7 @@ print(w.chart.series()[0].brush().color().name())
 
 
 def test_a_colour_list_that_changes_its_length_is_read_once(run_program):
-    assert run_program(FICKLE) == "#ff0000\n"
+    assert run_program(FICKLE) == "#1976d2\n"
 
 
 def test_sizes_and_title(polar):
@@ -167,11 +180,43 @@ def test_sizes_and_title(polar):
     assert w.chart.title() == "Plain"
     assert polar(title=State("Live")).chart.title() == "Live"
     assert polar(title=lambda: "Called").chart.title() == "Called"
-    with pytest.raises(TypeError):
-        polar(width="wide")
-    for size in (2**31, -(2**31) - 1, 10**400):
-        with pytest.raises(ValueError, match="'height' is out of range"):
-            polar(height=size)
+    assert polar(series=[1], width="", height=0).maximumWidth() > 10000
+
+
+Q = "velkin.material.chart.quandel"
+COLOURS = "list of colours (a QColor, a Qt.GlobalColor, a colour name or an RGB int) | None"
+SIZES = "a size from 0 to 16777215 pixels, as an int or a text such as '240px'"
+
+
+@pytest.mark.parametrize("kwargs, error, message", [
+    (dict(series=[1, "x", 3]), TypeError, "invalid type for 'series[1]': expected int | float, got str ('x')"),
+    (dict(series=[None]), TypeError, "invalid type for 'series[0]': expected int | float, got NoneType (None)"),
+    (dict(width="wide"), ValueError, f"invalid value for 'width': 'wide' (expected {SIZES})"),
+    (dict(width=-1), ValueError, f"invalid value for 'width': -1 (expected {SIZES})"),
+    (dict(height=2**31), ValueError, f"invalid value for 'height': 2147483648 (expected {SIZES})"),
+    (dict(height=10**400), ValueError, "invalid value for 'height': 1000000000"),
+    (dict(width=240.0), TypeError, "invalid type for 'width': expected int | str | None, got float (240.0)"),
+    (dict(width=True), TypeError, "invalid type for 'width': expected int | str | None, got bool (True)"),
+    (dict(options={"labels": "NESW"}), TypeError,
+     "invalid type for 'options[\"labels\"]': expected list of str | None, got str ('NESW')"),
+    (dict(options={"labels": ["N", 2]}), TypeError, "invalid type for 'options[\"labels\"]': expected list of str"),
+    (dict(options={"colors": 5}), TypeError, f"invalid type for 'options[\"colors\"]': expected {COLOURS}, got int (5)"),
+    (dict(options={"colors": "red"}), TypeError, f"invalid type for 'options[\"colors\"]': expected {COLOURS}"),
+    (dict(options={"colors": ["red", "#zzzzzz"]}), ValueError,
+     f"invalid value for 'options[\"colors\"]': ['red', '#zzzzzz'] (expected {COLOURS})"),
+    (dict(options={"colors": [None]}), TypeError, "invalid type for 'options[\"colors\"]'"),
+    (dict(title=3), TypeError, "invalid type for 'title': expected str | State | Callable | None, got int (3)"),
+])
+def test_what_the_chart_cannot_show_is_refused_by_name(qapp, kwargs, error, message):
+    with pytest.raises(error) as info:
+        ChartPolarArea(**kwargs)
+    assert str(info.value).startswith(f"{Q}: {message}")
+
+
+@pytest.mark.parametrize("colours", [["red"], [Qt.GlobalColor.darkGreen, 0x336699], [QColor("#123456")]])
+def test_colours_qt_reads_are_accepted(polar, colours):
+    w = polar(series=[1, 2, 3], options={"colors": colours, "fill": "not used"})
+    assert area(w).brush().color() == QColor(colours[(3 - 1) % len(colours)])
 
 
 def test_stored_arguments_and_qwidget_options(polar, qtbot):

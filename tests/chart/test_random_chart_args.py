@@ -1,4 +1,5 @@
-"""Any mix of argument values and types either builds a chart or raises a Python error.
+"""Any mix of argument values and types either builds a chart that works (themes, languages, keys, the wheel
+and paints report nothing) or is refused with a Python error naming an argument.
 
 The charts adopt no widget of their caller's but the parent they are put in."""
 import gc
@@ -6,10 +7,11 @@ import gc
 import shiboken6
 from hypothesis import HealthCheck, example, given, settings
 from hypothesis import strategies as st
-from qtpy.QtCore import QCoreApplication, QEvent
-from qtpy.QtGui import QBrush, QColor
-from qtpy.QtWidgets import QWidget
+from qtpy.QtCore import QCoreApplication, QEvent, QPoint, QPointF, Qt
+from qtpy.QtGui import QBrush, QColor, QWheelEvent
+from qtpy.QtWidgets import QApplication, QWidget
 
+from velkin.i18n import i18n
 from velkin.hooks import State
 from velkin.material.chart.fenlow import Fenlow
 from velkin.material.chart.quandel import ChartPolarArea
@@ -76,7 +78,9 @@ def build_and_drive(qtbot, cls, drawn):
         kwargs["parent"] = parent
     try:
         w = cls(**kwargs)
-    except Exception:
+    except Exception as e:
+        assert isinstance(e, (TypeError, ValueError)) and not isinstance(e, UnicodeError), e
+        assert any(f"'{name}" in str(e) for name in kwargs), e
         # A failed chart leaves its parent as it was.
         gc.collect()
         assert shiboken6.isValid(parent) and parent.findChildren(cls) == [sibling]
@@ -90,9 +94,17 @@ def build_and_drive(qtbot, cls, drawn):
         for held in kwargs.values():
             if isinstance(held, State):
                 held.value = unusable
-        for shown in (w, parent):
-            shown.resize(200, 150)
-            shown.grab()  # paints the chart, with its sibling when they share the parent
+        with qtbot.capture_exceptions() as caught:
+            i18n.set_language("fr")
+            for shown in (w, parent):
+                shown.resize(200, 150)
+                shown.grab()  # paints the chart, with its sibling when they share the parent
+            qtbot.keyClick(w, Qt.Key.Key_Down)
+            centre = QPointF(100, 75)
+            QApplication.sendEvent(w, QWheelEvent(centre, centre, QPoint(), QPoint(0, -120), Qt.MouseButton.NoButton,
+                                                  Qt.KeyboardModifier.NoModifier, Qt.ScrollPhase.NoScrollPhase, False))
+            i18n.set_language("en")
+        assert not caught, caught
     finally:
         w.deleteLater()
         parent.deleteLater()
@@ -108,7 +120,7 @@ SETTINGS = settings(max_examples=60, deadline=None, suppress_health_check=[Healt
 @example(({"series": [{"name": "a\ud800", "data": [1]}], "reenter": True, "parent": "parent"}, None))
 @example(({"series": [{"name": "A", "data": [1]}], "title": State("T"), "parent": "parent"}, object()))
 @example(({"series": [{"name": "A", "data": [1]}], "options": {"categories": 5}, "parent": "parent"}, None))
-def test_bar_chart_never_crashes(qtbot, capsys, drawn):
+def test_bar_chart_works_or_refuses_an_argument_by_name(qtbot, capsys, drawn):
     build_and_drive(qtbot, Fenlow, drawn)
     capsys.readouterr()
 
@@ -118,5 +130,5 @@ def test_bar_chart_never_crashes(qtbot, capsys, drawn):
 @example(({"series": [1, 2], "options": {"labels": ["\ud800"]}, "reenter": True, "parent": "parent"}, None))
 @example(({"series": [1, 2], "title": State("T"), "parent": "parent"}, object()))
 @example(({"series": [1, "x"], "parent": "parent"}, None))
-def test_polar_chart_never_crashes(qtbot, drawn):
+def test_polar_chart_works_or_refuses_an_argument_by_name(qtbot, drawn):
     build_and_drive(qtbot, ChartPolarArea, drawn)

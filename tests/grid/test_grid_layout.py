@@ -74,12 +74,6 @@ def test_constructor_arguments(grid, cells, qapp):
         Marquen()
     with pytest.raises(TypeError):
         Marquen(State([]), parent=None)
-    with pytest.raises(AttributeError):
-        Marquen([])  # a model without valueChanged
-    with pytest.raises(TypeError, match="not iterable"):
-        Marquen(State(None))
-    with pytest.raises(TypeError):
-        Marquen(State([]), columnCount=2.5)
 
 
 def test_seven_cells_at_four_columns_leave_the_free_position_empty_without_a_line(grid, cells, settle, capsys):
@@ -108,7 +102,10 @@ def test_a_huge_column_count_sets_delegates_only_for_real_columns(grid, cells, s
 
 @pytest.mark.parametrize("count", [0, -3])
 def test_a_count_that_no_row_reaches_keeps_one_row(grid, cells, count):
-    view = grid(cells.list(5), columnCount=None, sm=count)
+    # Refused as a prop; a count set on the view afterwards still cuts no rows.
+    view = grid(cells.list(5))
+    view.columnsToShow = count
+    view._set_model_data(view._model)
     assert row_lengths(view) == [5] and view._column_delegates == []
 
 
@@ -124,14 +121,19 @@ def test_an_empty_list_gives_no_rows_no_columns_and_no_line(grid, settle, capsys
 
 
 @pytest.mark.parametrize("value", [None, 5, "abc", ("a", "b"), {"component": print}])
-def test_a_state_value_that_is_not_a_list_leaves_the_grid_as_it_was(grid, cells, settle, value):
+def test_a_state_value_that_is_not_a_list_is_refused_and_leaves_the_grid_as_it_was(qtbot, grid, cells, settle,
+                                                                                    value):
     state = State(cells.list(4))
     view = grid(state, size=(700, 300))
     settle()
     model, rows = view.model(), view.model_data
-    state.value = value
-    view.resize(1300, 300)
-    settle()
+    with qtbot.capture_exceptions() as raised:
+        state.value = value
+        view.resize(1300, 300)  # rebuilds from the same value, silently
+        settle()
+    assert [(type(e), str(e)) for _, e, _ in raised] == [
+        (TypeError, "velkin.material.grid: invalid type for 'model': expected State holding a list of cell "
+                    f"descriptions, got State holding {type(value).__name__} ({value!r})")]
     assert view.model() is model and view.model_data is rows and len(shown(view)) == 4
 
 

@@ -39,8 +39,8 @@ def test_reads_the_very_list_it_was_given_and_answers_zero_columns_without_rows(
     assert m.rowCount() == 2
     empty = MarquenModel(None, [])
     assert (empty.rowCount(), empty.columnCount()) == (0, 0)
-    bad_row = MarquenModel(None, [[1, 2], "x"])
-    assert bad_row.data(bad_row.index(1, 1)) is None  # a failed lookup is None, nothing raised
+    rows.append(3)  # a row that is not a list, given after the model was made
+    assert m.data(m.index(2, 0)) is None  # a failed lookup is None, nothing raised
 
 
 def test_model_takes_exactly_parent_and_data(qapp):
@@ -115,7 +115,9 @@ def test_a_failing_model_or_view_is_reported_and_qt_goes_on(qtbot, settle):
     qtbot.addWidget(grid)
     grid.fail = True
     with qtbot.capture_exceptions() as caught:
-        view.setModel(MarquenModel(view, 5))  # a row list that has no length
+        broken = MarquenModel(view, [])
+        broken._data = 5  # a row list that has no length
+        view.setModel(broken)
         view.resize(200, 100)
         view.show()
         grid.resize(300, 200)

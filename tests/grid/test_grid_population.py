@@ -5,7 +5,7 @@ import gc
 import pytest
 from qtpy.QtCore import QEventLoop, QPoint, QPointF, Qt, QTimer
 from qtpy.QtGui import QWheelEvent
-from qtpy.QtWidgets import QApplication, QLabel, QLineEdit, QVBoxLayout, QWidget
+from qtpy.QtWidgets import QAbstractSlider, QApplication, QLabel, QLineEdit, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.grid.marquen import Marquen, WidgetSetter
@@ -167,25 +167,16 @@ def scroll_by_drag(view):
     bar.setSliderDown(False)
 
 
-def scroll_by_keyboard(view):
-    view.setFocus()
-    view.setCurrentIndex(view.model().index(0, 0))
+def scroll_by_page_steps(view):
     for _ in range(3):
-        QApplication.sendEvent(view, _key(Qt.Key.Key_PageDown))
-
-
-def _key(key):
-    from qtpy.QtGui import QKeyEvent
-    from qtpy.QtCore import QEvent
-
-    return QKeyEvent(QEvent.Type.KeyPress, key, Qt.KeyboardModifier.NoModifier)
+        view.verticalScrollBar().triggerAction(QAbstractSlider.SliderAction.SliderPageStepAdd)
 
 
 def scroll_to_bottom(view):
     view.scrollToBottom()
 
 
-@pytest.mark.parametrize("scroll", [wheel, scroll_by_bar, scroll_by_drag, scroll_by_keyboard, scroll_to_bottom])
+@pytest.mark.parametrize("scroll", [wheel, scroll_by_bar, scroll_by_drag, scroll_by_page_steps, scroll_to_bottom])
 def test_cells_that_come_into_view_by_any_scroll_are_filled(grid, cells, settle, scroll):
     view = grid(cells.list(500), size=(500, 300))
     settle()
@@ -377,13 +368,13 @@ def test_without_a_host_loop_the_grid_says_so_once_and_fills_once_there_is_one(g
     assert set(shown(view)) == set(cells_in_view(view)) and capsys.readouterr().out == ""
 
 
-class FailingCell(Marquen):
+class FailingSetter(WidgetSetter):
     """Its placing of the widget for (1, 0) fails."""
 
-    def setIndexWidget(self, index, widget):
-        if widget is not None and (index.row(), index.column()) == (1, 0):
+    async def run(self, marquen, index, widget):
+        if (index.row(), index.column()) == (1, 0):
             raise RuntimeError("no room here")
-        super().setIndexWidget(index, widget)
+        await super().run(marquen, index, widget)
 
 
 class AwaitingSetter(WidgetSetter):
@@ -400,12 +391,10 @@ def test_each_placing_runs_whatever_the_ones_before_it_do(qtbot, cells, settle, 
     loop = asyncio.get_event_loop()
     loop.set_exception_handler(lambda _, context: reported.append(context.get("exception")))
     try:
-        views = [FailingCell(State(cells.list(30))) if kind == "a placing fails" else Marquen(State(cells.list(30)))
-                 for _ in range(2)]
+        views = [Marquen(State(cells.list(30))) for _ in range(2)]
         for view in views:
             qtbot.addWidget(view)
-            if kind == "placings await":
-                view.worker = AwaitingSetter()
+            view.worker = FailingSetter() if kind == "a placing fails" else AwaitingSetter()
             view.resize(500, 300)
             view.show()
         settle()

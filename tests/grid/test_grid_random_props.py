@@ -56,7 +56,6 @@ UNUSABLE = st.one_of(st.integers(2**64, 2**70).map(lambda n: [n] * 6), st.just(5
                      st.just([lambda: QLabel("\udc80")] * 6), st.just([boom] * 6))
 
 
-@pytest.mark.filterwarnings("ignore:libshiboken. Overflow")
 @settings(max_examples=20, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
 @given(st.lists(UNUSABLE, min_size=1, max_size=3))
 def test_a_state_turning_unusable_while_painted_beside_other_grids(qtbot, settle, capsys, values):
@@ -74,8 +73,10 @@ def test_a_state_turning_unusable_while_painted_beside_other_grids(qtbot, settle
             states[1].value = value
             settle()
             window.grab()
-    # A value Qt cannot hold is reported on each paint; nothing else goes wrong, and the other grids stay filled.
-    assert all(isinstance(e[1], OverflowError) for e in raised), raised
+    # A value that is no list is refused once, as it arrives, by name; cells Qt cannot hold stay empty without a
+    # word; nothing else goes wrong, and the other grids stay filled.
+    refusals = {str(e[1]).split(": ")[:2] == ["velkin.material.grid", "invalid type for 'model'"] for e in raised}
+    assert refusals == ({True} if any(not isinstance(v, list) for v in values) else set()), raised
     capsys.readouterr()
     for grid in (layout.itemAt(0).widget(), layout.itemAt(2).widget()):
         assert all(grid.indexWidget(grid.model().index(r, c)) for r in range(3) for c in range(2))

@@ -62,6 +62,15 @@ void define_probe(vk::Module& m) {
         vk::require_exact_type(c[1], "value", py::type::of(py::str()), true);
         return c[1];
     });
+    cls.def("colour_kinds", {arg("value")}, "What `value` stands for as a colour and as a brush.",
+            [](py::object, py::object value) {
+                auto kind = [](vk::ColourValue k) {
+                    return py::str(k == vk::ColourValue::Colour ? "colour" : k == vk::ColourValue::WrongType
+                                                                                 ? "wrong type"
+                                                                                 : "no colour");
+                };
+                return py::make_tuple(kind(vk::colour_value(value)), kind(vk::brush_value(value)));
+            });
     cls.def("say", {arg("text")}, "Writes a diagnostic line.", [](py::object, py::object text) {
         vk::print_line(text.cast<std::string>());
     });

@@ -174,7 +174,9 @@ class Unprintable:
      f"velkin.probe: invalid value for 'onChange': '{'x' * 199}... (expected one of 'a', 'b')"),
     ("value", "\ud800", True, ValueError,
      "velkin.probe: invalid value for 'onChange': State holding '\\ud800' (expected one of 'a', 'b')"),
-], ids=["type", "held", "repr raises", "huge int", "long repr", "surrogate"])
+    ("value", "é" * 300, False, ValueError,
+     f"velkin.probe: invalid value for 'onChange': '{'é' * 99}... (expected one of 'a', 'b')"),
+], ids=["type", "held", "repr raises", "huge int", "long repr", "surrogate", "long repr of wide characters"])
 def test_a_refused_prop_is_named_with_what_was_given(probe, kind, value, held, error, message):
     # Whatever the value's repr does, the refusal itself always comes through, and no other error with it.
     with pytest.raises(error) as info:

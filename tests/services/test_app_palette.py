@@ -1,7 +1,7 @@
 """The theme colours the application: Qt's own widgets and windows take its mode, and stay readable in both."""
 import pytest
 from qtpy.QtGui import QColor, QGuiApplication, QPalette
-from qtpy.QtWidgets import QDialog, QLabel, QVBoxLayout, QWidget
+from qtpy.QtWidgets import QApplication, QCheckBox, QDialog, QLabel, QStyle, QStyleOptionButton, QVBoxLayout, QWidget
 
 from velkin.material.styles import Theme, useTheme
 
@@ -33,6 +33,38 @@ def test_the_application_palette_takes_the_mode_and_reads_well(qapp, contrast, m
     for role in (Role.WindowText, Role.Text, Role.ButtonText):
         assert app_colour(role, Group.Disabled) != app_colour(role)
     assert app_colour(Role.Window, Group.Disabled) == app_colour(Role.Window)
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+def test_qt_edges_and_a_check_box_frame_read_on_the_window(qtbot, contrast, mode):
+    useTheme().set_mode(mode)
+    for role in (Role.Mid, Role.Dark, Role.Shadow):
+        assert contrast(app_colour(role), app_colour(Role.Window)) >= 3, (mode, role)
+    window = QWidget()
+    box = QCheckBox("Remember me")
+    QVBoxLayout(window).addWidget(box)
+    qtbot.addWidget(window)
+    with qtbot.waitExposed(window):
+        window.show()
+    option = QStyleOptionButton()
+    box.initStyleOption(option)
+    frame = box.style().subElementRect(QStyle.SubElement.SE_CheckBoxIndicator, option, box).translated(box.pos())
+    image = window.grab().toImage()
+    paper = QColor(useTheme().palette.background.paper)
+    assert image.pixelColor(frame.left() - 2, frame.center().y()) == paper
+    assert contrast(image.pixelColor(frame.left(), frame.center().y()), paper) >= 3
+    assert contrast(image.pixelColor(frame.center().x(), frame.top()), paper) >= 3
+
+
+def test_giving_the_palette_back_drops_the_check_box_palette(qapp):
+    theme = useTheme()
+    theme.set_mode("dark")
+    assert QApplication.palette("QCheckBox").color(Role.Window) != app_colour(Role.Window)
+    theme.apply_app_palette = False
+    try:
+        assert QApplication.palette("QCheckBox").color(Role.Window) == app_colour(Role.Window)
+    finally:
+        theme.apply_app_palette = True
 
 
 def test_a_palette_set_on_a_widget_is_kept(qtbot, settle):

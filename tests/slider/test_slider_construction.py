@@ -142,6 +142,41 @@ def test_an_unknown_keyword_option_is_refused(qapp, make, error, message):
         make()
 
 
+PARENT = "velkin.material.widgets.slider: invalid type for 'parent': expected QWidget | None"
+
+
+@pytest.mark.parametrize("make, message", [
+    (lambda: Slider("horizontal"), f"{PARENT} (or a Qt.Orientation as the first argument), got str ('horizontal')"),
+    (lambda: Slider(H, 3), f"{PARENT}, got int (3)"),
+    (lambda: Slider(H, parent=QSlider), f"{PARENT}, got ObjectType (<class "),
+    (lambda: ClickableSlider(1), f"{PARENT} (or a Qt.Orientation as the first argument), got int (1)"),
+    (lambda: ClickableSlider(V, "w"), f"{PARENT}, got str ('w')"),
+    (lambda: SliderHandle([]), f"{PARENT}, got list ([])"),
+])
+def test_a_parent_that_is_no_widget_is_refused_by_name(qapp, make, message):
+    with pytest.raises(TypeError) as info:
+        make()
+    assert str(info.value).startswith(message)
+
+
+@pytest.mark.parametrize("radius, error, message", [
+    ("6", TypeError, "invalid type for 'radius': expected int, got str ('6')"),
+    (5.5, TypeError, "invalid type for 'radius': expected int, got float (5.5)"),
+    (None, TypeError, "invalid type for 'radius': expected int, got NoneType (None)"),
+    (-1, ValueError, "invalid value for 'radius': -1 (expected an int from 0 to 2147483647)"),
+    (2**31, ValueError, "invalid value for 'radius': 2147483648 (expected an int from 0 to 2147483647)"),
+])
+def test_a_radius_the_handle_cannot_draw_is_refused_and_the_old_one_kept(qtbot, radius, error, message):
+    s = Slider(H)
+    qtbot.addWidget(s)
+    with pytest.raises(error) as info:
+        s.handle.radius = radius
+    assert str(info.value) == f"velkin.material.widgets.slider: {message}"
+    assert s.handle.radius == 5
+    s.handle.radius = 8
+    assert s.handle.radius == 8
+
+
 def test_clickable_slider_takes_qt_properties_by_name(qtbot):
     s = ClickableSlider(H, minimum=5, maximum=7, toolTip="pick")
     qtbot.addWidget(s)

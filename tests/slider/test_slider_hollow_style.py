@@ -3,7 +3,7 @@ from collections import OrderedDict
 
 import pytest
 from qtpy.QtCore import QRect, QSize, Qt
-from qtpy.QtGui import QColor, QImage, QPainter
+from qtpy.QtGui import QBrush, QColor, QImage, QLinearGradient, QPainter
 from qtpy.QtWidgets import QProxyStyle, QPushButton, QSlider, QStyle, QStyleOptionSlider
 
 from velkin.material.widgets.slider import HollowHandleStyle
@@ -65,6 +65,44 @@ def test_config_must_be_a_dict(config, kind):
     with pytest.raises(TypeError) as info:
         HollowHandleStyle(config)
     assert str(info.value) == f"Argument 'config' has incorrect type (expected dict, got {kind.split('.')[-1]})"
+
+
+M = "velkin.material.widgets.slider"
+COLOURS = "a QColor, a Qt.GlobalColor, a colour name or an RGB int"
+BRUSHES = "a QColor, a Qt.GlobalColor, a colour name, an RGB int, a QBrush, a QGradient, a QPixmap or a QImage"
+
+
+@pytest.mark.parametrize("key, value, error, message", [
+    ("groove.height", "big", TypeError, "invalid type for 'config[\"groove.height\"]': expected int, got str ('big')"),
+    ("groove.height", 3.5, TypeError, "invalid type for 'config[\"groove.height\"]': expected int, got float (3.5)"),
+    ("handle.margin", True, TypeError, "invalid type for 'config[\"handle.margin\"]': expected int, got bool (True)"),
+    ("handle.ring-width", -1, ValueError,
+     "invalid value for 'config[\"handle.ring-width\"]': -1 (expected an int from 0 to 16777215)"),
+    ("handle.hollow-radius", 2**70, ValueError,
+     f"invalid value for 'config[\"handle.hollow-radius\"]': {2**70} (expected an int from 0 to 16777215)"),
+    ("handle.color", "#zzzzzz", ValueError, f"invalid value for 'config[\"handle.color\"]': '#zzzzzz' (expected {COLOURS})"),
+    ("handle.color", QBrush(), TypeError, f"invalid type for 'config[\"handle.color\"]': expected {COLOURS}, got QBrush"),
+    ("handle.color", QColor(), ValueError, f"invalid value for 'config[\"handle.color\"]': "),
+    ("sub-page.color", None, TypeError, f"invalid type for 'config[\"sub-page.color\"]': expected {BRUSHES}, got NoneType"),
+    ("add-page.color", "blue-ish", ValueError, "invalid value for 'config[\"add-page.color\"]': 'blue-ish' (expected a"),
+    ("add-page.color", 2**40, ValueError, "invalid value for 'config[\"add-page.color\"]'"),
+])
+def test_a_setting_that_cannot_be_drawn_is_refused_by_its_key(key, value, error, message):
+    with pytest.raises(error) as info:
+        HollowHandleStyle({"groove.height": 4, key: value})
+    assert str(info.value).startswith(f"{M}: {message}")
+
+
+@pytest.mark.parametrize("key, value", [
+    ("sub-page.color", "red"), ("sub-page.color", Qt.GlobalColor.darkBlue), ("add-page.color", 0x336699),
+    ("add-page.color", QBrush(QColor(0, 0, 0, 60))), ("sub-page.color", QLinearGradient(0, 0, 200, 0)),
+    ("add-page.color", Qt.BrushStyle.Dense4Pattern), ("handle.color", "#1976d2"), ("handle.color", Qt.GlobalColor.red),
+    ("handle.size", "anything: it is derived"), ("extra", object()), (3, "not a key the style reads"),
+])
+def test_what_qt_draws_with_is_accepted(styled, qtbot, key, value):
+    with qtbot.capture_exceptions() as caught:
+        styled({key: value}).grab()
+    assert not caught
 
 
 @pytest.mark.parametrize(

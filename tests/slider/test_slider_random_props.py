@@ -1,5 +1,6 @@
-"""Any mix of constructor arguments and settings builds a widget or raises a Python error; a setting
-that cannot be used, a re-entering slot or a text of any kind never crashes the process."""
+"""Any mix of constructor arguments and settings builds a widget that works or is refused with a Python error
+naming what was wrong; a setting changed later that cannot be used, a re-entering slot or a text of any kind
+never crashes the process."""
 import gc
 import warnings
 
@@ -77,11 +78,9 @@ def only_python_errors(caught):
 
 
 def drive(qtbot, w, low, high, current, size, at):
+    """Sets a range, a value and a size, shows, presses, moves and paints: an accepted widget reports nothing."""
     qtbot.addWidget(w)
-    # A setting the style cannot use fails the press as it fails a paint: with
-    # a Python error, reported as an error in a slot is. (The binding also
-    # reports a stray OverflowError after refusing a too large first int
-    # argument.) Hidden again before the end, so no paint is left pending.
+    # Hidden again before the end, so no paint is left pending.
     with qtbot.capture_exceptions() as caught:
         for step in (lambda: w.setRange(low, high), lambda: w.setValue(current), lambda: w.resize(*size)):
             try:
@@ -97,7 +96,7 @@ def drive(qtbot, w, low, high, current, size, at):
         assert w.minimum() <= w.value() <= w.maximum()
         paint(w)
         w.hide()
-    only_python_errors(caught)
+    assert not caught, caught
 
 
 @RANDOM
@@ -106,7 +105,7 @@ def drive(qtbot, w, low, high, current, size, at):
                        max_size=2),
        ints, ints, ints, st.tuples(st.integers(0, 300), st.integers(0, 300)),
        st.tuples(st.integers(-50, 350), st.integers(-50, 350)))
-def test_random_sliders_never_crash(qtbot, cls, args, kwargs, low, high, current, size, at):
+def test_random_sliders_work_or_are_refused(qtbot, cls, args, kwargs, low, high, current, size, at):
     w = build(qtbot, cls, args, kwargs)
     if w is not None:
         drive(qtbot, w, low, high, current, size, at)
@@ -116,11 +115,13 @@ def test_random_sliders_never_crash(qtbot, cls, args, kwargs, low, high, current
 @given(st.one_of(value, st.dictionaries(st.sampled_from(KEYS + ["x"]), st.one_of(value, st.integers(-5, 20)),
                                         max_size=6)),
        ints, ints, st.tuples(st.integers(0, 300), st.integers(0, 60)), st.booleans())
-def test_random_style_configs_never_crash(qtbot, config, low, current, size, down):
+def test_random_style_configs_work_or_are_refused_by_key(qtbot, config, low, current, size, down):
     try:
         style = HollowHandleStyle(config)
-    except (TypeError, OverflowError) as e:
+    except (TypeError, ValueError) as e:
         assert not isinstance(e, UnicodeError)
+        named = ["Argument 'config'"] + [f"'config[\"{key}\"]'" for key in KEYS]
+        assert any(name in str(e) for name in named), e
         return
     s = QSlider(Qt.Orientation.Horizontal)
     s.setStyle(style)
@@ -130,7 +131,7 @@ def test_random_style_configs_never_crash(qtbot, config, low, current, size, dow
 
 @RANDOM
 @given(value, value, st.lists(st.sampled_from(["enter", "leave", "press", "release"]), max_size=4))
-def test_random_handles_never_crash(qtbot, parent, radius, events):
+def test_random_handles_work_or_refuse_the_radius(qtbot, parent, radius, events):
     from slider_helpers import press, release
 
     from velkin.material.widgets.slider import SliderHandle
@@ -144,15 +145,15 @@ def test_random_handles_never_crash(qtbot, parent, radius, events):
         h.show()
         try:
             h.radius = radius
-        except Exception:
-            pass
+        except (TypeError, ValueError) as e:
+            assert "invalid type for 'radius'" in str(e) or "invalid value for 'radius'" in str(e)
         for event in events:
             {"enter": lambda: h.enterEvent(None), "leave": lambda: h.leaveEvent(None),
              "press": lambda: press(h, 11, 11), "release": lambda: release(h, 11, 11)}[event]()
         paint(h)
         qtbot.wait(20)
         h.hide()
-    only_python_errors(caught)
+    assert not caught, caught
 
 
 REENTER = r"""
@@ -189,16 +190,8 @@ def hollow(config_changes):
     return s
 
 
-def painted(radius):
-    s = Slider(Qt.Orientation.Horizontal)
-    s.handle.radius = radius
-    return s
-
-
-# A setting that paint cannot use, given after construction, and the override that reports it.
+# A setting that paint cannot use, put in the style's map after construction, and the override that reports it.
 UNUSABLE = [
-    (lambda: painted("not a size"), "SliderHandle.paintEvent"),
-    (lambda: painted(None), "SliderHandle.paintEvent"),
     (lambda: hollow({"sub-page.color": object()}), "HollowHandleStyle.drawComplexControl"),
     (lambda: hollow({"add-page.color": object()}), "HollowHandleStyle.drawComplexControl"),
     (lambda: hollow({"handle.color": object()}), "HollowHandleStyle.drawComplexControl"),

@@ -30,21 +30,24 @@ def test_pages_in_order_first_current(stacked):
     assert s.count() == 3
 
 
-def test_index_state_is_followed(stacked):
+def test_index_state_is_followed(qtbot, stacked):
     a, b, c = page("a"), page("b"), page("c")
     index = State(2)
     s = stacked(index=index, children=[a, b, c])
     assert s.currentWidget() is c and s._index is index
     index.value = 1
     assert s.currentWidget() is b
-    for outside in (7, -1, 2**40, -(2**40), 3.0, float("inf"), float("nan")):  # no such page: unchanged
+    for outside in (7, -1, 2**40, -(2**40), None):  # no such page: unchanged
         index.value = outside
         assert s.currentWidget() is b
-    index.value = 0.7  # Qt cuts a fraction toward zero
-    assert s.currentWidget() is a
-    index.value = 1
-    index.value = None  # ignored
+    with qtbot.capture_exceptions() as raised:
+        for bad in (0.7, float("nan"), "a"):  # no index at all: refused by name as it arrives
+            index.value = bad
+    assert [str(e) for _, e, _ in raised] == [
+        f"velkin.material.stacked: invalid type for 'index': expected State holding int | None, got State holding "
+        f"{type(bad).__name__} ({bad!r})" for bad in (0.7, float("nan"), "a")]
     assert s.currentWidget() is b
+    index.value = True  # a truth value is a whole number
     index.value = 0
     assert s.currentWidget() is a
 
@@ -57,13 +60,19 @@ def test_index_state_holding_none_starts_at_the_first_page(stacked):
     assert s.currentIndex() == 1
 
 
-@pytest.mark.parametrize("index, current", [(0, 0), (2, 2), (5, 0), (None, 0), (-1, 0), (2**40, 0), (-(2**40), 0),
-                                            (1e20, 0), (2.5, 2)])
-@pytest.mark.parametrize("as_state", [False, True])
-def test_a_plain_index_shows_its_page(stacked, index, current, as_state):
+@pytest.mark.parametrize("index, current, as_state", [
+    (0, 0, False), (2, 2, False), (None, 0, False), (True, 1, False),
+    (0, 0, True), (2, 2, True), (None, 0, True), (5, 0, True), (-1, 0, True), (2**40, 0, True), (-(2**40), 0, True),
+])
+def test_an_index_shows_its_page(stacked, index, current, as_state):
+    # A State's value may name a page added later, so one that names none yet leaves the first page.
     given = State(index) if as_state else index
     s = stacked(index=given, children=[page("a"), page("b"), page("c")])
     assert s.currentIndex() == current and s._index is given
+
+
+def test_the_default_index_with_no_pages_is_no_page(stacked):
+    assert stacked(index=0).currentIndex() == -1
 
 
 def test_stacking_mode(stacked):
@@ -130,9 +139,43 @@ def test_signature():
         Stacked(parent=None)
 
 
-def test_a_non_widget_child_raises(qapp):
-    with pytest.raises(TypeError, match="^children entries must be QWidgets, but got str$"):
-        Stacked(children=[page("a"), "b"])
+STACKED = "velkin.material.stacked"
+PAGES = "0 to 2, the positions of the pages given"
+
+
+@pytest.mark.parametrize("props, kind, message", [
+    ({"children": ["page", "b"]}, TypeError,
+     "invalid type for 'children': expected QWidget at position 1, got str ('b')"),
+    ({"children": [None]}, TypeError,
+     "invalid type for 'children': expected QWidget at position 0, got NoneType (None)"),
+    ({"index": "a"}, TypeError, "invalid type for 'index': expected int | State | None, got str ('a')"),
+    ({"index": 2.5}, TypeError, "invalid type for 'index': expected int | State | None, got float (2.5)"),
+    ({"index": State(1e20)}, TypeError,
+     "invalid type for 'index': expected State holding int | None, got State holding float (1e+20)"),
+    ({"index": 3}, ValueError, f"invalid value for 'index': 3 (expected {PAGES})"),
+    ({"index": -1}, ValueError, f"invalid value for 'index': -1 (expected {PAGES})"),
+    ({"index": 2**40}, ValueError, f"invalid value for 'index': 1099511627776 (expected {PAGES})"),
+    ({"index": 1, "children": None}, ValueError, "invalid value for 'index': 1 (expected 0: no pages are given)"),
+    ({"stackingMode": 1}, TypeError,
+     "invalid type for 'stackingMode': expected QStackedLayout.StackingMode | None, got int (1)"),
+    ({"stackingMode": State(QStackedLayout.StackingMode.StackAll)}, TypeError,
+     "invalid type for 'stackingMode': expected QStackedLayout.StackingMode | None, got State (<velkin.hooks.State"),
+])
+def test_a_prop_that_can_never_work_is_refused_by_name(qapp, props, kind, message):
+    children = props.get("children", ["page", "page", "page"])
+    pages = None if children is None else [page("p") if c == "page" else c for c in children]
+    with pytest.raises(kind) as raised:
+        Stacked(**{**props, "children": pages})
+    assert str(raised.value).startswith(f"{STACKED}: {message}")
+    assert all(p.parent() is None for p in pages or [] if isinstance(p, QLabel))  # nothing was built
+
+
+def test_a_widget_listed_twice_is_one_page(stacked):
+    a = page("a")
+    s = stacked(children=[a, a, page("b")], index=1)
+    assert s.count() == 2 and s.currentIndex() == 1
+    with pytest.raises(ValueError, match="expected 0, the position of the one page given"):
+        Stacked(children=[a, a], index=1)
 
 
 @pytest.mark.parametrize("props", [
@@ -162,8 +205,3 @@ def test_a_destroyed_container_no_longer_follows(stacked):
     index.value = 1  # reaches no dead container
     assert index.receivers("2valueChanged(PyObject)") == 0
 
-
-@pytest.mark.parametrize("children", [[None], ["page", None]])
-def test_a_none_child_raises_instead_of_reaching_qt(qapp, children):
-    with pytest.raises(TypeError, match="children entries must be QWidgets, but got None"):
-        Stacked(children=[page("a") if c == "page" else c for c in children])

@@ -115,9 +115,10 @@ def test_unusable_indexes_leave_the_page_while_painted_beside_other_containers(q
         with qtbot.capture_exceptions() as caught:
             index.value = bad
             window.grab()
-        # A number or None that names no page is ignored; anything else is refused by Qt, as a Python error.
-        assert [type(v) for _, v, _ in caught] == ([] if bad is None or isinstance(bad, (int, float)) else
+        # A whole number or None that names no page is ignored; anything else is refused by name.
+        assert [type(v) for _, v, _ in caught] == ([] if bad is None or isinstance(bad, int) else
                                                    [TypeError] * len(shared))
+        assert all("'index'" in str(v) for _, v, _ in caught)
         assert [s.currentIndex() for s in shared + [apart]] == [1, 1, 0]
     other.value = 1
     assert apart.currentIndex() == 1
@@ -129,3 +130,44 @@ def test_a_lone_surrogate_is_carried_unchanged(stacked):
     s = stacked(id="\udfff", children=[page("a", "a"), target, page("b", "\ud800")])
     s.show_child(QLabel, name)
     assert s.currentWidget() is target and target._name == name
+
+
+class Unprintable:
+    def __str__(self):
+        raise RuntimeError("no str")
+
+    __repr__ = __str__
+
+
+odd = st.one_of(st.none(), st.booleans(), st.integers(-3, 5), st.integers(2**62, 2**70), st.floats(allow_nan=True),
+                st.text(max_size=3), st.lists(st.integers(-1, 2), max_size=2), st.builds(Unprintable),
+                st.sampled_from(list(QStackedLayout.StackingMode)), st.just(QLabel))
+any_value = st.one_of(odd, odd.map(State))
+PROPS = ["id", "key", "index", "stackingMode", "children"]
+
+
+@settings(max_examples=150, deadline=None, suppress_health_check=[HealthCheck.function_scoped_fixture])
+@given(st.sampled_from(PROPS), any_value)
+def test_any_value_is_refused_by_name_or_works(qtbot, prop, given_value):
+    from qtpy.QtCore import Qt
+    from qtpy.QtTest import QTest
+
+    from velkin.i18n import i18n
+    from velkin.material.styles import useTheme
+
+    props = {"children": [QLabel("a"), QLabel("b")], prop: given_value}
+    try:
+        s = Stacked(**props)
+    except (TypeError, ValueError) as e:
+        assert f"'{prop}'" in str(e)
+        return
+    qtbot.addWidget(s)
+    with qtbot.capture_exceptions() as raised:
+        s.resize(200, 100)
+        s.show()
+        s.grab()
+        useTheme().toggle_mode()
+        i18n.set_language("fr")
+        QTest.keyClick(s, Qt.Key.Key_Tab)
+        s.grab()
+    assert not raised

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "velkin/alive.h"
+#include "velkin/colours.h"
 #include "velkin/coroutine.h"
 #include "velkin/depth.h"
 #include "velkin/errors.h"

@@ -136,6 +136,7 @@ def _merged(forms):
             rest.setdefault(p.name, p)
     instance = list(forms[0].parameters.values())[0].replace(kind=P.POSITIONAL_ONLY)
     try:
-        return inspect.Signature([instance, lead, *rest.values()])
+        # Kept in each form's order, by kind: a form's **kwargs after every named parameter of the others.
+        return inspect.Signature([instance, lead, *sorted(rest.values(), key=lambda p: p.kind)])
     except ValueError:  # the forms' parameters cannot stand in one order
         return _anything()

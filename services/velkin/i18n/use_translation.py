@@ -5,9 +5,11 @@ as ``"Go to page {page}"`` is returned translated but not formatted.
 """
 
 from collections.abc import Callable
-from typing import ClassVar, TypeVar, overload
+from typing import Any, ClassVar, TypeVar, overload
 
-from qtpy.QtCore import QObject, Signal
+from qtpy.QtCore import QObject, Signal, SignalInstance
+
+from velkin.common.lasting import Lasting
 
 __all__ = ["TEXTS", "I18n", "i18n", "translate"]
 
@@ -48,14 +50,32 @@ TEXTS: dict[str, dict[str, str]] = {
 }
 
 
-class I18n(QObject):
-    """Holds the current language; ``langChanged`` follows every switch."""
-
+class _LanguageSignals(QObject):
     langChanged: ClassVar[Signal] = Signal()
 
+
+class I18n:
+    """Holds the current language; ``langChanged`` follows every switch.
+
+    ``langChanged`` is the Qt signal of a ``QObject`` that the translator
+    keeps for it (other members of ``QObject``, such as ``receivers``, are
+    that object's too). It outlives the ``QApplication``: deleting the
+    application and making another gives a new one, which the widgets of the
+    new application connect to.
+    """
+
     def __init__(self, language: str = "en") -> None:
-        super().__init__()
         self._language = language
+        self._signals: Lasting[_LanguageSignals] = Lasting(_LanguageSignals)
+
+    @property
+    def langChanged(self) -> SignalInstance:
+        return self._signals.get().langChanged
+
+    def __getattr__(self, name: str) -> Any:
+        if name.startswith("_"):
+            raise AttributeError(name)
+        return getattr(self._signals.get(), name)
 
     @property
     def language(self) -> str:
@@ -70,8 +90,9 @@ class I18n(QObject):
             raise ValueError(f"unknown language {code!r} (expected one of {', '.join(TEXTS)})")
         if code == self._language:
             return
+        changed = self.langChanged  # made again first if its application has gone, so nothing fails after the switch
         self._language = code
-        self.langChanged.emit()
+        changed.emit()
 
     @overload
     def translate(self, text: str) -> str: ...

@@ -49,7 +49,9 @@ class Section(QFrame):
         ]
         self.values = []
         for i, (caption, widget) in enumerate(rows):
-            grid.addWidget(QLabel(caption), i, 0)
+            label = QLabel(caption)
+            label.setBuddy(widget)  # the slider's accessible name
+            grid.addWidget(label, i, 0)
             if widget is self.vertical:
                 grid.addWidget(widget, i, 1, Qt.AlignmentFlag.AlignLeft)
             else:

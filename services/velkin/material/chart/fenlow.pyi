@@ -12,19 +12,32 @@ class Fenlow(QWidget):
     Arguments:
         dir (str, default "ltr"): accepted, not used.
         type (str, default "line"): "barPercent" stacks each category's bars to
-            100 %; any other text draws grouped bars.
+            100 %; any other text (the default "line" included) draws grouped
+            bars.
         series (list of dicts or None): each {"name": str, "data": [numbers]}
             becomes one bar set, one value per category.
         width, height (str, int or None): stored, not used.
         options (dict or None): "categories" (list of str), or
-            {"xaxis": {"categories": [...]}}, labels the bottom axis.
+            {"xaxis": {"categories": [...]}}, labels the bottom axis; other
+            keys are ignored.
         key (str or None): accepted, not used.
         title (str, State or callable, or None): the chart's title; a State shows
             its value, a callable its result.
 
+    Each bar set takes a colour drawn at random from the theme palette's shades
+    that read at 3:1 or better on the paper of both modes, one no earlier set of
+    the chart has taken; bars keep their colours when the mode changes. In the
+    default theme that leaves 8 colours for a chart built in light mode (primary
+    main, secondary light, success main, warning main and dark, error main and
+    light, info main) and 7 in dark mode (primary darker, secondary dark, success
+    dark, warning darker, error main and dark, info dark). Further sets take
+    those colours again, in that order.
+
     Further positional and named arguments are passed to QWidget (`parent=`, Qt
-    properties by name). Entries of `series` that cannot be drawn are reported on
-    standard output and skipped.
+    properties by name). An argument of another type, a title that is not a
+    text, State or callable, and category labels that are not a list of texts
+    are refused with a TypeError naming them. Entries of `series` that cannot be
+    drawn are reported on standard output, one line each, and skipped.
     """
     axis_x: QBarCategoryAxis
     axis_y: QValueAxis

@@ -13,15 +13,22 @@ class ChartPolarArea(QWidget):
         dir (str, default "ltr"): accepted, not used.
         series (list of numbers, default []): one value per angular position.
         width, height (int, a text such as "240" or "240px", or None): fix the
-            widget's size when set.
+            widget's size when set (0 and "" fix nothing).
         options (dict or None): "labels" (list of str) around the circle,
-            "colors" (list of colours) for the area.
+            "colors" (list of colours: QColor, Qt.GlobalColor, a colour name or
+            an RGB int) for the area; "fill" and other keys are not used.
+            Without colours the area takes the first palette colour that reads
+            at 3:1 on the paper of both modes (primary main in light mode,
+            primary darker in dark mode, in the default theme), and keeps it
+            when the mode changes.
         key (str or None): accepted, not used.
         title (str, State or callable, or None): the chart's title; a State shows
             its value, a callable its result.
 
     Further positional and named arguments are passed to QWidget (`parent=`, Qt
-    properties by name).
+    properties by name). An argument of another type, a series entry that is not
+    a number, a size, labels or colours the chart cannot use, and a title that
+    is not a text, State or callable are refused with an error naming them.
     """
     angular_axis: QCategoryAxis
     chart: QPolarChart

@@ -1,7 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Coroutine, Optional
 from PySide6.QtCore import QAbstractTableModel, QMetaObject, QModelIndex, QObject, QRunnable, Signal
-from PySide6.QtGui import QPainter, QResizeEvent, QWheelEvent
+from PySide6.QtGui import QKeyEvent, QPainter, QResizeEvent, QWheelEvent
 from PySide6.QtWidgets import QStyleOptionViewItem, QStyledItemDelegate, QTableView, QWidget
 from velkin.hooks import State
 
@@ -19,9 +19,12 @@ class StyledItem(QStyledItemDelegate):
 class MarquenModel(QAbstractTableModel):
     """Table model serving rows of cell descriptions.
 
-    MarquenModel(parent, data): `data` is a list of rows, each a list of cell
-    descriptions; the model reads that very list and returns each description
-    unchanged for the display and edit roles.
+    MarquenModel(parent, data): `parent` is a QObject or None, `data` a list of
+    rows, each a list of cell descriptions (anything else is refused); the model
+    reads that very list and returns each description unchanged for the display
+    and edit roles, except one Qt cannot hold as a value of its own (a whole
+    number past 64 bits, or a list or map holding one, or holding itself): for
+    that it answers None.
     """
     def __init__(self, parent: Optional[QObject], data: list[Any]) -> None: ...
     def rowCount(self, n: Optional[QModelIndex] = None) -> int:
@@ -51,20 +54,36 @@ class Marquen(QTableView):
 
         model (State): its value is the flat list of cell descriptions; the grid
             rebuilds whenever it changes. A description is a callable returning
-            the cell's widget, or {"component": factory, "renderProps": {...}}.
-        columnCount: a fixed column count; otherwise the width decides:
-            sm below 600 pixels, md below 960, lg below 1280, xl from 1280.
-        rowHeight (int): height of every row that holds a handled cell.
-        skeleton (callable): kept for callers; not used.
+            the cell's widget (or None), or {"component": factory,
+            "renderProps": {...}}. A description of any other kind leaves its
+            cell empty, with no report.
+        columnCount (int or None): a fixed column count; None or 0 lets the
+            width decide: sm below 600 pixels, md below 960, lg below 1280, xl
+            from 1280.
+        rowHeight (int): height in pixels of every row that holds a handled
+            cell, 1 to 1048575.
+        skeleton (callable or None): kept for callers; not used.
+        sm, md, lg, xl (int): column counts, 1 or more.
+
+    A prop that can never lay out a grid is refused when the grid is built: a
+    TypeError or ValueError naming the prop, what is accepted and what was
+    given. A later value of the State that is not a list is refused the same
+    way as it arrives, and the grid stays as it was.
 
     Only the cells in view are built; each widget is placed one event-loop turn
     later, by a task of the asyncio event loop that Qt runs
     (velkin.host_loop.install(app)); without that loop the grid says so once
-    and stays empty. A cell that cannot be built prints "Error in
+    and stays empty. A cell that cannot be built, or whose factory returns
+    something other than a widget or None, prints "Error in
     _set_index_widget: " and the error's text; the positions that a short last
     row leaves free stay empty without a line. A cell whose widget closes or is
     deleted stays empty while it stays in view, and is built again once it
     comes back into view or the grid rebuilds.
+
+    Keyboard: the grid is never a Tab stop itself and marks no cell as current
+    or selected. Tab and Shift+Tab go through the widgets of the cells in view
+    in reading order (row by row, left to right) and then on out of the grid;
+    keys that a cell's widget does not use go on to the grid's parent.
 
     Signals:
         setIndexWidgetSignal(object): the model indexes of the cells in view.
@@ -88,6 +107,9 @@ class Marquen(QTableView):
         ...
     def wheelEvent(self, event: QWheelEvent) -> None:
         """Scrolls, then fills the cells that came into view."""
+        ...
+    def keyPressEvent(self, event: QKeyEvent) -> None:
+        """Passes every key on to the grid's parent."""
         ...
     def scrollContentsBy(self, dx: int, dy: int) -> None:
         """Scrolls, then fills the cells that came into view."""

@@ -12,14 +12,21 @@ class Stacked(QStackedWidget):
     Stacked(id=None, key=None, index=0, stackingMode=None, children=None)
 
         id (str or None), key: accepted and not used.
-        index (int or State): the page shown; a State is followed for the
-            container's life (None, and an index that names no page, are
-            ignored).
+        index (int, State or None): the page shown. A whole number is shown as
+            the container is built and must be 0 or the position of a page
+            given. A State, holding a whole number or None, is followed for the
+            container's life; None, and a number that names no page, leave the
+            page as it is.
         stackingMode (QStackedLayout.StackingMode or None): how the layout
             stacks its pages.
         children (list of QWidget or None): the pages, in order; every entry
             is checked before any is taken, and a refused construction gives
             the pages back.
+
+    A prop that can never work is refused when the container is built, with a
+    TypeError or ValueError that names the prop, what is accepted and what was
+    given; a later value of the index State that is no whole number or None is
+    refused the same way as it arrives.
 
     show_child(type, name) makes current every descendant of class `type`
     whose `_name` equals `name`, in turn; only pages can become current.

@@ -9,10 +9,15 @@ from qtpy.QtGui import QColor, QPalette
 
 from .create_theme.palette import Palette
 
-__all__ = ["mix", "create_app_palette"]
+__all__ = ["mix", "create_app_palette", "create_check_box_palette"]
 
 _Role = QPalette.ColorRole
 _Group = QPalette.ColorGroup
+
+# Qt's own frames, bevels and check boxes draw their edges in Mid, Dark and
+# Shadow. Each is the text colour laid over the window, far enough to read at
+# 3:1 or better against Window (Qt's own bevel shades vanish on a dark window).
+_EDGE_AMOUNTS: dict[str, tuple[float, float, float]] = {"light": (0.50, 0.62, 0.75), "dark": (0.40, 0.45, 0.50)}
 
 
 def mix(color: str | QColor, base: str | QColor, amount: float) -> QColor:
@@ -63,4 +68,20 @@ def create_app_palette(palette: Palette) -> QPalette:
     for role in (_Role.Highlight, _Role.Accent):
         qpalette.setColor(_Group.Disabled, role, mix(text, window, 0.12))
     qpalette.setColor(_Group.Disabled, _Role.Button, mix(text, window, 0.04))
+    for role, amount in zip((_Role.Mid, _Role.Dark, _Role.Shadow), _EDGE_AMOUNTS[palette.mode]):
+        qpalette.setColor(role, mix(text, window, amount))
+    return qpalette
+
+
+def create_check_box_palette(app_palette: QPalette) -> QPalette:
+    """Return the class palette of Qt's check boxes for an application palette.
+
+    The Fusion style draws a check box's frame from the Window colour,
+    darkened by about a fifth, which all but vanishes on a dark window. This
+    palette's Window is the Mid shade lightened by as much, so that the frame
+    comes out in Mid, at 3:1 or better against the window behind it. A check
+    box fills no background of its own, so nothing else shows this Window.
+    """
+    qpalette = QPalette(app_palette)
+    qpalette.setColor(_Role.Window, app_palette.color(_Role.Mid).lighter(127))
     return qpalette

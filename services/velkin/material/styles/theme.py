@@ -4,9 +4,12 @@ import weakref
 from typing import Any, ClassVar
 
 from qtpy.QtCore import QCoreApplication, QObject, Signal
-from qtpy.QtGui import QGuiApplication
+from qtpy.QtGui import QGuiApplication, QPalette
+from qtpy.QtWidgets import QApplication
 
-from .app_palette import create_app_palette
+from velkin.common.lasting import Lasting
+
+from .app_palette import create_app_palette, create_check_box_palette
 from .create_theme.components.defaults import create_components
 from .create_theme.palette import MODES, Mode, Palette, create_palette
 from .create_theme.typography import Typography, create_typography
@@ -25,29 +28,50 @@ class Theme:
 
     The shared theme (``useTheme()``) also colours the application: from its
     first use with a ``QApplication`` and on every mode change it sets the
-    application palette to its mode, so plain windows, dialogs and Qt's own
-    widgets match the themed ones. An application that keeps a palette of its
-    own sets ``apply_app_palette = False``: the palette the application had
-    before comes back, and the theme leaves it alone from then on. A palette
-    set on a single widget is never touched either way.
+    application palette to its mode (and a class palette for ``QCheckBox``, so
+    that a check box's frame reads on the window), so plain windows, dialogs
+    and Qt's own widgets match the themed ones. An application that keeps a
+    palette of its own sets ``apply_app_palette = False``: the palette the
+    application had before comes back, and the theme leaves it alone from then
+    on. A palette set on a single widget is never touched either way.
+
+    The theme outlives the application: after its ``QApplication`` is
+    deleted and another made, the shared theme colours the new one at its
+    next use, and widgets built there follow its mode changes.
     """
 
     def __init__(self, mode: Mode = "light") -> None:
-        self.signal: ThemeSignal = ThemeSignal()
+        self._signal: Lasting[ThemeSignal] = Lasting(ThemeSignal)
         self.typography: Typography = create_typography()
         self._apply_app_palette = False
-        self._app = None  # a weak reference to the application whose palette is ours
-        self._app_palette_before = None
-        self._app_palettes = {}
-        self._build(mode)
-
-    def _build(self, mode: str) -> None:
+        self._app: weakref.ref[QCoreApplication] | None = None  # the application whose palette is ours
+        self._app_palette_before: QPalette | None = None
+        self._app_palettes: dict[str, tuple[QPalette, QPalette]] = {}
         self.palette: Palette = create_palette(mode)
         self.components: dict[str, Any] = create_components(self.palette)
 
     @property
+    def signal(self) -> ThemeSignal:
+        """The ``ThemeSignal`` whose ``changed`` follows every mode change.
+
+        It outlives the ``QApplication``: deleting the application and
+        making another gives a new one, which the widgets of the new
+        application connect to.
+        """
+        return self._signal.get()
+
+    @property
     def mode(self) -> Mode:
         return self.palette.mode
+
+    @property
+    def paper_colors(self) -> tuple[str, ...]:
+        """The ``background.paper`` colour of every mode, light first.
+
+        A colour drawn on the paper that must stay readable when the mode
+        changes (a chart's bars) is measured against each of these.
+        """
+        return _PAPER_COLORS
 
     def spacing(self, n: float = 1) -> int:
         """Return ``n`` spacing units (8 px each) as whole pixels."""
@@ -62,9 +86,14 @@ class Theme:
             raise ValueError(f"unknown theme mode {mode!r} (expected 'light' or 'dark')")
         if mode == self.palette.mode:
             return
-        self._build(mode)
+        # Everything that can fail comes first, so a switch does all its steps or none.
+        signal = self.signal
+        palette = create_palette(mode)
+        components = create_components(palette)
+        self._app_palettes_for(palette)
+        self.palette, self.components = palette, components
         self._colour_app(again=True)
-        self.signal.changed.emit()
+        signal.changed.emit()
 
     def toggle_mode(self) -> None:
         """Switch to the other mode and emit ``signal.changed``."""
@@ -84,15 +113,24 @@ class Theme:
         if apply:
             self._colour_app()
             return
-        if self._app is not None and self._app() is not None:
+        if self._app_is_coloured() and self._app_palette_before is not None:
+            # Only the application the palette was taken from gets it back.
             QGuiApplication.setPalette(self._app_palette_before)
         self._app = self._app_palette_before = None
 
-    def _app_is_coloured(self):
-        """True while the application palette is the theme's (a cheap check for ``useTheme``)."""
-        return self._app is not None and self._app() is not None
+    def _app_is_coloured(self) -> bool:
+        """True while the palette of the running application is the theme's (a cheap check for ``useTheme``)."""
+        return self._app is not None and self._app() is QCoreApplication.instance()
 
-    def _colour_app(self, again=False):
+    def _app_palettes_for(self, palette: Palette) -> tuple[QPalette, QPalette]:
+        """The application palette and the check box palette of a theme palette's mode, made once per mode."""
+        mode = palette.mode
+        if mode not in self._app_palettes:
+            whole = create_app_palette(palette)
+            self._app_palettes[mode] = whole, create_check_box_palette(whole)
+        return self._app_palettes[mode]
+
+    def _colour_app(self, again: bool = False) -> None:
         """Sets the palette of a newly seen application, or with ``again`` of the one already coloured."""
         if not self._apply_app_palette:
             return
@@ -104,11 +142,13 @@ class Theme:
             self._app_palette_before = QGuiApplication.palette()
         elif not again:
             return
-        mode = self.palette.mode
-        if mode not in self._app_palettes:
-            self._app_palettes[mode] = create_app_palette(self.palette)
-        QGuiApplication.setPalette(self._app_palettes[mode])
+        whole, check_boxes = self._app_palettes_for(self.palette)
+        QGuiApplication.setPalette(whole)  # Qt drops the class palettes set before
+        if isinstance(app, QApplication):
+            QApplication.setPalette(check_boxes, "QCheckBox")
 
+
+_PAPER_COLORS = tuple(create_palette(mode).background.paper for mode in MODES)
 
 _theme: Theme | None = None
 

@@ -48,12 +48,18 @@ class Slider(QSlider):
 class ClickableSlider(QSlider):
     """A slider can be clicked """
     clicked: ClassVar[Signal]  # clicked(int)
+    @overload
+    def __init__(self, parent: QWidget | None = None, **kwargs: Any) -> None: ...
+    @overload
+    def __init__(self, orientation: Qt.Orientation, /, parent: QWidget | None = None, **kwargs: Any) -> None: ...
     def mousePressEvent(self, e: QMouseEvent) -> None: ...
+    def paintEvent(self, e: QPaintEvent) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]
 
 
 class HollowHandleStyle(QProxyStyle):
     """Hollow handle style """
+    config: dict[Any, Any]
     def __init__(self, config: dict[str, Any] | None = None) -> None: ...
     def subControlRect(
         self,
