@@ -161,7 +161,9 @@ void install_tab_bar(py::object self) {
     py::object widget_class = G("QTabWidget"), bar_class = G("QTabBar");
     py::object old_bar = widget_class.attr("tabBar"_n)(self);
     py::object bar = G("_TabBar")(self);
-    py::object meta = bar_class.attr("staticMetaObject"_n);
+    // The old bar is Qt's own: its meta-object's properties are the bar's. (The
+    // class's staticMetaObject is gone once a first QApplication has ended.)
+    py::object meta = bar_class.attr("metaObject"_n)(old_bar);
     const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
     const long long count = meta.attr("propertyCount"_n)().cast<long long>();
     for (long long i = first; i < count; ++i) {
