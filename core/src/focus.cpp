@@ -1,6 +1,7 @@
 #include "velkin/focus.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "velkin/painting.h"
 #include "velkin/function.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct QtNames {
     py::object has_focus, window, keyboard_focus_change, painter, antialiasing, color, pen, rectf, no_brush;
+    py::object widget, focus_policy, set_focus_policy, is_window, set_tab_order, tab_focus;
 };
 
 // Qt's own members, so that a subclass override of hasFocus or window is not asked.
@@ -28,7 +30,13 @@ const QtNames& qt() {
                            gui.attr("QColor"),
                            gui.attr("QPen"),
                            core.attr("QRectF"),
-                           qt_ns.attr("BrushStyle").attr("NoBrush")};
+                           qt_ns.attr("BrushStyle").attr("NoBrush"),
+                           widget,
+                           widget.attr("focusPolicy"),
+                           widget.attr("setFocusPolicy"),
+                           widget.attr("isWindow"),
+                           widget.attr("setTabOrder"),
+                           qt_ns.attr("FocusPolicy").attr("TabFocus")};
     }();
     return *names;
 }
@@ -59,6 +67,70 @@ void paint_focus_ring(py::handle widget, py::handle palette, double radius) {
     if (!shows_keyboard_focus(widget)) return;
     ActivePainter painter(qt().painter, widget);
     draw_focus_ring(painter.object(), widget.attr("rect")(), palette, radius);
+}
+
+namespace {
+
+// Policies are flags: TabFocus, StrongFocus and WheelFocus hold the Tab bit.
+bool takes_tab_focus_policy(const QtNames& q, py::handle policy) {
+    return truthy(py::object(policy.attr("value")) & py::object(q.tab_focus.attr("value")));
+}
+
+bool takes_tab_focus(const QtNames& q, py::handle widget) {
+    if (!is_instance(widget, q.widget)) return false;
+    return takes_tab_focus_policy(q, q.focus_policy(widget)) && !truthy(q.is_window(widget));
+}
+
+// Qt's setTabOrder does nothing when only widgets without Tab focus lie
+// between the two in the chain, which it reads as a cycle. In a window that
+// takes no Tab focus itself (a row built before it is placed, say), the
+// way round the cycle through the window then passes for a link that is
+// not there once the row is placed in another window. While the chain is
+// set, the window is made a Tab stop so that the way round stops at it.
+class WindowAsTabStop {
+public:
+    WindowAsTabStop(const QtNames& q, py::handle window)
+        : q_(q), window_(py::reinterpret_borrow<py::object>(window)), policy_(q.focus_policy(window)) {
+        if (!takes_tab_focus_policy(q, policy_)) q.set_focus_policy(window_, q.tab_focus);
+        else window_ = py::object();
+    }
+    ~WindowAsTabStop() {
+        if (!window_) return;
+        // Restored whatever happened meanwhile; a failure here must not replace an error on its way out.
+        PyObject *type, *value, *trace;
+        PyErr_Fetch(&type, &value, &trace);
+        try {
+            q_.set_focus_policy(window_, policy_);
+        } catch (py::error_already_set&) {
+        }
+        PyErr_Restore(type, value, trace);
+    }
+    WindowAsTabStop(const WindowAsTabStop&) = delete;
+    WindowAsTabStop& operator=(const WindowAsTabStop&) = delete;
+
+private:
+    const QtNames& q_;
+    py::object window_, policy_;
+};
+
+}  // namespace
+
+void chain_tab_order(py::handle widgets) {
+    const QtNames& q = qt();
+    py::object before, window;
+    std::optional<WindowAsTabStop> anchor;
+    for (auto widget : snapshot(widgets)) {
+        if (!takes_tab_focus(q, widget)) continue;
+        py::object own = q.window(widget);
+        if (before) {
+            if (!own.is(window)) continue;
+            q.set_tab_order(before, widget);
+        } else {
+            window = own;
+            anchor.emplace(q, window);
+        }
+        before = py::reinterpret_borrow<py::object>(widget);
+    }
 }
 
 }  // namespace vk

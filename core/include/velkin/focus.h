@@ -38,4 +38,13 @@ void draw_focus_ring(py::handle painter, py::handle rect, py::handle palette, do
 // control's own painting has ended.
 void paint_focus_ring(py::handle widget, py::handle palette, double radius);
 
+// Tab visits `widgets` (a sequence) in the order given, which a row passes
+// in the order it shows them: each one that takes Tab focus is put right
+// after the one before it in the focus chain of its window, so Tab meets
+// them in that order wherever Qt had put them (in the order they became
+// children, say). What takes no Tab focus, a window, and a widget of another
+// window than the first are passed over. Only Qt's own members are asked, so
+// a subclass's overrides are not.
+void chain_tab_order(py::handle widgets);
+
 }  // namespace vk
