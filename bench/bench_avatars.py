@@ -2,8 +2,10 @@
 
 Constructing and painting 1,000 avatars against the same QPushButtons built
 by a plain Python class (the same props through the same prop checks, the
-same style text and connections) and painted by a plain Python paintEvent
-doing the same drawing (target <= 1.0, since our painting is compiled). One line per kind of
+same style text and connections, the same names and tooltips) and painted by
+a plain Python paintEvent doing the same drawing and asking, as the avatar
+does, whether to show the keyboard focus ring (target <= 1.0, since our
+painting is compiled). One line per kind of
 avatar: text discs with a colour badge, image discs with an image badge,
 icon avatars with a colour badge.
 
@@ -28,6 +30,7 @@ from qtpy.QtWidgets import QApplication, QPushButton  # noqa: E402
 from velkin.hooks import State  # noqa: E402
 from velkin.i18n.use_translation import i18n, translate  # noqa: E402
 from velkin.material.avatar import Avatar  # noqa: E402
+from velkin.material.focus_ring import paint_focus_ring, shows_keyboard_focus  # noqa: E402
 from velkin.material.py_iconify import PyIconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
@@ -60,12 +63,51 @@ def _prop_table():
 PROPS = _prop_table()
 
 
+MODULE = "velkin.material.avatar"
+
+
+def check_color(color):
+    if color is None:
+        return
+    if not isinstance(color, str):
+        raise TypeError(f"{MODULE}: invalid type for 'color': expected State | str | None, got {type(color).__name__}")
+    if "#" in color and not QColor(color).isValid():
+        raise ValueError(f"{MODULE}: invalid value for 'color': {color!r}")
+
+
+def checked_size(size):
+    try:
+        side = size.width() if isinstance(size, QSize) else int(size)
+    except (TypeError, ValueError, OverflowError):
+        raise ValueError(f"{MODULE}: invalid value for 'size': {size!r}") from None
+    if isinstance(size, QSize) and not 2 <= size.height() <= 16777215 or not 2 <= side <= 16777215:
+        raise ValueError(f"{MODULE}: invalid value for 'size': {size!r}")
+    return side
+
+
+def check_border(width):
+    if width is not None and (not isinstance(width, int) or width < 0):
+        raise ValueError(f"{MODULE}: invalid value for 'borderWidth': {width!r}")
+
+
+def check_text(value, prop):
+    if value is not None and not isinstance(value, str):
+        raise TypeError(f"{MODULE}: invalid type for {prop!r}: expected str | None, got {type(value).__name__}")
+    return value
+
+
+# What the avatar's setters check on a plain value besides the package's wrapper.
+OWN_CHECKS = {"color": check_color, "size": checked_size, "borderWidth": check_border}
+
+
 def _with_accessors(cls):
     """Adds a `_set_<prop>` (validated as the avatar validates it) and `_get_<prop>` per prop."""
     for name, _default, types, valid in PROPS:
         member = "_" + name
 
-        def setter(self, value, member=member, empty_map=name in ("slotProps", "slots")):
+        def setter(self, value, member=member, empty_map=name in ("slotProps", "slots"), check=OWN_CHECKS.get(name)):
+            if check is not None and not isinstance(value, State):
+                check(value)
             setattr(self, member, (value or {}) if empty_map else value)
 
         if types:
@@ -82,10 +124,6 @@ def _with_accessors(cls):
     return cls
 
 
-def whole_size(size):
-    return size.width() if isinstance(size, QSize) else int(size)
-
-
 @_with_accessors
 class PlainAvatar(QPushButton, PyWidgetBase):
     """What Avatar(...) builds and paints, written out by hand in Python: the
@@ -95,6 +133,12 @@ class PlainAvatar(QPushButton, PyWidgetBase):
         super().__init__()
         for name, default, _types, _valid in PROPS:
             getattr(self, "_set_" + name)(props.get(name, default))
+        for name in ("src", "badge"):
+            if isinstance(getattr(self, "_" + name), State):
+                check_text(getattr(self, "_get_" + name)(), name)
+        if isinstance(self._borderWidth, State):
+            check_border(self._get_borderWidth())
+        self._own_names = ("", "")
         self._init_ui()
         self._set_stylesheet()
         i18n.langChanged.connect(self.retranslateUi)
@@ -103,14 +147,18 @@ class PlainAvatar(QPushButton, PyWidgetBase):
         self.theme.signal.changed.connect(self._set_stylesheet)
         self.destroyed.connect(self._on_destroyed)
         on_click = self._get_onClick()
+        if on_click is not None and not callable(on_click):
+            raise TypeError(f"{MODULE}: invalid type for 'onClick'")
         if not on_click:
             self.setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents, True)
+            QPushButton.setFocusPolicy(self, Qt.FocusPolicy.NoFocus)
         else:
-            self.clicked.connect(on_click)
+            self.clicked.connect(self._get_onClick())
 
     def _init_ui(self):
         self.setObjectName(str(uuid.uuid4()))
         color = self._get_color()
+        check_color(color)
         if color is None or color == "":
             self._color = color = "default"
         if isinstance(color, str) and "#" in color:
@@ -118,34 +166,56 @@ class PlainAvatar(QPushButton, PyWidgetBase):
         else:
             self._text_avatar_color = get_random_flat_ui_color()
         size = self._get_size()
+        side = checked_size(size)
         if isinstance(size, int):
-            self.setFixedSize(size, size)
+            self.setFixedSize(side, side)
         elif isinstance(size, QSize):
             self.setFixedSize(size)
 
     def retranslateUi(self):
+        custom = self._get_customText()
         text = self._get_text()
-        if self._get_customText():
-            self.setText(translate(text) if callable(text) else text)
-            return
-        if callable(text):
-            text = translate(text)
-        if text:
+        text = check_text(translate(text) if callable(text) else text, "text")
+        if custom:
+            self.setText(text)
+        elif text:
             self.setText(text[0].title())
+        alt = check_text(self._get_alt(), "alt")
+        name = alt or text or translate("Avatar")
+        shows_text = not self._get_src() and text
+        last_name, last_tip = getattr(self, "_own_names", ("", ""))
+        self._own_names = (self._name_with(QPushButton.accessibleName, QPushButton.setAccessibleName, last_name, name),
+                           self._name_with(QPushButton.toolTip, QPushButton.setToolTip, last_tip,
+                                           "" if shows_text else name))
+
+    def _name_with(self, getter, setter, last, text):
+        if last == text:
+            return last
+        current = getter(self)
+        if current and current != last:
+            return last
+        setter(self, text)
+        return text
 
     def _set_stylesheet(self, component_styled=None):
         self.theme = useTheme()
         components = component_styled or self.theme.components
         variant = self._get_variant()
         self.setProperty("variant", variant if variant in ("circular", "rounded") else "square")
-        size = whole_size(self._get_size())
+        size = checked_size(self._get_size())
         icon_only = not self._get_src() and not self._get_text() and self._get_icon()
         if icon_only:
             icon = self._get_icon()
             self.setIcon(PyIconify(key=icon) if isinstance(icon, str) else icon)
             self.setIconSize(QSize(int(size / 2), int(size / 2)))
-        style = components["PyAvatar"].get("styles")["root"]({"size": size})[self._get_color()]
+        color = self._get_color()
+        check_color(color)
+        if not color or "#" in color:
+            color = "default"
+        style = components["PyAvatar"].get("styles")["root"]({"size": size})[color]
         props = style["props"]
+        if icon_only:
+            self._focus_ring_radius = float(props[self.property("variant") + "Variant"].get("border-radius"))
         name = self.objectName()
         has_icon = get_qss_style(props["hasIcon"]) if icon_only else ""
         sx = self._get_sx()
@@ -169,10 +239,16 @@ class PlainAvatar(QPushButton, PyWidgetBase):
         )
 
     def paintEvent(self, event):
+        ring = shows_keyboard_focus(self)
+        self._paint(event)
+        if ring:  # never in the figures: nothing there holds the focus
+            paint_focus_ring(self, self.theme.palette, self.width())
+
+    def _paint(self, event):
         if not hasattr(self, "theme"):
             self.theme = useTheme()
-        s = whole_size(self._get_size())
-        src = self._get_src()
+        s = checked_size(self._get_size())
+        src = check_text(self._get_src(), "src")
         if src:
             pixmap = QPixmap(src)
             brush = QBrush()
@@ -181,6 +257,7 @@ class PlainAvatar(QPushButton, PyWidgetBase):
             painter = QPainter(self)
             painter.setRenderHint(QPainter.Antialiasing)
             border = self._get_borderWidth()
+            check_border(border)
             painter.setPen(QPen(Qt.white, border) if border else Qt.NoPen)
             painter.setBrush(brush)
             painter.drawRoundedRect(self.rect(), s, s)
@@ -200,7 +277,7 @@ class PlainAvatar(QPushButton, PyWidgetBase):
             painter.drawText(QRect(x, 0, width, self.height()), Qt.AlignVCenter, text)
             painter.end()
         QPushButton.paintEvent(self, event)
-        badge = self._get_badge()
+        badge = check_text(self._get_badge(), "badge")
         if not badge:
             return
         if isinstance(badge, str) and badge in BADGE_COLORS:

@@ -1,6 +1,7 @@
 """Breadcrumbs benchmark: constructing a three-item trail against building the
-same row, separators, spacer and style sheet directly from Python
-(target <= 1.2). Timed in alternation, compared by median."""
+same row, separators, spacer and style sheet directly from Python, with the
+same checks of the items and the same Tab order along them (target <= 1.2).
+Timed in alternation, compared by median."""
 
 import os
 import sys
@@ -58,8 +59,11 @@ def python_trail():
         check(row, value)
     name = str(uuid.uuid4())
     row.setObjectName(name)
+    given = items()
+    if not all(isinstance(item, QWidget) for item in given):
+        raise TypeError("velkin.material.breadcrumbs: invalid type for 'children'")
     entries = []
-    for i, item in enumerate(items()):
+    for i, item in enumerate(given):
         if i:
             entries.append(Typography(text="/", variant="button", sx={"color": "palette.text.secondary"}))
         entries.append(item)
@@ -72,6 +76,10 @@ def python_trail():
             entry.setParent(row)
             entry.setCursor(Qt.PointingHandCursor)
         layout.addWidget(entry)
+    # Tab goes along the items as the row reads.
+    stops = [item for item in given if item.focusPolicy() & Qt.FocusPolicy.TabFocus and not item.isWindow()]
+    for before, after in zip(stops, stops[1:]):
+        QWidget.setTabOrder(before, after)
     layout.addWidget(HSpacer())
     root = get_qss_style(theme.components["PyBreadcrumbs"]["styles"]["root"])
     row.setStyleSheet(f"\n{' ' * 16}#{name} {{\n{' ' * 20}{root}\n{' ' * 16}}}\n\n{' ' * 16}\n\n{' ' * 12}")

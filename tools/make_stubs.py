@@ -596,6 +596,8 @@ def stubtest_allowlist():
         module = importlib.import_module(name)
         for attr, obj in vars(module).items():
             if isinstance(obj, type) and obj.__module__ == name:
+                if attr.startswith("_"):
+                    continue  # a private class, which no stub holds and stubtest does not check
                 if type(obj) is not type:
                     entries.append((f"{name}.{attr}", "Qt's metaclass, which no stub names"))
                 for member, raw in vars(obj).items():

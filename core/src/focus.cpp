@@ -11,7 +11,7 @@ namespace {
 
 struct QtNames {
     py::object has_focus, window, keyboard_focus_change, painter, antialiasing, color, pen, rectf, no_brush;
-    py::object focus_policy, no_focus, tab_focus, is_window, focus_proxy, set_tab_order;
+    py::object widget, focus_policy, set_focus_policy, is_window, set_tab_order, tab_focus, focus_proxy;
 };
 
 // Qt's own members, so that a subclass override of hasFocus or window is not asked.
@@ -31,12 +31,13 @@ const QtNames& qt() {
                            gui.attr("QPen"),
                            core.attr("QRectF"),
                            qt_ns.attr("BrushStyle").attr("NoBrush"),
+                           widget,
                            widget.attr("focusPolicy"),
-                           qt_ns.attr("FocusPolicy").attr("NoFocus"),
-                           qt_ns.attr("FocusPolicy").attr("TabFocus"),
+                           widget.attr("setFocusPolicy"),
                            widget.attr("isWindow"),
-                           widget.attr("focusProxy"),
-                           widget.attr("setTabOrder")};
+                           widget.attr("setTabOrder"),
+                           qt_ns.attr("FocusPolicy").attr("TabFocus"),
+                           widget.attr("focusProxy")};
     }();
     return *names;
 }
@@ -71,64 +72,92 @@ void paint_focus_ring(py::handle widget, py::handle palette, double radius) {
 
 namespace {
 
-bool takes_focus(py::handle widget) { return !py::object(qt().focus_policy(widget)).equal(qt().no_focus); }
+// Policies are flags: TabFocus, StrongFocus and WheelFocus hold the Tab bit.
+bool takes_tab_focus_policy(const QtNames& q, py::handle policy) {
+    return truthy(py::object(policy.attr("value")) & py::object(q.tab_focus.attr("value")));
+}
 
-// Gives `widget` a focus policy for as long as it lives, if it has none:
-// Qt's setTabOrder takes only widgets that take focus.
-class LentFocusPolicy {
+bool takes_tab_focus(const QtNames& q, py::handle widget) {
+    if (!is_instance(widget, q.widget)) return false;
+    return takes_tab_focus_policy(q, q.focus_policy(widget)) && !truthy(q.is_window(widget));
+}
+
+// Qt's setTabOrder does nothing when only widgets without Tab focus lie
+// between the two in the chain, which it reads as a cycle. In a window that
+// takes no Tab focus itself (a row built before it is placed, say), the
+// way round the cycle through the window then passes for a link that is
+// not there once the row is placed in another window. While the chain is
+// set, the window is made a Tab stop so that the way round stops at it.
+class WindowAsTabStop {
 public:
-    explicit LentFocusPolicy(py::handle widget) : widget_(py::reinterpret_borrow<py::object>(widget)) {
-        if (takes_focus(widget_)) return;
-        policy_ = qt().focus_policy(widget_);
-        widget_.attr("setFocusPolicy")(qt().tab_focus);
+    WindowAsTabStop(const QtNames& q, py::handle window)
+        : q_(q), window_(py::reinterpret_borrow<py::object>(window)), policy_(q.focus_policy(window)) {
+        if (!takes_tab_focus_policy(q, policy_)) q.set_focus_policy(window_, q.tab_focus);
+        else window_ = py::object();
     }
-    ~LentFocusPolicy() {
-        if (!policy_) return;
+    ~WindowAsTabStop() {
+        if (!window_) return;
+        // Restored whatever happened meanwhile; a failure here must not replace an error on its way out.
+        PyObject *type, *value, *trace;
+        PyErr_Fetch(&type, &value, &trace);
         try {
-            widget_.attr("setFocusPolicy")(policy_);
-        } catch (py::error_already_set& e) {
-            e.discard_as_unraisable(__func__);
+            q_.set_focus_policy(window_, policy_);
+        } catch (py::error_already_set&) {
         }
+        PyErr_Restore(type, value, trace);
     }
-    LentFocusPolicy(const LentFocusPolicy&) = delete;
-    LentFocusPolicy& operator=(const LentFocusPolicy&) = delete;
+    WindowAsTabStop(const WindowAsTabStop&) = delete;
+    WindowAsTabStop& operator=(const WindowAsTabStop&) = delete;
 
 private:
-    py::object widget_, policy_;
+    const QtNames& q_;
+    py::object window_, policy_;
 };
 
 }  // namespace
 
+void chain_tab_order(py::handle widgets) {
+    const QtNames& q = qt();
+    py::object before, window;
+    std::optional<WindowAsTabStop> anchor;
+    for (auto widget : snapshot(widgets)) {
+        if (!takes_tab_focus(q, widget)) continue;
+        py::object own = q.window(widget);
+        if (before) {
+            if (!own.is(window)) continue;
+            q.set_tab_order(before, widget);
+        } else {
+            window = own;
+            anchor.emplace(q, window);
+        }
+        before = py::reinterpret_borrow<py::object>(widget);
+    }
+}
+
 py::list tab_stops(py::handle layout) {
     const QtNames& q = qt();
+    py::object rows = py::reinterpret_borrow<py::object>(layout);
     py::list stops;
-    const auto n = py::reinterpret_borrow<py::object>(layout).attr("count")().cast<long long>();
+    const auto n = rows.attr("count")().cast<long long>();
     for (long long i = 0; i < n; ++i) {
-        py::object item = py::reinterpret_borrow<py::object>(layout).attr("itemAt")(i).attr("widget")();
-        if (item.is_none() || !takes_focus(item) || truthy(q.is_window(item))) continue;
-        stops.append(item);
+        py::object item = rows.attr("itemAt")(i).attr("widget")();
+        if (!item.is_none() && takes_tab_focus(q, item)) stops.append(item);
     }
     return stops;
 }
 
-// The container itself stands in the chain where its widgets belong, before
-// all of them, so it is the anchor. Qt places a widget after a container
-// with a focus proxy by the proxy instead; such a container only has its
-// widgets chained to one another.
 void chain_after(py::handle container, py::handle stops) {
-    py::tuple order = snapshot(stops);
-    if (order.empty()) return;
     const QtNames& q = qt();
-    py::object before = py::none();
-    std::optional<LentFocusPolicy> lent;
-    if (q.focus_proxy(container).is_none()) {
-        lent.emplace(container);
-        before = py::reinterpret_borrow<py::object>(container);
+    py::list order;
+    // The container lends itself as the first stop for as long as the chain
+    // is set, as a window does in chain_tab_order.
+    std::optional<WindowAsTabStop> lent;
+    if (q.focus_proxy(container).is_none() && !truthy(q.is_window(container))) {
+        lent.emplace(q, container);
+        order.append(container);
     }
-    for (auto stop : order) {
-        if (!before.is_none()) q.set_tab_order(before, stop);
-        before = py::reinterpret_borrow<py::object>(stop);
-    }
+    for (auto stop : snapshot(stops)) order.append(stop);
+    chain_tab_order(order);
 }
 
 }  // namespace vk

@@ -30,14 +30,14 @@ vk::Globals G;
 const char* const kClassDoc = R"(An avatar: an image, an initial, a custom text or an icon in a disc.
 
 Props (each may also be a State, read for its current value when the avatar
-is built, restyled and painted):
-    alt (str or None): stored only.
+is built, restyled, retranslated and painted):
+    alt (str or None): the avatar's name for assistive technology.
     badge (str or None): "primary", "secondary", "info", "success", "warning"
         or "error" for a dot in that theme colour; any other text is the path
         of a badge image.
-    borderWidth (int or None, default 0): white outline of an image avatar.
-    color (str, default "default"): theme colour key; a text holding "#"
-        colours the text disc instead.
+    borderWidth (int >= 0 or None, default 0): white outline of an image avatar.
+    color (str, default "default"): a theme colour key ("default", "primary",
+        ...); a "#" colour ("#1E88E5") colours the text disc instead.
     children, classes, component, imgProps, key, sizes, slotProps, slots,
         srcSet: stored only.
     customText (bool, default False): show `text` whole instead of its initial;
@@ -46,16 +46,159 @@ is built, restyled and painted):
         a text names an image file or a Qt resource when one exists there,
         and an icon key otherwise.
     mediumBadge (bool, default False): an image badge of half the size.
-    onClick (callable or None): connected to `clicked`. Without it the avatar
-        lets mouse input through to the widget beneath.
-    size (int, default 40): side in pixels (a QSize gives its width).
+    onClick (callable or None): connected to `clicked`. With it, the avatar is
+        a control: Tab stops on it, Space activates it, and focus that comes
+        by keyboard shows a ring. Without it the avatar is a picture: mouse
+        input goes through to the widget beneath and Tab passes it by.
+    size (int from 2 to 16777215, default 40): side in pixels (a QSize gives
+        its width).
     src (str or None): path of the image painted in the disc.
     sx (dict, callable, str or None): style override placed after the avatar's rules.
     variant ("circular", "rounded" or "square", default "circular"): the
         button's shape; the painted disc is always round.
-    text (str, callable or None): the text whose initial is shown.
+    text (str, a callable in a State, or None): the text whose initial is shown.
+
+The avatar is named for assistive technology by `alt`, else by its whole
+`text`, else as "Avatar" in the current language; an image or an icon avatar,
+which shows no text, has that name as its tooltip too. A name or tooltip set
+by the caller is kept.
+
+A value that can never work is refused by name when the avatar is built (a
+State's value, where the avatar reads it): a colour that is neither a theme
+key nor a "#" colour Qt reads, a size outside 2 to 16777215, a negative
+borderWidth, an icon text that names no icon key, file or resource. Let
+through on purpose: any value for the props stored only; an image path that
+does not load (the disc or badge stays empty, and a line on standard output
+says so, once per avatar and path); a State's variant outside the three
+shapes (the square rule); an `sx` text, which reaches Qt as it is.
 
 Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).)";
+
+bool is_text(py::handle value) { return py::isinstance<py::str>(value); }
+
+// ---------------------------------------------------------------- checked values
+
+// A value that can never work is refused by name: a plain one by its
+// setter, a `State`'s wherever the avatar reads it (when it is built,
+// restyled, retranslated and painted), each in the same words.
+constexpr const char* kModule = "velkin.material.avatar";
+
+// Whether the value being refused came from a `State`: asked only when
+// refusing; `self` is null for a setter's own check of a plain value.
+bool held_by_state(py::handle self, const char* prop) {
+    return self && vk::is_instance(py::getattr(self, vk::name("_", prop), py::none()), G("State"));
+}
+
+py::object text_or_none(py::handle self, const char* name) {
+    py::object value = prop(self, name);
+    if (!value.is_none() && !is_text(value)) {
+        vk::invalid_type(kModule, name, "str | None", value, held_by_state(self, name));
+    }
+    return value;
+}
+
+// Sizes from 2 pixels, where the theme's text size (four tenths of it) is
+// at least one pixel, up to the largest widget Qt makes.
+constexpr long long kSmallestSize = 2, kLargestSize = 16777215;
+const char* const kSizes = "a whole number of pixels from 2 to 16777215, or a QSize of such sides";
+
+long long checked_side(py::handle value, py::handle self, py::handle shown) {
+    PyObject* number = PyNumber_Long(value.ptr());
+    if (!number) {
+        PyErr_Clear();
+        vk::invalid_value(kModule, "size", kSizes, shown, held_by_state(self, "size"));
+    }
+    int overflow = 0;
+    const long long side = PyLong_AsLongLongAndOverflow(number, &overflow);
+    Py_DECREF(number);
+    if (overflow || side < kSmallestSize || side > kLargestSize) {
+        vk::invalid_value(kModule, "size", kSizes, shown, held_by_state(self, "size"));
+    }
+    return side;
+}
+
+// The size as a whole number of pixels: a QSize gives its width, a digit
+// text or a real number what int() makes of it.
+long long checked_size(py::handle size, py::handle self) {
+    if (PyLong_CheckExact(size.ptr())) return checked_side(size, self, size);
+    if (vk::is_instance(size, G("QSize"))) {
+        checked_side(size.attr("height"_n)(), self, size);
+        return checked_side(size.attr("width"_n)(), self, size);
+    }
+    if (py::isinstance<py::int_>(size) || py::isinstance<py::float_>(size) || is_text(size)) {
+        return checked_side(size, self, size);
+    }
+    vk::invalid_type(kModule, "size", "State | int | QSize", size, held_by_state(self, "size"));
+}
+
+long long whole_size(py::handle self) { return checked_size(prop(self, "size"), self); }
+
+// A text holding "#" colours the text disc and must be a colour Qt reads;
+// any other text is a colour key, looked up when the avatar is styled.
+void check_color(py::handle color, py::handle self) {
+    if (color.is_none()) return;
+    if (!is_text(color)) vk::invalid_type(kModule, "color", "State | str | None", color, held_by_state(self, "color"));
+    if (color.contains("#") && !truthy(G("QColor")(color).attr("isValid"_n)())) {
+        vk::invalid_value(kModule, "color", "a theme colour key, or a '#' colour such as '#1E88E5'", color,
+                          held_by_state(self, "color"));
+    }
+}
+
+void check_border(py::handle width, py::handle self) {
+    if (width.is_none()) return;
+    if (!py::isinstance<py::int_>(width)) {
+        vk::invalid_type(kModule, "borderWidth", "int | None", width, held_by_state(self, "borderWidth"));
+    }
+    if (width < py::int_(0)) {
+        vk::invalid_value(kModule, "borderWidth", "a width of 0 pixels or more", width,
+                          held_by_state(self, "borderWidth"));
+    }
+}
+
+py::object checked_border(py::handle self) {
+    py::object width = prop(self, "borderWidth");
+    check_border(width, self);
+    return width;
+}
+
+py::object callable_or_none(py::handle self, const char* name) {
+    py::object value = prop(self, name);
+    if (!value.is_none() && !PyCallable_Check(value.ptr())) {
+        vk::invalid_type(kModule, name, "Callable | None", value, held_by_state(self, name));
+    }
+    return value;
+}
+
+// The setters of `color` and `size` check a plain value; a `State` is
+// checked for its value where it is read.
+py::object stored_color(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) check_color(value, py::handle());
+    return value;
+}
+
+py::object stored_size(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) checked_size(value, py::handle());
+    return value;
+}
+
+py::object stored_border(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) check_border(value, py::handle());
+    return value;
+}
+
+// What painting reads, checked once when the avatar is built, so that a
+// `State` holding a value that cannot be painted is refused then, not
+// reported at every paint.
+void check_painted_props(py::handle self) {
+    // A plain value was checked when it was set.
+    py::object state_class = G("State");
+    auto from_state = [&](const char* name) {
+        return vk::is_instance(py::getattr(self, vk::name("_", name)), state_class);
+    };
+    if (from_state("src")) text_or_none(self, "src");
+    if (from_state("badge")) text_or_none(self, "badge");
+    if (from_state("borderWidth")) checked_border(self);
+}
 
 // ---------------------------------------------------------------- props
 
@@ -65,8 +208,8 @@ const vk::PropTable& props() {
         {
             {"alt", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"badge", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
-            {"borderWidth", 0LL, "Optional[Union[State, int]]", {"State", "int", "None"}, {}},
-            {"color", "default", "Union[State, str]", {}, {}},
+            {"borderWidth", 0LL, "Optional[Union[State, int]]", {"State", "int", "None"}, {}, nullptr, stored_border},
+            {"color", "default", "Union[State, str]", {}, {}, nullptr, stored_color},
             {"children", nullptr, "Optional[Union[State, Any]]", {}, {}},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
             {"component", nullptr, "Optional[Union[State, Any]]", {}, {}},
@@ -76,7 +219,7 @@ const vk::PropTable& props() {
             {"key", nullptr, "Optional[Union[State, Any]]", {}, {}},
             {"mediumBadge", false, "Union[State, bool]", {"State", "bool"}, {}},
             {"onClick", nullptr, "Optional[Union[State, Callable[[Any], None]]]", {"State", "Callable", "None"}, {}},
-            {"size", 40LL, "Union[State, int]", {}, {}},
+            {"size", 40LL, "Union[State, int]", {}, {}, nullptr, stored_size},
             {"sizes", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"slotProps", nullptr, "Optional[Union[State, Dict[str, Union[Callable, Dict]]]]",
              {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
@@ -98,24 +241,14 @@ py::list list_of(std::initializer_list<py::object> items) {
     return out;
 }
 
-// The size as a whole number of pixels: a QSize gives its width, a digit text
-// or a real number what int() makes of it. A size past 64 bits raises
-// Python's own OverflowError.
-long long whole_size(py::handle self) {
-    py::object size = prop(self, "size");
-    if (vk::is_instance(size, G("QSize"))) size = size.attr("width"_n)();
-    else if (!py::isinstance<py::int_>(size)) size = py::int_(size);
-    return vk::whole_number(size);
-}
-
-bool is_text(py::handle value) { return py::isinstance<py::str>(value); }
-
 // ---------------------------------------------------------------- construction
 
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**c.varkw());
     props().assign(self, c, 1);
+    check_painted_props(self);
+    py::setattr(self, "_own_names"_n, py::make_tuple(py::str(""), py::str("")));
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -123,11 +256,13 @@ void construct(vk::Call& c) {
     py::setattr(self, "theme"_n, G("useTheme")());
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
-    // Mouse input goes to the widget beneath, unless there is a click to report.
-    if (!truthy(prop(self, "onClick"))) {
+    // Without a click to report the avatar is a picture: mouse input goes to
+    // the widget beneath, and Tab passes it by.
+    if (!truthy(callable_or_none(self, "onClick"))) {
         self.attr("setAttribute"_n)(G("Qt").attr("WidgetAttribute"_n).attr("WA_TransparentForMouseEvents"_n), true);
+        G("QPushButton").attr("setFocusPolicy"_n)(self, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
     } else {
-        self.attr("clicked"_n).attr("connect"_n)(prop(self, "onClick"));
+        self.attr("clicked"_n).attr("connect"_n)(callable_or_none(self, "onClick"));
     }
 }
 
@@ -137,6 +272,7 @@ void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
 
     py::object color = prop(self, "color");
+    check_color(color, self);
     if (color.is_none() || color.equal(py::str(""))) {
         py::setattr(self, "_color"_n, py::str("default"));
         color = py::str("default");
@@ -149,8 +285,8 @@ void init_ui(py::object self) {
     }
 
     py::object size = prop(self, "size");
+    const long long side = checked_size(size, self);
     if (py::isinstance<py::int_>(size)) {
-        const long long side = vk::whole_number(size);
         self.attr("setFixedSize"_n)(side, side);
     } else if (vk::is_instance(size, G("QSize"))) {
         self.attr("setFixedSize"_n)(size);
@@ -159,27 +295,80 @@ void init_ui(py::object self) {
 
 // The text shown: the custom text whole (translated when callable), or the
 // initial of `text` in title case.
+// `text` comes translated already when it was a callable.
+void show_text(py::object self, bool custom, py::object text) {
+    if (custom) {
+        self.attr("setText"_n)(text);
+        return;
+    }
+    if (!truthy(text)) return;
+    self.attr("setText"_n)(text[py::int_(0)].attr("title"_n)());
+}
+
+// What the avatar last set as its accessible name and its tooltip.
+// Sets the accessible name (or the tooltip) to `text`, unless the caller
+// has given it a text of their own: one the avatar did not set last time.
+// Returns what the avatar has set there now.
+py::object name_with(py::handle self, const char* getter, const char* setter, py::object last, py::object text) {
+    if (last.equal(text)) return last;  // as the avatar left it, or the caller's since: either way it stays
+    py::object qt_class = G("QPushButton");
+    py::object current = qt_class.attr(vk::name(getter))(self);
+    if (truthy(current) && !current.equal(last)) return last;
+    qt_class.attr(vk::name(setter))(self, text);
+    return text;
+}
+
+// Named by `alt`, else by the whole `text` (not only the initial shown),
+// else as an avatar. An image or an icon shows no text: its name is also
+// its tooltip.
+void name_avatar(py::object self, py::object text) {
+    py::object alt = text_or_none(self, "alt");
+    py::object name;
+    if (truthy(alt)) name = alt;
+    else if (truthy(text)) name = text;
+    else name = G("translate")("Avatar");
+    const bool shows_text = !truthy(prop(self, "src")) && truthy(text);
+    // Kept in one member, made with the avatar, so no paint or language
+    // change looks up a member that is not there.
+    py::object own = py::getattr(self, "_own_names"_n, py::none());
+    const py::str empty("");
+    py::tuple last = own.is_none() ? py::make_tuple(empty, empty) : py::tuple(own);
+    py::object set_name = name_with(self, "accessibleName", "setAccessibleName", last[0], name);
+    py::object set_tip = name_with(self, "toolTip", "setToolTip", last[1], shows_text ? py::object(empty) : name);
+    py::setattr(self, "_own_names"_n, py::make_tuple(set_name, set_tip));
+}
+
 void retranslate_ui(py::object self) {
     const bool custom = truthy(prop(self, "customText"));
     py::object text = prop(self, "text");
-    const bool callable = py::isinstance<py::function>(text);
-    if (custom) {
-        self.attr("setText"_n)(callable ? G("translate")(text) : text);
-        return;
+    // Translated once: the translation is the caller's code, which may switch the language again.
+    if (py::isinstance<py::function>(text)) {
+        text = G("translate")(text);
+        if (!text.is_none() && !is_text(text)) {
+            vk::invalid_type(kModule, "text", "a callable that gives str", text, true);
+        }
+    } else if (!text.is_none() && !is_text(text)) {
+        vk::invalid_type(kModule, "text", "str | Callable | None", text, held_by_state(self, "text"));
     }
-    if (callable) text = G("translate")(text);
-    if (!truthy(text)) return;
-    self.attr("setText"_n)(text[py::int_(0)].attr("title"_n)());
+    show_text(self, custom, text);
+    name_avatar(self, text);
 }
 
 // ---------------------------------------------------------------- style
 
 // A text icon names a file or a Qt resource when one of that name exists,
 // and an icon key otherwise.
-py::object icon_of(py::object icon) {
-    if (!is_text(icon)) return icon;
+py::object icon_of(py::handle self, py::object icon) {
+    if (vk::is_instance(icon, G("QIcon"))) return icon;
+    if (!is_text(icon)) vk::invalid_type(kModule, "icon", "str | PyIconify | None", icon, held_by_state(self, "icon"));
     if (truthy(G("QFileInfo")(icon).attr("isFile"_n)())) return G("QIcon")(icon);
-    return vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
+    try {
+        return vk::call_kw(G("PyIconify"), {{"key"_n, icon}});
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_KeyError)) throw;
+        vk::invalid_value(kModule, "icon", "an icon key such as 'check', an image file or a Qt resource", icon,
+                          held_by_state(self, "icon"));
+    }
 }
 
 bool icon_only(py::handle self) {
@@ -193,16 +382,42 @@ const char* shape_of(py::handle variant) {
     return "square";
 }
 
+// The corner radius a shape rule gives, in pixels ("8px", 8 or 8.0); half
+// the size, a round shape, when the rule gives none that reads as a number.
+double corner_radius(py::handle shape_rule, long long size) {
+    py::object radius = shape_rule.attr("get"_n)("border-radius");
+    if (py::isinstance<py::int_>(radius) || py::isinstance<py::float_>(radius)) return radius.cast<double>();
+    if (is_text(radius)) return avatar::leading_number(vk::utf8(radius), static_cast<double>(size) / 2);
+    return static_cast<double>(size) / 2;
+}
+
+// The theme's style for the avatar's colour key. A `State`'s empty or "#"
+// colour takes the "default" key, as a plain one does.
+py::object style_of_color(py::handle self, py::object styles) {
+    py::object color = prop(self, "color");
+    check_color(color, self);
+    if (color.is_none() || color.equal(py::str("")) || color.contains("#")) color = py::str("default");
+    try {
+        return styles[color];
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_KeyError)) throw;
+    }
+    std::string keys;
+    for (auto key : styles) keys += (keys.empty() ? "" : ", ") + vk::printable(py::repr(key));
+    vk::invalid_value(kModule, "color", "one of " + keys + ", or a '#' colour", color, held_by_state(self, "color"));
+}
+
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
     py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
 
-    self.attr("setProperty"_n)("variant", shape_of(prop(self, "variant")));
+    const char* shape = shape_of(prop(self, "variant"));
+    self.attr("setProperty"_n)("variant", shape);
     const long long size = whole_size(self);
     const bool only_icon = icon_only(self);
     if (only_icon) {
-        self.attr("setIcon"_n)(icon_of(prop(self, "icon")));
+        self.attr("setIcon"_n)(icon_of(self, prop(self, "icon")));
         const long long side = avatar::icon_side(size);
         self.attr("setIconSize"_n)(G("QSize")(side, side));
     }
@@ -210,17 +425,25 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::dict owner;
     owner["size"] = py::int_(size);
     py::object root = components[py::str("PyAvatar")].attr("get"_n)("styles")[py::str("root")];
-    py::object style = root(owner)[prop(self, "color")];
+    py::object style = style_of_color(self, root(owner));
 
     py::object get_qss_style = G("get_qss_style");
     py::object shapes = style[py::str("props")];
     avatar::StyleParts parts;
     parts.name = vk::utf8(self.attr("objectName"_n)());
     parts.root = vk::declarations(style, get_qss_style);
-    parts.circular = vk::declarations(shapes[py::str("circularVariant")], get_qss_style);
-    parts.rounded = vk::declarations(shapes[py::str("roundedVariant")], get_qss_style);
-    parts.square = vk::declarations(shapes[py::str("squareVariant")], get_qss_style);
-    if (only_icon) parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+    py::object circular = shapes[py::str("circularVariant")], rounded = shapes[py::str("roundedVariant")],
+               square = shapes[py::str("squareVariant")];
+    parts.circular = vk::declarations(circular, get_qss_style);
+    parts.rounded = vk::declarations(rounded, get_qss_style);
+    parts.square = vk::declarations(square, get_qss_style);
+    if (only_icon) {
+        parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+        // The focus ring of an icon avatar follows the corners its shape rule gives it.
+        const std::string chosen = shape;
+        py::object rule = chosen == "circular" ? circular : chosen == "rounded" ? rounded : square;
+        py::setattr(self, "_focus_ring_radius"_n, py::float_(corner_radius(rule, size)));
+    }
     parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
     self.attr("setStyleSheet"_n)(avatar::style_text(parts));
 }
@@ -339,12 +562,28 @@ void draw_badge_shape(vk::ActivePainter& painter, const avatar::Badge& b) {
     painter("drawRoundedRect", b.rect.x, b.rect.y, b.rect.w, b.rect.h, b.radius, b.radius);
 }
 
+// An image that cannot be read paints nothing; a line on standard output
+// says so, once per avatar, prop and path (a paint comes often).
+void report_unreadable(py::handle self, const char* prop, py::handle path, const char* left_empty) {
+    py::object reported = py::getattr(self, "_unreadable_images"_n, py::none());
+    if (reported.is_none()) {
+        reported = py::set();
+        py::setattr(self, "_unreadable_images"_n, reported);
+    }
+    py::tuple key = py::make_tuple(prop, path);
+    if (reported.contains(key)) return;
+    vk::print_line(std::string(kModule) + ": cannot read the image " + vk::printable(py::repr(path)) + " given as " +
+                   prop + "; the " + left_empty + " is left empty");
+    reported.attr("add"_n)(key);
+}
+
 void paint_image_disc(py::handle self, py::handle src, long long s) {
     py::object size = self.attr("size"_n)();
     py::object pixmap =
         load_scaled(src, vk::whole_number(size.attr("width"_n)()), vk::whole_number(size.attr("height"_n)()));
+    if (pixmap.is_none()) report_unreadable(self, "src", src, "disc");
     vk::ActivePainter painter(G("QPainter"), self, qt().antialiasing);
-    py::object border = prop(self, "borderWidth");
+    py::object border = checked_border(self);
     if (truthy(border)) painter("setPen", G("QPen")(qt().white, border));
     else painter("setPen", qt().no_pen);
     painter("setBrush", texture_brush(pixmap));
@@ -394,7 +633,9 @@ BadgeLook badge_look(py::handle self, py::handle badge, long long s) {
     }
     const bool medium = truthy(prop(self, "mediumBadge"));
     const long long side = avatar::badge_image_side(s, medium);
-    return {texture_brush(load_scaled(badge, side, side)), medium ? avatar::medium_badge(s) : avatar::small_badge(s)};
+    py::object pixmap = load_scaled(badge, side, side);
+    if (pixmap.is_none()) report_unreadable(self, "badge", badge, "badge");
+    return {texture_brush(pixmap), medium ? avatar::medium_badge(s) : avatar::small_badge(s)};
 }
 
 // The badge keeps the painter's initial pen, which comes from the widget.
@@ -404,17 +645,39 @@ void paint_badge(py::handle self, const BadgeLook& look) {
     draw_badge_shape(painter, look.shape);
 }
 
+// The button as Qt paints it, less the style's own focus frame (a square
+// around a round avatar): the ring shows the focus instead.
+void paint_button_without_focus_frame(py::handle self) {
+    py::object option = G("QStyleOptionButton")();
+    G("QPushButton").attr("initStyleOption"_n)(self, option);
+    py::object has_focus = G("QStyle").attr("StateFlag"_n).attr("State_HasFocus"_n);
+    option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
+    py::object painter = G("QStylePainter")(self);
+    painter.attr("drawControl"_n)(G("QStyle").attr("ControlElement"_n).attr("CE_PushButton"_n), option);
+    painter.attr("end"_n)();
+}
+
 void paint_event(py::object self, py::object event) {
     if (!py::hasattr(self, "theme"_n)) py::setattr(self, "theme"_n, G("useTheme")());
     const long long s = whole_size(self);
-    py::object src = prop(self, "src");
+    py::object src = text_or_none(self, "src");
     if (truthy(src)) paint_image_disc(self, src, s);
     else if (truthy(prop(self, "text"))) paint_text_disc(self, s);
-    py::object badge = prop(self, "badge");
+    py::object badge = text_or_none(self, "badge");
     std::optional<BadgeLook> look;
     if (truthy(badge)) look = badge_look(self, badge, s);
-    qt().button_paint(self, event);
+    const bool ring = vk::shows_keyboard_focus(self);
+    if (ring) paint_button_without_focus_frame(self);
+    else qt().button_paint(self, event);
     if (look) paint_badge(self, *look);
+    if (ring) {
+        // Round like the disc; an icon avatar has the corners of its shape.
+        const double disc = static_cast<double>(s);
+        const double radius = truthy(src) || truthy(prop(self, "text"))
+                                  ? disc
+                                  : py::getattr(self, "_focus_ring_radius"_n, py::float_(disc / 2)).cast<double>();
+        vk::paint_focus_ring(self, self.attr("theme"_n).attr("palette"_n), radius);
+    }
 }
 
 // ---------------------------------------------------------------- the class
@@ -430,7 +693,8 @@ void define_avatar(vk::Module& m) {
     props().define_accessors(cls);
 
     cls.def("_init_ui", {}, "Name the avatar, settle its disc colour and fix its size.", init_ui);
-    cls.def("retranslateUi", {}, "Show the custom text or the initial in the current language.", retranslate_ui);
+    cls.def("retranslateUi", {}, "Show the custom text or the initial, and the name, in the current language.",
+            retranslate_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
             set_stylesheet);
     // A paint that fails is reported; the button is then painted as Qt paints it.
@@ -449,7 +713,7 @@ VELKIN_MODULE(avatar, m) {
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..py_iconify", {"PyIconify"});
     m.import_names("velkin.hooks.use_runable", {"useRunnable"});
-    m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout"});
+    m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout", "QStyle", "QStyleOptionButton", "QStylePainter"});
     m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon"});
     m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});

@@ -7,6 +7,10 @@
 // rectangle (22, 22, 7, 7) with radii 3.75.
 #pragma once
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace avatar {
 
 struct Rect {
@@ -46,6 +50,15 @@ inline long long badge_image_side(long long s, bool medium) {
 // starting at `left`; negative when the text is wider than the avatar.
 inline long long text_left(long long left, long long width, long long text_width) {
     return whole(static_cast<double>(left) + static_cast<double>(width - text_width) / 2);
+}
+
+// The number a length text starts with ("8px" gives 8, "2.5em" 2.5), or
+// `otherwise` when it starts with none.
+inline double leading_number(const std::string& text, double otherwise) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return end == begin || !std::isfinite(value) ? otherwise : value;
 }
 
 // The side of an icon avatar's icon: half the size.

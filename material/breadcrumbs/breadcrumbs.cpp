@@ -19,43 +19,81 @@ vk::Globals G;
 const char* const kClassDoc = R"(A navigation path: the caller's items with a separator between every two.
 
 Props (read once, when the row is built):
-    children (list of widgets, or None): the items, in order.
-    separator (default "/"): "/" shows a text separator; any other value
-        (">", an icon) is shown by a small tool button.
+    children (list or tuple of widgets, a State holding one, or None): the
+        items, in order.
+    separator (str, QIcon, a State holding one, or None; default "/"): "/"
+        shows a text separator; any other value (">", an icon) is shown by a
+        small tool button.
     sx (dict, callable, str or None): style override placed after the row's rule.
     classes, component, slotProps, slots: accepted and stored.
     maxItems (int, default 8), itemsBeforeCollapse (int, default 1),
     itemsAfterCollapse (int, default 1), expandText (str, default "Show path"):
         collapse settings, checked and stored; the row never collapses.
 
+Anything else given for children or separator is refused by name. The items
+are the caller's, named and focused as they are: Tab goes along them as the
+row reads, and the separators never take the focus.
+
 Further named arguments are passed to QWidget.)";
 
 // ---------------------------------------------------------------- props
 
-// The number a count prop holds: a State's value, or the value itself.
-py::object current_number(py::object value) {
-    return vk::current_value(value, G("State"));
+// A value that can never work is refused by name: a plain one by its
+// setter, a `State`'s where the row reads it, in the same words.
+constexpr const char* kModule = "velkin.material.breadcrumbs";
+const char* const kChildren = "State | list of QWidget | None";
+const char* const kSeparator = "State | str | QIcon | None";
+
+bool is_state(py::handle value) { return vk::is_instance(value, G("State")); }
+
+// The number a count prop holds: a State's value, which must be a whole
+// number as a plain value must, or the value itself.
+py::object current_number(const char* prop, py::object value) {
+    py::object number = vk::current_value(value, G("State"));
+    if (!py::isinstance<py::int_>(number)) vk::invalid_type(kModule, prop, "int", number, is_state(value));
+    return number;
 }
 
-py::object non_negative(py::object value, const char* message) {
-    if (current_number(value) < py::int_(0)) vk::value_error(message);
+py::object non_negative(const char* prop, py::object value, const char* message) {
+    if (current_number(prop, value) < py::int_(0)) vk::value_error(message);
     return value;
 }
 
 py::object items_after(py::object, py::object value) {
-    return non_negative(value, "itemsAfterCollapse must be non-negative");
+    return non_negative("itemsAfterCollapse", value, "itemsAfterCollapse must be non-negative");
 }
 
 py::object items_before(py::object, py::object value) {
-    return non_negative(value, "itemsBeforeCollapse must be non-negative");
+    return non_negative("itemsBeforeCollapse", value, "itemsBeforeCollapse must be non-negative");
 }
 
 py::object max_items(py::object self, py::object value) {
     py::object before = call_method(self, "_get_itemsBeforeCollapse");
     py::object after = call_method(self, "_get_itemsAfterCollapse");
-    if (current_number(value) < before + after) {
+    if (current_number("maxItems", value) < before + after) {
         vk::value_error("maxItems must be at least itemsBeforeCollapse + itemsAfterCollapse");
     }
+    return value;
+}
+
+bool is_sequence(py::handle value) { return py::isinstance<py::list>(value) || py::isinstance<py::tuple>(value); }
+
+py::object stored_children(py::object, py::object value) {
+    if (!value.is_none() && !is_sequence(value) && !is_state(value)) {
+        vk::invalid_type(kModule, "children", kChildren, value);
+    }
+    return value;
+}
+
+// A separator is a text ("/" or another) or an icon; one widget could not
+// stand in every gap.
+void check_separator(py::handle separator, bool from_state) {
+    if (separator.is_none() || py::isinstance<py::str>(separator) || vk::is_instance(separator, G("QIcon"))) return;
+    vk::invalid_type(kModule, "separator", kSeparator, separator, from_state);
+}
+
+py::object stored_separator(py::object, py::object value) {
+    if (!is_state(value)) check_separator(value, false);
     return value;
 }
 
@@ -63,14 +101,14 @@ const vk::PropTable& props() {
     static const auto* table = new vk::PropTable(
         "velkin.material.breadcrumbs",
         {
-            {"children", nullptr, "Optional[Union[State, List[Any]]]", {}, {}},
+            {"children", nullptr, "Optional[Union[State, List[Any]]]", {}, {}, nullptr, stored_children},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
             {"component", nullptr, "Optional[Union[State, Any]]", {}, {}},
             {"expandText", "Show path", "Union[State, str]", {"State", "str"}, {}},
             {"itemsAfterCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, items_after},
             {"itemsBeforeCollapse", 1LL, "Union[State, int]", {"State", "int"}, {}, nullptr, items_before},
             {"maxItems", 8LL, "Union[State, int]", {"State", "int"}, {}, nullptr, max_items},
-            {"separator", "/", "Optional[Union[State, str, Any]]", {}, {}},
+            {"separator", "/", "Optional[Union[State, str, Any]]", {}, {}, nullptr, stored_separator},
             {"slotProps", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
             {"slots", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
             {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}},
@@ -100,8 +138,23 @@ void construct(vk::Call& c) {
 void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
 
-    py::object children = self.attr("_children"_n);
-    if (!children.is_none() && !vk::is_instance(children, G("State"))) {
+    // A State's items are read once, here: the row is built once.
+    py::object given = self.attr("_children"_n);
+    const bool from_state = is_state(given);
+    py::object children = vk::current_value(given, G("State"));
+    if (!children.is_none()) {
+        if (!is_sequence(children)) vk::invalid_type(kModule, "children", kChildren, children, from_state);
+        // Every item is checked before any separator is made or any item
+        // adopted: a failure halfway would leave the earlier items in a row
+        // that never was, and a widget that holds the row would make Qt loop
+        // for ever reparenting it.
+        for (auto item : vk::snapshot(children)) {
+            if (!vk::is_instance(item, G("QWidget"))) {
+                vk::invalid_type(kModule, "children", "a QWidget as each entry", item);
+            }
+            vk::refuse_holder(item, self, "children", "row");
+        }
+        check_separator(vk::current_value(self.attr("_separator"_n), G("State")), is_state(self.attr("_separator"_n)));
         children = call_method(self, "insert_between_elements", children);
         py::setattr(self, "_children"_n, children);
     }
@@ -109,20 +162,13 @@ void init_ui(py::object self) {
     py::object policy = G("QSizePolicy");
     self.attr("setSizePolicy"_n)(policy.attr("Minimum"_n), policy.attr("Maximum"_n));
     py::object layout = G("QHBoxLayout")();
-    self.attr("setLayout"_n)(layout);
+    G("QWidget").attr("setLayout"_n)(self, layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
 
     if (PyList_Check(children.ptr())) {
         py::tuple entries = vk::snapshot(children);
         const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
         py::object hand = G("Qt").attr("PointingHandCursor"_n);
-        // Every entry is checked before any is adopted: a failure halfway
-        // would leave the earlier items in a row that never was, and a widget
-        // that holds the row would make Qt loop for ever reparenting it.
-        for (auto entry : entries) {
-            vk::require_widget(entry, "children");
-            vk::refuse_holder(entry, self, "children", "row");
-        }
         // Each placing is checked again as one step with it: the entries'
         // event handlers and cursors run the caller's code in between.
         py::object set_parent = G("QWidget").attr("setParent"_n);
@@ -135,6 +181,12 @@ void init_ui(py::object self) {
         for (auto entry : entries) {
             vk::adopt(entry, self, "children", "row", [&] { return layout.attr("addWidget"_n)(entry); });
         }
+        // Items that were in this window already keep their place in its
+        // focus chain: Tab goes along the row as it reads all the same. The
+        // items stand at the even places, the separators between them.
+        py::list items;
+        for (std::size_t i = 0; i < entries.size(); i += 2) items.append(entries[i]);
+        vk::chain_tab_order(items);
     }
     layout.attr("addWidget"_n)(G("HSpacer")());
 }
@@ -146,9 +198,12 @@ py::object separator_widget(py::object separator, py::object theme) {
         sx["color"] = py::str("palette.text.secondary");
         return vk::call_kw(G("Typography"), {{"text"_n, separator}, {"variant"_n, py::str("button")}, {"sx"_n, sx}});
     }
-    return vk::call_kw(G("PyToolButton"), {{"icon"_n, separator},
-                                           {"size"_n, G("QSize")(12, 12)},
-                                           {"fillColor"_n, theme.attr("palette"_n).attr("grey"_n).attr("_500"_n)}});
+    py::object fill = theme.attr("palette"_n).attr("grey"_n).attr("_500"_n);
+    py::object button = vk::call_kw(
+        G("PyToolButton"), {{"icon"_n, separator}, {"size"_n, G("QSize")(12, 12)}, {"fillColor"_n, fill}});
+    // A separator only shows the way between items: Tab passes it by.
+    G("QWidget").attr("setFocusPolicy"_n)(button, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
+    return button;
 }
 
 py::list insert_between_elements(py::object self, py::object items) {
@@ -214,6 +269,7 @@ VELKIN_MODULE(breadcrumbs, m) {
     m.import_names("velkin.hooks", {"State"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QHBoxLayout", "QSizePolicy", "QPushButton"});
     m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer"});
+    m.import_names("qtpy.QtGui", {"QIcon"});
     m.import_names("..spacer", {"HSpacer"});
     m.import_names("..typography", {"Typography"});
     m.import_names("..py_tool_button.py_tool_button", {"PyToolButton"});

@@ -24,23 +24,78 @@ const char* const kClassDoc = R"(Tab widget built from Tab pages.
 Props (each may also be a State):
     justifyContent ("flex-start" or "flex-end", default "flex-start"): where the tabs gather.
     orientation ("horizontal" or "vertical", default "horizontal"): tabs on top or on the left.
-    value (str or State): key of the page selected at construction; a State is followed.
+    value (str or State): key of the page selected at construction; a State is
+        followed, and selects a page by any key (a number too). A plain value
+        that is no text could never select and is refused.
     onChange (callable or None): called as onChange(key) after the current page changed.
-    fixedHeight (int or None): a fixed height for the whole widget.
+    fixedHeight (int from 0 to 16777215, or None): a fixed height for the whole widget.
     minWidth (bool or int, default True): a minimum width in pixels (True counts as 1).
-    children (list of Tab): the pages, in order.
+    children (list or tuple of Tab, or a State holding one, read once): the
+        pages, in order. Anything else is refused by name.
     sx (dict, callable or None): style override placed after the theme's rules.
 
 Accepted and stored for later use: fullWidth, action, allowScrollButtonsMobile,
 aria_label, aria_labelledby, centered, classes, component, indicatorColor,
 scrollButtons, selectionFollowsFocus, slotProps, slots, TabIndicatorProps,
-TabScrollButtonProps, textColor, variant, visibleScrollbar.
+TabScrollButtonProps, textColor, variant, visibleScrollbar. Let through on
+purpose: a Tab with neither label nor icon, which gets no tab; a value that
+names no page, which selects none; an sx list or State, which adds nothing.
+
+By keyboard, Tab reaches the tab bar, then the current page; the arrow keys
+move along the tabs as they read, and while the bar holds focus that came by
+keyboard the current tab shows a ring. Every tab is named for assistive
+technology by its translated label; a tab with an icon only by its page's
+accessible name, or as "Tab N", which is also its tooltip.
 
 Further named arguments are passed to QTabWidget (`parent=`, Qt properties by name).)";
 
+// ---------------------------------------------------------------- checked values
+
+// A value that can never work is refused by name: a plain one by its
+// setter, a `State`'s where the tabs read it, in the same words.
+constexpr const char* kModule = "velkin.material.tabs";
+constexpr long long kLargestSide = 16777215;  // the largest widget Qt makes
+const char* const kChildren = "State | list of Tab | None";
+
+bool held_by_state(py::handle self, const char* prop) {
+    return vk::is_instance(py::getattr(self, vk::name("_", prop), py::none()), G("State"));
+}
+
+bool is_sequence(py::handle value) { return py::isinstance<py::list>(value) || py::isinstance<py::tuple>(value); }
+
+// Only a text or a State selects a page: a plain number would never select one.
+py::object stored_value(py::object, py::object value) {
+    if (!value.is_none() && !py::isinstance<py::str>(value) && !vk::is_instance(value, G("State"))) {
+        vk::invalid_type(kModule, "value", "State | str | None", value);
+    }
+    return value;
+}
+
+// A number of pixels for a fixed height or a minimum width (True counts as 1).
+void check_pixels(const char* prop, py::handle value, bool from_state, const char* expected) {
+    if (value.is_none()) return;
+    if (!py::isinstance<py::int_>(value)) vk::invalid_type(kModule, prop, expected, value, from_state);
+    if (value < py::int_(0) || value > py::int_(kLargestSide)) {
+        vk::invalid_value(kModule, prop, "a number of pixels from 0 to 16777215", value, from_state);
+    }
+}
+
+py::object stored_height(py::object, py::object value) {
+    if (!vk::is_instance(value, G("State"))) check_pixels("fixedHeight", value, false, "State | int | None");
+    return value;
+}
+
+py::object stored_children(py::object, py::object value) {
+    if (!value.is_none() && !is_sequence(value) && !vk::is_instance(value, G("State"))) {
+        vk::invalid_type(kModule, "children", kChildren, value);
+    }
+    return value;
+}
+
 // ---------------------------------------------------------------- props
 
-// An empty `accepted` list leaves `value`, `children` and `action` unchecked.
+// An empty `accepted` list leaves `value`, `children` and `action` unchecked
+// by the package's wrapper; `value` and `children` check their own.
 const vk::PropTable& props() {
     static const auto* table = new vk::PropTable(
         "velkin.material.tabs",
@@ -48,12 +103,14 @@ const vk::PropTable& props() {
             {"justifyContent", "flex-start", "Optional[Union[State, str, None]]", {"State", "str", "None"}},
             {"orientation", "horizontal", "Optional[Union[State, str, None]]", {"State", "str", "None"},
              vk::valid_values("VALID_ORIENTATIONS")},
-            {"value", nullptr, "Optional[Union[State, Any, None]]", {}},
+            {"value", nullptr, "Optional[Union[State, Any, None]]", {}, {}, nullptr, stored_value},
             {"onChange", nullptr, "Optional[Union[State, Callable, None]]", {"State", "Callable", "None"}},
             {"fullWidth", true, "Union[State, bool]", {"State", "bool"}},
-            {"fixedHeight", nullptr, "Optional[Union[State, int, None]]", {"State", "int", "None"}},
+            {"fixedHeight", nullptr, "Optional[Union[State, int, None]]", {"State", "int", "None"}, {}, nullptr,
+             stored_height},
             {"minWidth", true, "Union[State, bool]", {"State", "bool"}},
-            {"children", nullptr, "Optional[Union[State, List[QWidget], QWidget, None]]", {}},
+            {"children", nullptr, "Optional[Union[State, List[QWidget], QWidget, None]]", {}, {}, nullptr,
+             stored_children},
             {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, None]]",
              {"State", "List", "Dict", "Callable", "None"}},
             {"action", nullptr, "Optional[Union[State, Any, None]]", {}},
@@ -97,9 +154,30 @@ vk::Impl getter_with_fallback(const char* member, const char* valid, const char*
 
 // ---------------------------------------------------------------- construction
 
+// The bar that shows where the keyboard is, in place of Qt's before any tab
+// is added. It takes over what the options given to the tab widget set on
+// the old bar (documentMode=, movable=, ...): the old bar's own Qt properties.
+void install_tab_bar(py::object self) {
+    py::object widget_class = G("QTabWidget"), bar_class = G("QTabBar");
+    py::object old_bar = widget_class.attr("tabBar"_n)(self);
+    py::object bar = G("_TabBar")(self);
+    // The old bar is Qt's own: its meta-object's properties are the bar's. (The
+    // class's staticMetaObject is gone once a first QApplication has ended.)
+    py::object meta = bar_class.attr("metaObject"_n)(old_bar);
+    const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
+    const long long count = meta.attr("propertyCount"_n)().cast<long long>();
+    for (long long i = first; i < count; ++i) {
+        py::object property = meta.attr("property"_n)(i);
+        if (!truthy(property.attr("isWritable"_n)()) || !truthy(property.attr("isStored"_n)())) continue;
+        property.attr("write"_n)(bar, property.attr("read"_n)(old_bar));
+    }
+    widget_class.attr("setTabBar"_n)(self, bar);
+}
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**py::dict(c.varkw()));
+    install_tab_bar(self);
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
     py::setattr(self, "theme"_n, G("useTheme")());
@@ -109,11 +187,38 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- building the tabs
 
-py::object tab_bar(py::object self) { return self.attr("tabBar"_n)(); }
+// Qt's own bar of the tab widget, whatever a subclass's tabBar() answers.
+py::object tab_bar(py::object self) { return G("QTabWidget").attr("tabBar"_n)(self); }
 
 void mark_bar(py::object self, const char* property) { tab_bar(self).attr("setProperty"_n)(property, "true"); }
 
 py::object translated(py::object self, py::object text) { return call_method(self, "_getTranslatedText", text); }
+
+// A tab's name for assistive technology: its translated label, wherever
+// the label shows (a button tab's own text is empty). A tab with an icon
+// only is named by its page's accessible name, or as the tab it is; that
+// name is its tooltip too.
+void name_tab(py::object self, long long index) {
+    py::object page = G("QTabWidget").attr("widget"_n)(self, index);
+    py::object label = value_of(py::getattr(page, "_label"_n, py::none()));
+    py::object name;
+    if (truthy(label)) {
+        name = translated(self, label);
+    } else {
+        py::object own = G("QWidget").attr("accessibleName"_n)(page);
+        py::object number = py::str(py::int_(index + 1));
+        name = truthy(own) ? translated(self, own)
+                           : translated(self, py::str("Tab {number}")).attr("replace"_n)("{number}", number);
+    }
+    py::object bar = tab_bar(self), bar_class = G("QTabBar");
+    bar_class.attr("setAccessibleTabName"_n)(bar, index, name);
+    if (!truthy(label)) bar_class.attr("setTabToolTip"_n)(bar, index, name);
+}
+
+void name_tabs(py::object self) {
+    const long long count = G("QTabWidget").attr("count"_n)(self).cast<long long>();
+    for (long long i = 0; i < count; ++i) name_tab(self, i);
+}
 
 bool is_one_of(py::object value, std::initializer_list<const char*> texts) {
     for (const char* text : texts) {
@@ -134,17 +239,28 @@ py::object add_tab(py::object self, py::object page, py::tuple icon_and_text) {
 
 // One page's tab: the icon is looked at before the label. A widget shown in
 // a tab button is the caller's too, and is given back with the pages.
-void add_page(py::object self, py::object page, vk::HandBack& hand_back) {
+void add_page(py::object self, py::object page, vk::HandBack& hand_back, bool from_state) {
     py::object icon = value_of(page.attr("_icon"_n));
-    const bool has_icon = truthy(icon);
+    // A caller's widget is there when it is given, whatever its truth value.
+    const bool has_icon = vk::is_instance(icon, G("QWidget")) || truthy(icon);
     py::object label = value_of(page.attr("_label"_n));
     const bool has_label = truthy(label);
     if (has_icon && py::isinstance<py::function>(icon)) icon = icon();
+    const bool widget_icon = vk::is_instance(icon, G("QWidget"));
+    if (has_icon && !widget_icon && !vk::is_instance(icon, G("QIcon"))) {
+        vk::invalid_value(kModule, "children", "a Tab's icon, or what its callable gives, to be a QIcon or a widget",
+                          icon, from_state);
+    }
+    py::object position = value_of(py::getattr(page, "_iconPosition"_n, py::none()));
+    const bool in_button = has_label && is_one_of(position, {"end", "bottom", "top"});
+    if (widget_icon && !in_button) {
+        vk::invalid_value(kModule, "children",
+                          "a widget as a Tab's icon only beside a label, at 'top', 'bottom' or 'end'", icon, from_state);
+    }
 
     if (has_icon && has_label) {
         py::setattr(self, "hasIcon"_n, py::bool_(true));
-        py::object position = value_of(page.attr("_iconPosition"_n));
-        if (is_one_of(position, {"end", "bottom", "top"})) {
+        if (in_button) {
             mark_bar(self, "hasIconAndLabel");
             py::object index = add_tab(self, page, py::make_tuple(translated(self, label)));
             hand_back.add(icon);
@@ -160,30 +276,51 @@ void add_page(py::object self, py::object page, vk::HandBack& hand_back) {
     }
 }
 
-// The pages come from a list or a tuple; "flex-end" shows a reversed copy,
-// so the caller's list keeps its order. Every page is checked before any is
-// added: a page that holds the tabs would make Qt loop for ever.
+// What a page shows in its tab must be a text, a callable giving one, or none.
+void check_label(py::handle page, bool from_state) {
+    py::object label = value_of(py::getattr(page, "_label"_n, py::none()));
+    if (!label.is_none() && !py::isinstance<py::str>(label) && !PyCallable_Check(label.ptr())) {
+        vk::invalid_value(kModule, "children", "a Tab's label to be a text, a callable giving one, or None", label,
+                          from_state);
+    }
+}
+
+// The pages come from a list or a tuple, or a State's value read once here;
+// "flex-end" shows a reversed copy, so the caller's list keeps its order.
+// Every page is checked before any is added: a page that holds the tabs
+// would make Qt loop for ever.
 void add_pages(py::object self, bool reversed, vk::HandBack& hand_back) {
-    py::object children = self.attr("_children"_n);
-    if (!py::isinstance<py::list>(children) && !py::isinstance<py::tuple>(children)) return;
+    const bool from_state = held_by_state(self, "children");
+    py::object children = value_of(self.attr("_children"_n));
+    if (children.is_none()) return;
+    if (!is_sequence(children)) vk::invalid_type(kModule, "children", kChildren, children, from_state);
     py::tuple pages = vk::snapshot(children);
     for (auto page : pages) {
-        if (vk::is_instance(page, G("Tab"))) vk::refuse_holder(page, self, "children", "tabs");
+        if (!vk::is_instance(page, G("Tab"))) vk::invalid_type(kModule, "children", "a Tab as each entry", page);
+        check_label(page, from_state);
+        vk::refuse_holder(page, self, "children", "tabs");
     }
     const std::size_t n = pages.size();
     for (std::size_t i = 0; i < n; ++i) {
         py::object page = pages[reversed ? n - 1 - i : i];
-        if (!vk::is_instance(page, G("Tab"))) continue;
         hand_back.add(page);
-        add_page(self, page, hand_back);
+        add_page(self, page, hand_back, from_state);
     }
+}
+
+py::object checked_callback(py::object self) {
+    py::object callback = value_of(self.attr("_onChange"_n));
+    if (!callback.is_none() && !PyCallable_Check(callback.ptr())) {
+        vk::invalid_type(kModule, "onChange", "Callable | None", callback, held_by_state(self, "onChange"));
+    }
+    return callback;
 }
 
 // Reports the new current page's key; a removed last tab leaves none to report.
 void report_change(py::object self) {
     py::object page = self.attr("currentWidget"_n)();
     if (page.is_none()) return;
-    py::object callback = value_of(self.attr("_onChange"_n));
+    py::object callback = checked_callback(self);
     if (!truthy(callback)) return;
     callback(page.attr("_key"_n));
 }
@@ -204,9 +341,12 @@ void init_ui(py::object self) {
     py::setattr(self, "hasIcon"_n, py::bool_(false));
 
     py::object fixed_height = value_of(self.attr("_fixedHeight"_n));
+    check_pixels("fixedHeight", fixed_height, held_by_state(self, "fixedHeight"), "State | int | None");
     if (truthy(fixed_height)) self.attr("setFixedHeight"_n)(fixed_height);
     py::object min_width = value_of(self.attr("_minWidth"_n));
+    check_pixels("minWidth", min_width, held_by_state(self, "minWidth"), "State | bool");
     if (truthy(min_width)) self.attr("setMinimumWidth"_n)(min_width);
+    checked_callback(self);
     if (py::object(self.attr("_orientation"_n)).equal(py::str("vertical"))) {
         self.attr("setTabPosition"_n)(G("QTabWidget").attr("TabPosition"_n).attr("West"_n));
     }
@@ -218,6 +358,7 @@ void init_ui(py::object self) {
     // fails: a tab button, the first selection, the first style sheet.
     vk::HandBack hand_back(self);
     add_pages(self, at_end, hand_back);
+    name_tabs(self);
 
     tab_bar(self).attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
     py::object current_changed = self.attr("currentChanged"_n);
@@ -382,6 +523,43 @@ void retranslate_ui(py::object self) {
             // No button on this tab, or its button is gone: the tab's own text is all there is.
         }
     }
+    name_tabs(self);
+}
+
+// ---------------------------------------------------------------- the tab bar
+
+constexpr double kTabRingRadius = 4.0;
+
+// Qt's own bar, then the focus ring around the current tab while the bar
+// holds focus that came from the keyboard (the arrows then move that tab).
+void paint_tab_bar(py::object self, py::object event) {
+    py::object bar_class = G("QTabBar");
+    bar_class.attr("paintEvent"_n)(self, event);
+    if (!vk::shows_keyboard_focus(self)) return;
+    py::object index = bar_class.attr("currentIndex"_n)(self);
+    if (index.cast<long long>() < 0) return;
+    py::object rect = bar_class.attr("tabRect"_n)(self, index);
+    vk::ActivePainter painter(G("QPainter"), self);
+    vk::draw_focus_ring(painter.object(), rect, G("useTheme")().attr("palette"_n), kTabRingRadius);
+}
+
+// Each tab as Qt describes it to the style, less the focus: the style's own
+// focus frame (a highlight behind the label) would show beside the ring.
+void tab_style_option(py::object self, py::object option, py::object index) {
+    G("QTabBar").attr("initStyleOption"_n)(self, option, index);
+    py::object has_focus = G("QStyle").attr("StateFlag"_n).attr("State_HasFocus"_n);
+    option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
+}
+
+void define_tab_bar(vk::Module& m) {
+    vk::ClassBuilder cls(m, "_TabBar", {G("QTabBar")}, "Qt's tab bar, showing the keyboard focus on the current tab.",
+                         __FILE__);
+    cls.def_override("initStyleOption", {arg("option"), arg("tabIndex")}, "Describe a tab to the style.",
+                     tab_style_option,
+                     [](vk::Call& c) { return G("QTabBar").attr("initStyleOption"_n)(c[0], c[1], c[2]); });
+    cls.def_override("paintEvent", {arg("event")}, "Paint the tabs, then the focus ring.", paint_tab_bar,
+                     [](vk::Call& c) { return G("QTabBar").attr("paintEvent"_n)(c[0], c[1]); });
+    cls.finish();
 }
 
 // ---------------------------------------------------------------- the class
@@ -452,9 +630,9 @@ VELKIN_MODULE(tabs, m) {
     m.import_names("typing", {"Any", "Callable", "List", "Optional", "Union", "Dict"});
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
-                                      "QTabWidget", "QPushButton"});
+                                      "QTabWidget", "QPushButton", "QStyle"});
     m.import_names("qtpy.QtCore", {"Qt"});
-    m.import_names("qtpy.QtGui", {"QIcon", "QCursor"});
+    m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
     m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
@@ -466,5 +644,6 @@ VELKIN_MODULE(tabs, m) {
     m.import_names("..widget_base", {"PyWidgetBase"});
     m.import_names("..utils.validate_params", {"_validate_param"});
     G.bind(m);
+    define_tab_bar(m);
     define_tabs(m);
 }

@@ -20,15 +20,20 @@ vk::Globals G;
 const char* const kClassDoc = R"(A row of up to three avatars and a surplus avatar counting the rest.
 
 Props:
-    children (list of Avatar, or a State holding one): the avatars; the first
-        three that are Avatars are shown, the last of them leftmost, and the
-        surplus avatar "+N" (N = entries beyond three) follows at the right
-        end when there are three entries or more.
+    children (list or tuple of Avatar, or a State holding one, read once when
+        the row is built): the avatars; the first three that are Avatars are
+        shown, the last of them leftmost, and the surplus avatar "+N"
+        (N = entries beyond three) follows at the right end when there are
+        three entries or more. Entries that are not Avatars are let through
+        on purpose: they are skipped, and counted in N.
     classes, componentsProps (dict or None), component, renderSurplus
         (callable or None), slotProps, slots (dict or None), sx: stored only.
     max (int, default 5), spacing ("small" or "medium", default "medium"),
     variant ("circular", "rounded" or "square", default "circular"): stored only.
     total (int or None): stored; when None, the number of entries in `children`.
+
+Tab visits the avatars that act on click (those given an onClick) left to
+right, as the row reads. Any other `children` is refused by name.
 
 Each prop is also a plain attribute of the same name; writing one stores the
 value and changes nothing on screen. Further named arguments are passed to
@@ -36,10 +41,32 @@ QFrame (`parent=`, Qt properties by name).)";
 
 // ---------------------------------------------------------------- props
 
+constexpr const char* kModule = "velkin.material.tostrel";
+const char* const kChildren = "State | list of Avatar | None";
+
+bool is_sequence(py::handle value) { return py::isinstance<py::list>(value) || py::isinstance<py::tuple>(value); }
+
+// The entries of `children`: a list or a tuple (a State's value too), or none.
+py::object children_of(py::handle self) {
+    py::object children = prop(self, "children");
+    if (!children.is_none() && !is_sequence(children)) {
+        vk::invalid_type(kModule, "children", kChildren, children,
+                         vk::is_instance(self.attr("_children"_n), G("State")));
+    }
+    return children;
+}
+
+py::object stored_children(py::object, py::object value) {
+    if (!value.is_none() && !is_sequence(value) && !vk::is_instance(value, G("State"))) {
+        vk::invalid_type(kModule, "children", kChildren, value);
+    }
+    return value;
+}
+
 // `total` left empty counts the entries of `children`, a State's value included.
 py::object total_or_count(py::object self, py::object value) {
     if (!value.is_none()) return value;
-    py::object children = prop(self, "children");
+    py::object children = children_of(self);
     return py::int_(truthy(children) ? py::len(children) : 0);
 }
 
@@ -47,7 +74,7 @@ const vk::PropTable& props() {
     static const auto* table = new vk::PropTable(
         "velkin.material.tostrel",
         {
-            {"children", nullptr, "Optional[Union[State, List[Avatar]]]", {}, {}},
+            {"children", nullptr, "Optional[Union[State, List[Avatar]]]", {}, {}, nullptr, stored_children},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
             {"component", nullptr, "Optional[Union[State, Any]]", {}, {}},
             {"componentsProps", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}},
@@ -140,7 +167,7 @@ py::tuple shown_entries(py::handle entries, py::handle avatar_class) {
 
 void init_ui(py::object self) {
     py::object avatar_class = G("Avatar");
-    py::object children = prop(self, "children");
+    py::object children = children_of(self);
     py::tuple entries = truthy(children) ? vk::snapshot(children) : py::tuple();
     const long long count = static_cast<long long>(entries.size());
     // Checked before anything is built, so a refused group has placed none of them.
@@ -148,7 +175,7 @@ void init_ui(py::object self) {
     for (auto entry : shown) vk::refuse_holder(entry, self, "children", "group");
 
     py::object layout = G("QHBoxLayout")();
-    self.attr("setLayout"_n)(layout);
+    G("QFrame").attr("setLayout"_n)(self, layout);
 
     // A surplus avatar only where three are shown and more may follow.
     if (count >= kShown) {
@@ -174,7 +201,7 @@ void init_ui(py::object self) {
     }
     // In the order they became the group's children (surplus first), each
     // goes to the front: the shown avatars end up reversed, the surplus last.
-    for (auto avatar : vk::snapshot(self.attr("findChildren"_n)(avatar_class))) {
+    for (auto avatar : vk::snapshot(G("QFrame").attr("findChildren"_n)(self, avatar_class))) {
         vk::adopt(avatar, self, "children", "group", [&] { return layout.attr("insertWidget"_n)(0, avatar); });
     }
     layout.attr("setContentsMargins"_n)(0, 0, first_width, 0);
@@ -182,7 +209,15 @@ void init_ui(py::object self) {
     // The fixed width makes neighbours overlap: each avatar lies over the one
     // to its left, so the surplus avatar at the right end shows its count whole.
     const long long placed = layout.attr("count"_n)().cast<long long>();
-    for (long long i = 0; i < placed; ++i) layout.attr("itemAt"_n)(i).attr("widget"_n)().attr("raise_"_n)();
+    py::list in_row;
+    for (long long i = 0; i < placed; ++i) {
+        py::object avatar = layout.attr("itemAt"_n)(i).attr("widget"_n)();
+        avatar.attr("raise_"_n)();
+        in_row.append(avatar);
+    }
+    // Qt chains the avatars in the order they became the group's children,
+    // the reverse of the row: Tab goes left to right as the row reads.
+    vk::chain_tab_order(in_row);
     hand_back.keep();
 }
 

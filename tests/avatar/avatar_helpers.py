@@ -19,3 +19,30 @@ def close(colour, expected, tolerance=3):
 def row(group):
     layout = group.layout()
     return [layout.itemAt(i).widget() for i in range(layout.count())]
+
+
+def framed(qtbot, *widgets):
+    """A shown, active window: a "before" button, the widgets, an "after" button; focus on "before"."""
+    from qtpy.QtWidgets import QHBoxLayout, QPushButton, QWidget
+
+    window = QWidget()
+    qtbot.addWidget(window)
+    layout = QHBoxLayout(window)
+    before, after = QPushButton("before"), QPushButton("after")
+    for widget in (before, *widgets, after):
+        layout.addWidget(widget)
+    window.show()
+    qtbot.waitExposed(window)
+    window.activateWindow()
+    qtbot.waitUntil(window.isActiveWindow)
+    before.setFocus()
+    return window, before, after
+
+
+def focus_walk(qtbot, widget, key, count):
+    """The widgets that hold the focus after each of `count` presses of `key`, starting at `widget`."""
+    window, seen = widget.window(), []
+    for _ in range(count):
+        qtbot.keyClick(window.focusWidget(), key)
+        seen.append(window.focusWidget())
+    return seen

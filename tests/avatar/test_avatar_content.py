@@ -18,14 +18,13 @@ def test_object_name_is_a_fresh_uuid(avatar):
 
 @pytest.mark.parametrize("color, key, disc", [
     ("#1E88E5", "default", "#1E88E5"),
-    ("x#y", "default", "x#y"),  # "#" anywhere takes the whole text
     ("primary", "primary", DISC),
     ("", "default", DISC),
     (None, "default", DISC),
     (State("#00FF00"), "default", "#00FF00"),
 ])
 def test_color_gives_style_key_and_disc_colour(avatar, color, key, disc):
-    w = avatar(color=color, text="a") if color != "x#y" else avatar(color=color)
+    w = avatar(color=color, text="a")
     assert w._color == key and w._text_avatar_color == disc
 
 

@@ -103,12 +103,21 @@ def test_border_outline_of_an_image_disc(avatar, image_file):
     assert close(pixel(avatar(text="a", borderWidth=4), 20, 0), DISC, 30)  # only an image disc has an outline
 
 
-def test_unreadable_images_paint_nothing_and_raise_nothing(avatar, tmp_path):
+def test_unreadable_images_paint_nothing_and_say_so_once_per_avatar_and_path(avatar, tmp_path, capsys):
     broken = tmp_path / "broken.png"
     broken.write_bytes(b"not an image")
     for src in (str(broken), str(tmp_path / "missing.png"), str(tmp_path), "\udcff.png"):
         w = avatar(src=src, badge=src)
         assert pixel(w, 20, 20) == "none"
+        w.grab()
+        w._set_src(None)  # the badge's path alone, painted again: said already
+        w.grab()
+        assert capsys.readouterr().out.splitlines() == [
+            f"velkin.material.avatar: cannot read the image {src!r} given as {prop}; the {part} is left empty"
+            for prop, part in (("src", "disc"), ("badge", "badge"))]
+    other = avatar(src=str(broken))
+    other.grab()
+    assert capsys.readouterr().out.count(repr(str(broken))) == 1  # each avatar says it once
 
 
 def test_a_changed_file_shows_at_the_next_repaint(avatar, image_file):
@@ -176,7 +185,7 @@ def test_a_relative_path_names_the_file_of_the_current_directory(avatar, image_f
 
 @pytest.mark.parametrize("prop, usable, unusable, error", [
     ("size", 40, "not a size", ValueError),
-    ("size", 40, 2**70, OverflowError),
+    ("size", 40, 2**70, ValueError),
     ("borderWidth", 2, "wide", TypeError),  # fails with the disc's painter open
 ])
 def test_an_unusable_state_is_reported_at_every_paint_beside_other_avatars(qtbot, qtlog, image_file, prop, usable,

@@ -2,7 +2,7 @@
 import inspect
 
 import pytest
-from qtpy.QtCore import QPoint, Qt
+from qtpy.QtCore import QPoint, QSize, Qt
 from qtpy.QtTest import QTest
 from qtpy.QtWidgets import QPushButton, QVBoxLayout, QWidget
 
@@ -79,13 +79,38 @@ def test_positional_values_follow_the_parameter_order(avatar):
     ({"text": 5}, TypeError),
     ({"customText": 1}, TypeError),
     ({"borderWidth": "2"}, TypeError),
+    ({"borderWidth": -1}, ValueError),
     ({"icon": 3}, TypeError),
+    ({"icon": "no-such-icon"}, ValueError),
     ({"onClick": 3}, TypeError),
     ({"classes": []}, TypeError),
     ({"text": lambda: "x"}, TypeError),  # a callable text comes in a State
+    ({"color": "blue", "text": "a"}, ValueError),  # neither a theme key nor a "#" colour
+    ({"color": "#zzzzzz", "text": "a"}, ValueError),
+    ({"color": "x#y"}, ValueError),
+    ({"color": 3}, TypeError),
+    ({"size": 1}, ValueError),
+    ({"size": -4}, ValueError),
+    ({"size": 2**64}, ValueError),
+    ({"size": float("nan")}, ValueError),
+    ({"size": "abc"}, ValueError),
+    ({"size": None}, TypeError),
+    ({"size": QSize(40, -1)}, ValueError),
+    # A State's value is checked where the avatar reads it, the first time while it is built.
+    ({"size": State(2**80)}, ValueError),
+    ({"color": State([])}, TypeError),
+    ({"onClick": State(3)}, TypeError),
+    ({"src": State(3)}, TypeError),
+    ({"badge": State(b"x")}, TypeError),
+    ({"borderWidth": State(-2), "src": "a.png"}, ValueError),
+    ({"alt": State(1.5)}, TypeError),
+    ({"text": State(7)}, TypeError),
+    ({"text": State(lambda: 7), "customText": True}, TypeError),
+    ({"icon": State(1)}, TypeError),
 ])
 def test_refused_values(props, error):
-    with pytest.raises(error, match="velkin.material.avatar"):
+    prop = next(iter(props))
+    with pytest.raises(error, match=rf"velkin.material.avatar: invalid (type|value) for '{prop}'"):
         Avatar(**props)
 
 
@@ -124,13 +149,6 @@ def test_unknown_options_fail_as_for_any_qt_widget(qtbot, make, base):
     w = make(toolTip="tip", statusTip="status")
     qtbot.addWidget(w)
     assert w.toolTip() == "tip" and w.statusTip() == "status"
-
-
-@pytest.mark.parametrize("size", [2**64, -2**70, State(2**80)])
-def test_a_size_past_64_bits_is_pythons_overflow_error(size, recwarn):
-    with pytest.raises(OverflowError, match="^int too big to convert$"):
-        Avatar(text="a", size=size)
-    assert [w.message for w in recwarn] == []
 
 
 class Beneath(QWidget):
@@ -247,4 +265,5 @@ def test_the_shown_text_reads_the_custom_text_flag_first(qtbot):
     qtbot.addWidget(w)
     Recording.log = []
     w.retranslateUi()
-    assert [s for s in Recording.log if s.startswith("_get_")] == ["_get_customText", "_get_text"]
+    # The shown text first; the name then reads what it is named by.
+    assert [s for s in Recording.log if s.startswith("_get_")][:2] == ["_get_customText", "_get_text"]

@@ -74,9 +74,10 @@ def test_icon_text_names_an_icon_key_a_file_or_a_resource(avatar, image_file, tm
             assert shown.pixelColor(10, 10).name() == colour
         else:
             assert shown.pixelColor(10, 10).alpha() > 0  # the cross's middle
-    # Neither a file nor a resource: the text is an icon key, so a folder or a missing file is an unknown key.
+    # Neither a file nor a resource: the text is an icon key, so a folder or a missing file is an unknown key,
+    # refused by name.
     for icon in ("no-such-icon", str(tmp_path), "missing.png", ":/none.png"):
-        with pytest.raises(KeyError, match="unknown icon key"):
+        with pytest.raises(ValueError, match=r"^velkin.material.avatar: invalid value for 'icon': "):
             avatar(icon=wrap(icon))
 
 
@@ -89,7 +90,8 @@ def test_icon_with_content_is_not_icon_only(avatar, props):
 def test_colour_key_selects_the_theme_entry(avatar):
     w = avatar(color="primary", text="a")
     assert w.styleSheet() == expected(w, color="primary")
-    with pytest.raises(KeyError):
+    with pytest.raises(ValueError, match=r"^velkin.material.avatar: invalid value for 'color': 'no-such-colour' "
+                                         r"\(expected one of 'default', 'primary', .*, or a '#' colour\)$"):
         avatar(color="no-such-colour")
 
 

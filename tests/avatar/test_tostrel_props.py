@@ -52,19 +52,26 @@ def test_children_state_counted_through_its_value(group):
     assert w._total == 5 and w._get_children() is state.value and w.children is state
 
 
-def test_a_single_widget_as_children_is_a_type_error():
-    with pytest.raises(TypeError):
-        Tostrel(children=Avatar(text="a"))
-
-
 @pytest.mark.parametrize("props, error", [
     ({"max": "5"}, TypeError), ({"spacing": "large"}, ValueError), ({"spacing": 2}, ValueError),
     ({"variant": "oval"}, ValueError), ({"classes": []}, TypeError), ({"total": 2.5}, TypeError),
     ({"renderSurplus": 3}, TypeError),
+    ({"children": "abc"}, TypeError), ({"children": {}}, TypeError),
+    ({"children": State(3)}, TypeError),  # a State's value, read while the group is built
 ])
 def test_refused_props(props, error):
-    with pytest.raises(error, match="velkin.material.tostrel"):
+    prop = next(iter(props))
+    with pytest.raises(error, match=rf"^velkin.material.tostrel: invalid (type|value) for '{prop}'"):
         Tostrel(**props)
+
+
+def test_a_single_avatar_as_children_is_refused_and_left_alone(qtbot):
+    lone = Avatar(text="a")
+    qtbot.addWidget(lone)
+    with pytest.raises(TypeError, match=r"^velkin.material.tostrel: invalid type for 'children': expected State \| "
+                                        r"list of Avatar \| None, got Avatar"):
+        Tostrel(children=lone)
+    assert lone.parent() is None
 
 
 def test_attribute_writes_store_without_checks_or_rebuilding(group):

@@ -156,7 +156,8 @@ def test_a_refused_construction_gives_the_callers_items_back(qapp, failing, erro
     with pytest.raises(error) as info:
         Breadcrumbs(**failing(items))
     if error is TypeError:
-        assert str(info.value).startswith("Each element in children must be a QWidget, but got <class '")
+        assert str(info.value).startswith("velkin.material.breadcrumbs: invalid type for 'children': expected a "
+                                          "QWidget as each entry, got ")
     gc.collect()
     assert all(shiboken6.isValid(w) and w.parent() is None for w in items)
 
@@ -169,10 +170,28 @@ def test_other_separators_are_tool_buttons(crumbs, separator):
     assert entries[1].iconSize().width() == 12
 
 
-@pytest.mark.parametrize("children", [lambda: [], lambda: State([QLabel("x")])])
-def test_empty_and_state_children(crumbs, children):
-    w = crumbs(children=children())
+def test_empty_children(crumbs):
+    w = crumbs(children=[])
     assert [type(e) for e in row(w)] == [HSpacer]
+
+
+def test_a_state_of_items_is_read_once(crumbs):
+    items = State([QLabel("a"), QLabel("b")])
+    w = crumbs(children=items)
+    items.set_value([QLabel("c")])
+    assert [type(e) for e in row(w)] == [QLabel, Typography, QLabel, HSpacer]
+
+
+@pytest.mark.parametrize("props, what", [
+    (lambda: {"children": QLabel("a")}, "'children': expected State \\| list of QWidget \\| None, got QLabel"),
+    (lambda: {"children": State(["a"])}, "'children': expected a QWidget as each entry, got str \\('a'\\)$"),
+    (lambda: {"separator": QLabel(">")}, "'separator': expected State \\| str \\| QIcon \\| None, got QLabel"),
+    (lambda: {"separator": State(3), "children": [QLabel("a"), QLabel("b")]}, "'separator': .*, got State holding int"),
+    (lambda: {"maxItems": State("8")}, "'maxItems': expected int, got State holding str \\('8'\\)$"),
+])
+def test_values_that_can_never_show_are_refused(qapp, props, what):
+    with pytest.raises(TypeError, match="^velkin.material.breadcrumbs: invalid type for " + what):
+        Breadcrumbs(**props())
 
 
 def test_one_item_has_no_separator_and_no_hand(crumbs):

@@ -662,6 +662,11 @@ void define_focus_chain(vk::Module& m) {
                  }));
 }
 
+void define_tab_order(vk::Module& m) {
+    add_function(m, "chain_tab_order", {arg("widgets")},
+                 vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -693,4 +698,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_alive(m);
     define_values(m);
     define_text_paths(m);
+    define_tab_order(m);
 }

@@ -40,20 +40,39 @@ def test_what_marks_the_widget_and_its_bar(tabs, icon, kind, has_icon, bar_props
     assert (w.tabBar().property("hasIcon"), w.tabBar().property("hasIconAndLabel")) == bar_props
 
 
-def test_callable_icon_is_called_and_widgets_between_pages_take_no_index(tabs, icon):
-    w = tabs(children=[page("a", "A"), QLabel("not a page"), page("b", "B", lambda: icon, "bottom")])
+def test_callable_icon_is_called(tabs, icon):
+    w = tabs(children=[page("a", "A"), page("b", "B", lambda: icon, "bottom")])
     assert keys(w) == ["a", "b"]
     assert list(w.custom_widgets) == [1]
     assert w.custom_widgets[1].findChild(QLabel, "label_text_1").text() == "B"
 
 
-@pytest.mark.parametrize("children", [
-    lambda: None, lambda: [], lambda: Tab(label="single", key="x"), lambda: State([Tab(label="x", key="x")]),
-])
+@pytest.mark.parametrize("children", [lambda: None, lambda: []])
 def test_no_pages_still_wires_the_widget(tabs, children):
     w = tabs(children=children(), value="x")
     assert w.count() == 0 and w.styleSheet()
     assert w.tabBar().cursor().shape() == Qt.CursorShape.PointingHandCursor
+
+
+def test_a_state_of_pages_is_read_once(tabs):
+    pages = State([page("a", "A"), page("b", "B")])
+    w = tabs(children=pages)
+    pages.set_value([page("c", "C")])
+    assert keys(w) == ["a", "b"]
+
+
+@pytest.mark.parametrize("children, kind, what", [
+    (lambda: [page("a", "A"), QLabel("not a page")], TypeError, r"expected a Tab as each entry, got QLabel"),
+    (lambda: Tab(label="single", key="x"), TypeError,  # a page, not a list of pages
+     r"expected State \| list of Tab \| None, got Tab"),
+    (lambda: "ab", TypeError, r"expected State \| list of Tab \| None, got str"),
+    (lambda: State("ab"), TypeError, r"expected State \| list of Tab \| None, got State holding str"),
+    (lambda: State([QLabel("x")]), TypeError, r"expected a Tab as each entry, got QLabel"),
+    (lambda: [page("b", "B", lambda: 3, "top")], ValueError, "3"),  # what an icon callable gives is no icon
+])
+def test_children_that_can_never_show_are_refused(tabs, children, kind, what):
+    with pytest.raises(kind, match=r"^velkin.material.tabs: invalid (type|value) for 'children': " + what):
+        tabs(children=children())
 
 
 def test_tuple_builds_like_a_list(tabs):
@@ -120,7 +139,7 @@ def test_initial_value_naming_the_second_page(tabs, log):
     assert w.currentIndex() == 1
 
 
-@pytest.mark.parametrize("value", [None, "", 0, 1, "zzz", "a"])
+@pytest.mark.parametrize("value", [None, "", "zzz", "a"])
 def test_values_that_select_nothing_new(tabs, log, value):
     changes = []
     w = tabs(children=[page("a", "A"), page(1, "One")], value=value, onChange=changes.append)
@@ -189,6 +208,30 @@ def test_page_without_a_member_fails_construction(tabs):
         tabs(children=[broken])
 
 
+@pytest.mark.parametrize("value", [0, 1, 2.5, object()])
+def test_a_plain_value_that_is_no_text_is_refused(tabs, value):
+    # Only a text or a State selects: a page's number key is selected through a State.
+    with pytest.raises(TypeError, match=r"^velkin.material.tabs: invalid type for 'value': expected State \| str "
+                                        r"\| None, got "):
+        tabs(children=[page("a", "A"), page(1, "One")], value=value)
+
+
 def test_widget_icon_outside_a_button_is_refused(tabs):
-    with pytest.raises(TypeError):
-        tabs(children=[page("a", "A", QLabel("*"), "start")])
+    late = page("a", "A", QLabel("*"), "top")
+    late._iconPosition = "start"  # moved where Qt's own tab would have to draw it
+    with pytest.raises(ValueError, match=r"^velkin.material.tabs: invalid value for 'children': .* \(expected a "
+                                         r"widget as a Tab's icon only beside a label"):
+        tabs(children=[late])
+
+
+class Falsy(QLabel):
+    """A caller's widget whose class makes it false."""
+
+    def __len__(self):
+        return 0
+
+
+def test_a_widget_icon_is_given_whatever_its_truth_value(tabs):
+    icon = Falsy("*")
+    w = tabs(children=[Tab(label="A", icon=icon, iconPosition="top", key="a")])
+    assert w.hasIcon and icon.parentWidget() is w.custom_widgets[0]

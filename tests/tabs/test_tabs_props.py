@@ -129,8 +129,7 @@ def test_later_setters_store_only(tabs):
     w = tabs()
     w._set_orientation("vertical")
     assert w._get_orientation() == "vertical" and w.tabPosition() == QTabWidget.TabPosition.North
-    sentinel = object()
-    for name in ("value", "children", "action"):
+    for name, sentinel in (("value", "key"), ("children", []), ("action", object())):
         getattr(w, f"_set_{name}")(sentinel)
         assert getattr(w, f"_{name}") is sentinel
     with pytest.raises(ValueError):

@@ -79,9 +79,9 @@ def make_page(label, icon, position, key):
 def test_random_props_never_crash(qtbot, fit, junk, as_states, pages, moves):
     props = {k: State(v) if as_states else v for k, v in fit.items()}
     props.update((k, build(v)) for k, v in junk.items())
-    props["children"] = build(pages)
     with qtbot.capture_exceptions():  # onChange or a page may raise from a slot: reported, never fatal
         try:
+            props["children"] = build(pages)  # a page may refuse its own values
             w = Tabs(**props)
         except Exception:
             return
@@ -236,7 +236,7 @@ def test_an_icon_that_moves_the_tab_bar_into_its_button_is_refused(qtbot):
 
 @pytest.mark.parametrize("failing, error", [
     ("first style sheet", ZeroDivisionError),
-    ("a later page", TypeError),  # Qt's own tab takes no widget as its icon
+    ("a later page", ValueError),  # Qt's own tab takes no widget as its icon
     ("a page holding the tabs", ValueError),
 ])
 def test_a_refused_construction_gives_the_callers_widgets_back(qtbot, failing, error):
@@ -245,7 +245,7 @@ def test_a_refused_construction_gives_the_callers_widgets_back(qtbot, failing, e
     holder, inner = holding_page(qtbot)
     props = {
         "first style sheet": {"sx": lambda: 1 / 0},
-        "a later page": {"children": pages + [Tab(label="C", icon=QLabel("no icon"), iconPosition="start")]},
+        "a later page": {"children": pages + [Tab(label="C", icon=lambda: QLabel("no icon"), iconPosition="start")]},
         "a page holding the tabs": {"children": pages + [holder], "parent": inner},
     }[failing]
     watchdog()

@@ -38,22 +38,31 @@ void draw_focus_ring(py::handle painter, py::handle rect, py::handle palette, do
 // control's own painting has ended.
 void paint_focus_ring(py::handle widget, py::handle palette, double radius);
 
-// Focus order. Qt puts a widget at the end of its window's focus chain when
-// it enters the window, wherever a layout places it. A row built once adds
-// its widgets in row order, so Tab follows the row; a row that replaces its
-// widgets later would send Tab through the new ones last, after everything
-// that comes after the row on screen. Such a row, once its new widgets are
-// in place, chains them back in row order:
+// Tab visits `widgets` (a sequence) in the order given, which a row passes
+// in the order it shows them: each one that takes Tab focus is put right
+// after the one before it in the focus chain of its window, so Tab meets
+// them in that order wherever Qt had put them (in the order they became
+// children, say). What takes no Tab focus, a window, and a widget of another
+// window than the first are passed over. Only Qt's own members are asked, so
+// a subclass's overrides are not.
+void chain_tab_order(py::handle widgets);
+
+// A row that replaces its widgets after it was built: Qt puts each new one
+// at the end of its window's focus chain, wherever the layout places it, so
+// Tab would visit them after everything that comes after the row on screen.
+// Once they are in place the row chains them back where it stands:
 //     vk::chain_after(self, vk::tab_stops(layout));
 
-// The widgets directly in `layout` that Tab can stop on (any focus policy but
-// NoFocus, not a window of their own), in layout order.
+// The widgets directly in `layout` that take Tab focus (not windows of their
+// own), in layout order.
 py::list tab_stops(py::handle layout);
 
-// Puts `stops` (widgets inside `container`) in this order in the focus chain,
-// right after `container` itself, which comes before all its widgets in its
-// window's chain: Tab visits them where the container stands. Uses Qt's own
-// members; `container` keeps its focus policy.
+// `chain_tab_order` of `stops` (widgets inside `container`), right after
+// `container` itself, which comes before all its widgets in its window's
+// chain: Tab visits them where the container stands. `container` keeps its
+// focus policy. A container that is a window, or has a focus proxy (Qt
+// would place after the proxy instead), only has them chained to one
+// another.
 void chain_after(py::handle container, py::handle stops);
 
 }  // namespace vk

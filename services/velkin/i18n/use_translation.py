@@ -43,6 +43,8 @@ _TRANSLATIONS = {
     "Images": ("Images", "Hình ảnh"),
     # slider
     # avatars and tabs
+    "Avatar": ("Avatar", "Ảnh đại diện"),
+    "Tab {number}": ("Onglet {number}", "Thẻ {number}"),
 }
 
 T = TypeVar("T")

@@ -12,14 +12,14 @@ class Avatar(QPushButton, PyWidgetBase):
     """An avatar: an image, an initial, a custom text or an icon in a disc.
 
     Props (each may also be a State, read for its current value when the avatar
-    is built, restyled and painted):
-        alt (str or None): stored only.
+    is built, restyled, retranslated and painted):
+        alt (str or None): the avatar's name for assistive technology.
         badge (str or None): "primary", "secondary", "info", "success", "warning"
             or "error" for a dot in that theme colour; any other text is the path
             of a badge image.
-        borderWidth (int or None, default 0): white outline of an image avatar.
-        color (str, default "default"): theme colour key; a text holding "#"
-            colours the text disc instead.
+        borderWidth (int >= 0 or None, default 0): white outline of an image avatar.
+        color (str, default "default"): a theme colour key ("default", "primary",
+            ...); a "#" colour ("#1E88E5") colours the text disc instead.
         children, classes, component, imgProps, key, sizes, slotProps, slots,
             srcSet: stored only.
         customText (bool, default False): show `text` whole instead of its initial;
@@ -28,14 +28,31 @@ class Avatar(QPushButton, PyWidgetBase):
             a text names an image file or a Qt resource when one exists there,
             and an icon key otherwise.
         mediumBadge (bool, default False): an image badge of half the size.
-        onClick (callable or None): connected to `clicked`. Without it the avatar
-            lets mouse input through to the widget beneath.
-        size (int, default 40): side in pixels (a QSize gives its width).
+        onClick (callable or None): connected to `clicked`. With it, the avatar is
+            a control: Tab stops on it, Space activates it, and focus that comes
+            by keyboard shows a ring. Without it the avatar is a picture: mouse
+            input goes through to the widget beneath and Tab passes it by.
+        size (int from 2 to 16777215, default 40): side in pixels (a QSize gives
+            its width).
         src (str or None): path of the image painted in the disc.
         sx (dict, callable, str or None): style override placed after the avatar's rules.
         variant ("circular", "rounded" or "square", default "circular"): the
             button's shape; the painted disc is always round.
-        text (str, callable or None): the text whose initial is shown.
+        text (str, a callable in a State, or None): the text whose initial is shown.
+
+    The avatar is named for assistive technology by `alt`, else by its whole
+    `text`, else as "Avatar" in the current language; an image or an icon avatar,
+    which shows no text, has that name as its tooltip too. A name or tooltip set
+    by the caller is kept.
+
+    A value that can never work is refused by name when the avatar is built (a
+    State's value, where the avatar reads it): a colour that is neither a theme
+    key nor a "#" colour Qt reads, a size outside 2 to 16777215, a negative
+    borderWidth, an icon text that names no icon key, file or resource. Let
+    through on purpose: any value for the props stored only; an image path that
+    does not load (the disc or badge stays empty, and a line on standard output
+    says so, once per avatar and path); a State's variant outside the three
+    shapes (the square rule); an `sx` text, which reaches Qt as it is.
 
     Further named arguments are passed to QPushButton (`parent=`, Qt properties by name).
     """
@@ -69,7 +86,7 @@ class Avatar(QPushButton, PyWidgetBase):
         **kwargs: Any,
     ) -> None: ...
     def retranslateUi(self) -> None:
-        """Show the custom text or the initial in the current language."""
+        """Show the custom text or the initial, and the name, in the current language."""
         ...
     def paintEvent(self, event: QPaintEvent) -> None:
         """Paint the disc, the button, then the badge."""

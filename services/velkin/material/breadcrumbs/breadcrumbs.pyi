@@ -12,14 +12,20 @@ class Breadcrumbs(QWidget, PyWidgetBase):
     """A navigation path: the caller's items with a separator between every two.
 
     Props (read once, when the row is built):
-        children (list of widgets, or None): the items, in order.
-        separator (default "/"): "/" shows a text separator; any other value
-            (">", an icon) is shown by a small tool button.
+        children (list or tuple of widgets, a State holding one, or None): the
+            items, in order.
+        separator (str, QIcon, a State holding one, or None; default "/"): "/"
+            shows a text separator; any other value (">", an icon) is shown by a
+            small tool button.
         sx (dict, callable, str or None): style override placed after the row's rule.
         classes, component, slotProps, slots: accepted and stored.
         maxItems (int, default 8), itemsBeforeCollapse (int, default 1),
         itemsAfterCollapse (int, default 1), expandText (str, default "Show path"):
             collapse settings, checked and stored; the row never collapses.
+
+    Anything else given for children or separator is refused by name. The items
+    are the caller's, named and focused as they are: Tab goes along them as the
+    row reads, and the separators never take the focus.
 
     Further named arguments are passed to QWidget.
     """

@@ -6,16 +6,49 @@ from typing import Any, Literal
 from qtpy.QtGui import QIcon
 from qtpy.QtWidgets import QVBoxLayout, QWidget
 
+from velkin.hooks import State
+
 __all__ = ["Tab"]
+
+_MODULE = "velkin.material.tabs.tab"
+_POSITIONS = ("top", "bottom", "start", "end")
+
+
+def _refuse_type(prop, expected, value):
+    raise TypeError(f"{_MODULE}: invalid type for {prop!r}: expected {expected}, got {type(value).__name__} "
+                    f"({value!r})")
+
+
+def _check(label, icon, iconPosition, children):
+    """Refuses, by name, what the tab could never show; a State is checked by the tabs when they read it."""
+    if not isinstance(label, (str, State)) and label is not None and not callable(label):
+        _refuse_type("label", "State | str | Callable | None", label)
+    if not isinstance(icon, (QIcon, QWidget, State)) and icon is not None and not callable(icon):
+        _refuse_type("icon", "State | QIcon | QWidget | Callable | None", icon)
+    if not isinstance(iconPosition, State) and iconPosition not in _POSITIONS:
+        raise ValueError(f"{_MODULE}: invalid value for 'iconPosition': {iconPosition!r} "
+                         f"(expected one of {', '.join(map(repr, _POSITIONS))})")
+    # A widget stands in a button beside the label; Qt's own tab draws only a QIcon.
+    if isinstance(icon, QWidget) and (not label or iconPosition == "start"):
+        raise ValueError(f"{_MODULE}: invalid value for 'icon': {icon!r} (expected a QIcon, or a widget beside a "
+                         f"label at 'top', 'bottom' or 'end')")
+    entries = children if isinstance(children, (list, tuple)) else [children]
+    if children is not None and not all(isinstance(child, QWidget) for child in entries):
+        wrong = next(child for child in entries if not isinstance(child, QWidget))
+        _refuse_type("children", "QWidget | list of QWidget | None", wrong)
 
 
 class Tab(QWidget):
     """A page with the label, icon and key its tab shows.
 
-    ``label`` is a text or translation key ("" for an icon-only tab);
-    ``icon`` a ``QIcon``, a widget, or a callable returning one; ``iconPosition``
-    one of "top", "bottom", "start", "end"; ``key`` any value that identifies the
-    page.  ``children`` (a widget or a list of widgets) fill the page.
+    ``label`` is a text or translation key, or a callable giving one ("" or
+    None for an icon-only tab); ``icon`` a ``QIcon``, a widget (beside a label
+    at "top", "bottom" or "end"), or a callable returning either;
+    ``iconPosition`` one of "top", "bottom", "start", "end"; ``key`` any value
+    that identifies the page.  ``children`` (a widget or a list of widgets)
+    fill the page.  A value that could never show is refused by name when the
+    page is made.  An icon-only tab is named, for assistive technology and in
+    its tooltip, by the page's accessible name, or by its number.
 
     ``_init_ui`` runs each time the page becomes current, so it only adds
     what is not there yet.
@@ -25,6 +58,7 @@ class Tab(QWidget):
                  icon: QIcon | QWidget | Callable[[], QIcon | QWidget] | None = None,
                  iconPosition: Literal["top", "bottom", "start", "end"] = "top", key: Any = None,
                  children: QWidget | list[QWidget] | None = None, parent: QWidget | None = None) -> None:
+        _check(label, icon, iconPosition, children)
         super().__init__(parent)
         self._label = label
         self._icon = icon
@@ -33,7 +67,7 @@ class Tab(QWidget):
         self._children = children
 
     def _init_ui(self):
-        layout = self.layout()
+        layout = QWidget.layout(self)
         if layout is None:
             layout = QVBoxLayout(self)
         children = self._children

@@ -16,17 +16,28 @@ class Tabs(QTabWidget, PyWidgetBase):
     Props (each may also be a State):
         justifyContent ("flex-start" or "flex-end", default "flex-start"): where the tabs gather.
         orientation ("horizontal" or "vertical", default "horizontal"): tabs on top or on the left.
-        value (str or State): key of the page selected at construction; a State is followed.
+        value (str or State): key of the page selected at construction; a State is
+            followed, and selects a page by any key (a number too). A plain value
+            that is no text could never select and is refused.
         onChange (callable or None): called as onChange(key) after the current page changed.
-        fixedHeight (int or None): a fixed height for the whole widget.
+        fixedHeight (int from 0 to 16777215, or None): a fixed height for the whole widget.
         minWidth (bool or int, default True): a minimum width in pixels (True counts as 1).
-        children (list of Tab): the pages, in order.
+        children (list or tuple of Tab, or a State holding one, read once): the
+            pages, in order. Anything else is refused by name.
         sx (dict, callable or None): style override placed after the theme's rules.
 
     Accepted and stored for later use: fullWidth, action, allowScrollButtonsMobile,
     aria_label, aria_labelledby, centered, classes, component, indicatorColor,
     scrollButtons, selectionFollowsFocus, slotProps, slots, TabIndicatorProps,
-    TabScrollButtonProps, textColor, variant, visibleScrollbar.
+    TabScrollButtonProps, textColor, variant, visibleScrollbar. Let through on
+    purpose: a Tab with neither label nor icon, which gets no tab; a value that
+    names no page, which selects none; an sx list or State, which adds nothing.
+
+    By keyboard, Tab reaches the tab bar, then the current page; the arrow keys
+    move along the tabs as they read, and while the bar holds focus that came by
+    keyboard the current tab shows a ring. Every tab is named for assistive
+    technology by its translated label; a tab with an icon only by its page's
+    accessible name, or as "Tab N", which is also its tooltip.
 
     Further named arguments are passed to QTabWidget (`parent=`, Qt properties by name).
     """

@@ -11,15 +11,20 @@ class Tostrel(QFrame):
     """A row of up to three avatars and a surplus avatar counting the rest.
 
     Props:
-        children (list of Avatar, or a State holding one): the avatars; the first
-            three that are Avatars are shown, the last of them leftmost, and the
-            surplus avatar "+N" (N = entries beyond three) follows at the right
-            end when there are three entries or more.
+        children (list or tuple of Avatar, or a State holding one, read once when
+            the row is built): the avatars; the first three that are Avatars are
+            shown, the last of them leftmost, and the surplus avatar "+N"
+            (N = entries beyond three) follows at the right end when there are
+            three entries or more. Entries that are not Avatars are let through
+            on purpose: they are skipped, and counted in N.
         classes, componentsProps (dict or None), component, renderSurplus
             (callable or None), slotProps, slots (dict or None), sx: stored only.
         max (int, default 5), spacing ("small" or "medium", default "medium"),
         variant ("circular", "rounded" or "square", default "circular"): stored only.
         total (int or None): stored; when None, the number of entries in `children`.
+
+    Tab visits the avatars that act on click (those given an onClick) left to
+    right, as the row reads. Any other `children` is refused by name.
 
     Each prop is also a plain attribute of the same name; writing one stores the
     value and changes nothing on screen. Further named arguments are passed to
