@@ -1,7 +1,8 @@
 """Pagination benchmarks: ratios measured side by side in one run.
 
 1. Constructing Pagination(count=100) against building the same child
-   widgets, layout and final style sheet directly from Python (target <= 1.2).
+   widgets (named, and held at their size), layout and final style sheet
+   directly from Python (target <= 1.2).
 2. Rebuilding the page items for count=10**9 against count=10 (target <= 1.1):
    the window's cost must not grow with the page count.
 
@@ -19,6 +20,7 @@ from qtpy.QtCore import Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QSizePolicy  # noqa: E402
 
 from velkin._____assets import ASSETS  # noqa: E402
+from velkin.i18n.use_translation import i18n, translate  # noqa: E402
 from velkin.material.button import Button, IconButton  # noqa: E402
 from velkin.material.pagination import Pagination  # noqa: E402
 from velkin.material.py_iconify import Iconify  # noqa: E402
@@ -28,10 +30,26 @@ from velkin.material.styles.create_theme.components.get_qss_styles import get_qs
 from harness import drain, release, report, side_by_side  # noqa: E402
 
 
+class PythonBar(QFrame):
+    """The widget class a Python version would define: it names its items again on a language change."""
+
+    def retranslate(self):
+        pass
+
+
+def named(item, text, page=None, tooltip=True):
+    name = translate(text)
+    if page is not None:
+        name = name.replace("{page}", str(page))
+    item.setAccessibleName(name)
+    if tooltip:
+        item.setToolTip(name)
+
+
 def python_bar(count=100):
     """What Pagination(count=100) builds, written out by hand."""
     theme = useTheme()
-    frame = QFrame()
+    frame = PythonBar()
     name = f"Pagination-{uuid.uuid4()}"
     frame.setObjectName(name)
     layout = QHBoxLayout()
@@ -42,6 +60,7 @@ def python_bar(count=100):
     prev = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_LEFT), size="medium", variant="text", color="standard",
                       disabled=False)
     layout.addWidget(prev)
+    named(prev, "Go to previous page")
     pages = []
     for page in (1, 2, "...", count):
         if page == "...":
@@ -51,11 +70,13 @@ def python_bar(count=100):
             item = Button(text=str(page), size="medium", variant="text", color="standard",
                           sx={"border-radius": "18px"}, disabled=False, selected=page == 1)
             item.setMinimumWidth(36)
+            named(item, "page {page}" if page == 1 else "Go to page {page}", page, tooltip=False)
         layout.addWidget(item)
         pages.append(item)
     nxt = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_RIGHT), size="medium", variant="text", color="standard",
                      disabled=False)
     layout.addWidget(nxt)
+    named(nxt, "Go to next page")
     prev.setEnabled(False)
     nxt.setEnabled(True)
     root = get_qss_style(theme.components["Pagination"]["styles"]["root"])
@@ -63,6 +84,10 @@ def python_bar(count=100):
         f"\n            #{name} {{\n                {root}\n                \n                \n            }}"
         f"\n            #{name}:disabled {{\n                opacity: 0.5;\n            }}\n            \n        "
     )
+    for item in pages:  # numbered items keep at least their size hint
+        if item.text() != "...":
+            item.setMinimumWidth(max(36, item.sizeHint().width()))
+    i18n.langChanged.connect(frame.retranslate)
     return frame
 
 

@@ -106,6 +106,8 @@ MEMBERS = {
     "Pagination.go_to_page": {"page": "int", "return": "None"},
     "Pagination.prev_page": {"return": "None"},
     "Pagination.next_page": {"return": "None"},
+    "Pagination.retranslateUi": {"return": "None"},
+    "Belmast.retranslateUi": {"return": "None"},
     "Avatar.retranslateUi": {"return": "None"},
     "Tabs.set_current_tab_by_key": {"key": "Any", "return": "None"},
     "Tabs.retranslateUi": {"return": "None"},

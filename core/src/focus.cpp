@@ -11,7 +11,7 @@ namespace {
 
 struct QtNames {
     py::object has_focus, window, keyboard_focus_change, painter, antialiasing, color, pen, rectf, no_brush;
-    py::object widget, focus_policy, set_focus_policy, is_window, set_tab_order, tab_focus;
+    py::object widget, focus_policy, set_focus_policy, is_window, set_tab_order, tab_focus, focus_proxy;
 };
 
 // Qt's own members, so that a subclass override of hasFocus or window is not asked.
@@ -36,7 +36,8 @@ const QtNames& qt() {
                            widget.attr("setFocusPolicy"),
                            widget.attr("isWindow"),
                            widget.attr("setTabOrder"),
-                           qt_ns.attr("FocusPolicy").attr("TabFocus")};
+                           qt_ns.attr("FocusPolicy").attr("TabFocus"),
+                           widget.attr("focusProxy")};
     }();
     return *names;
 }
@@ -131,6 +132,32 @@ void chain_tab_order(py::handle widgets) {
         }
         before = py::reinterpret_borrow<py::object>(widget);
     }
+}
+
+py::list tab_stops(py::handle layout) {
+    const QtNames& q = qt();
+    py::object rows = py::reinterpret_borrow<py::object>(layout);
+    py::list stops;
+    const auto n = rows.attr("count")().cast<long long>();
+    for (long long i = 0; i < n; ++i) {
+        py::object item = rows.attr("itemAt")(i).attr("widget")();
+        if (!item.is_none() && takes_tab_focus(q, item)) stops.append(item);
+    }
+    return stops;
+}
+
+void chain_after(py::handle container, py::handle stops) {
+    const QtNames& q = qt();
+    py::list order;
+    // The container lends itself as the first stop for as long as the chain
+    // is set, as a window does in chain_tab_order.
+    std::optional<WindowAsTabStop> lent;
+    if (q.focus_proxy(container).is_none() && !truthy(q.is_window(container))) {
+        lent.emplace(q, container);
+        order.append(container);
+    }
+    for (auto stop : snapshot(stops)) order.append(stop);
+    chain_tab_order(order);
 }
 
 }  // namespace vk

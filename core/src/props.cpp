@@ -1,4 +1,7 @@
 #include "velkin/props.h"
+
+#include <memory>
+
 #include "velkin/text.h"
 
 #include "velkin/errors.h"
@@ -40,15 +43,72 @@ std::vector<Param> PropTable::params() const {
     return out;
 }
 
+namespace {
+
+bool admits(const Prop& p, const char* type) {
+    for (const char* name : p.accepted) {
+        if (std::string(name) == type) return true;
+    }
+    return false;
+}
+
+// What a checked table asks of the value a `State` holds for one prop: one of
+// the prop's accepted types besides `State`, and one of its allowed values.
+struct HeldValueCheck {
+    std::string where, expected;
+    py::object classes;  // a tuple, for isinstance
+    bool none = false, callable = false, any = false;
+    py::object allowed;  // the class's list, or None
+
+    void operator()(const char* prop, py::handle held) const {
+        if (none && !truthy(held)) return;  // the empty value, as the widget takes it
+        const bool typed = any || (callable && PyCallable_Check(held.ptr())) ||
+                           (py::len(classes) > 0 && is_instance(held, classes));
+        if (!typed) invalid_type(where, prop, expected, held, true);
+        if (allowed.is_none() || contains(allowed, held)) return;
+        std::string choices;
+        for (auto choice : snapshot(allowed)) choices += (choices.empty() ? "" : ", ") + printable(py::repr(choice));
+        invalid_value(where, prop, "one of " + choices, held, true);
+    }
+};
+
+std::shared_ptr<HeldValueCheck> held_value_check(ClassBuilder& cls, const Prop& p, const std::string& where) {
+    auto check = std::make_shared<HeldValueCheck>();
+    check->where = where;
+    py::list classes;
+    for (const char* type : p.accepted) {
+        const std::string name = type;
+        check->expected += (check->expected.empty() ? "" : " | ") + name;
+        if (name == "State") continue;
+        if (name == "None") check->none = true;
+        else if (name == "Callable") check->callable = true;
+        else if (name == "object") check->any = true;
+        else classes.append(lookup_type(cls.module(), type));
+    }
+    check->classes = py::tuple(classes);
+    check->allowed = p.check.kind == PropCheck::ValidValues ? py::object(cls.member(p.check.valid_values))
+                                                            : py::object(py::none());
+    return check;
+}
+
+}  // namespace
+
 void PropTable::define_accessors(ClassBuilder& cls) const {
     py::object validate;
     for (const Prop& p : props_) {
         if (!p.accepted.empty() && !validate) validate = cls.module().attr("_validate_param");
         const std::string name = p.name;
+        const char* prop_name = p.name;
         py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
         auto stored = p.stored;
+        std::shared_ptr<HeldValueCheck> check_held;
+        if (state_values_ == StateValues::Checked && admits(p, "State")) {
+            check_held = held_value_check(cls, p, file_path_);
+        }
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name, stored](py::object self, py::object value) {
+                [member_name, stored, check_held, prop_name](Call& c) {
+                    py::object self = c[0], value = c[1];
+                    if (check_held && is_instance(value, state_class(c))) (*check_held)(prop_name, value.attr("value"));
                     py::setattr(self, member_name, stored ? stored(self, value) : value);
                 });
         if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));
@@ -145,6 +205,28 @@ bool disconnect(py::handle signal, py::handle slot) {
 py::object current_value(py::handle value, py::handle state_class) {
     if (is_instance(value, state_class)) return value.attr("value");
     return py::reinterpret_borrow<py::object>(value);
+}
+
+void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held) {
+    if (!PyCallable_Check(value.ptr()) || !truthy(value)) return;
+    static py::handle signature = py::object(py::module_::import("inspect").attr("signature")).release();
+    py::object bound;
+    try {
+        bound = signature(value);
+    } catch (py::error_already_set&) {
+        return;  // no signature to read (a builtin, a binding's function)
+    }
+    py::tuple arguments(count);
+    for (int i = 0; i < count; ++i) arguments[i] = py::none();
+    try {
+        bound.attr("bind")(*arguments);
+        return;
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_TypeError)) throw;
+    }
+    invalid_value(file_path, name,
+                  "a callable that takes " + std::to_string(count) + " positional argument" + (count == 1 ? "" : "s"),
+                  value, held);
 }
 
 py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }

@@ -26,6 +26,13 @@ Props (each may also be a State, which the row follows):
     sx (dict, callable, str or None): style override placed after the row's rules.
     ref: any value, stored (see forward_ref).
 
+A value of another type is refused with a TypeError that names the prop; so
+is what a State holds, when given and whenever it changes (a value that tests
+false stands for None in classes and sx).
+
+Keyboard: Tab visits the actions left to right, also after the children
+change, and then leaves the row.
+
 Further named arguments are passed to QWidget.)";
 
 const int kSpacing = 8;
@@ -65,9 +72,24 @@ py::object checked_children(py::object self, py::object value) {
     return value;
 }
 
+// The row's layout, through Qt, so that what is checked (the row as the
+// destination) is where the children are placed, whatever a subclass's
+// layout() answers.
+py::object row_layout(py::handle self) { return G("QWidget").attr("layout"_n)(self); }
+
+// A callable sx is called with no argument: one that cannot be is refused when given.
+py::object sx_callback(py::object, py::object value) {
+    const bool held = vk::is_instance(value, G("State"));
+    vk::require_arity("velkin.material.dovrin", "sx", vk::current_value(value, G("State")), 0, held);
+    return value;
+}
+
+// The new children enter the window's focus chain at its end; Tab still
+// visits them where the row stands, left to right.
 void refill(py::object self) {
     call_method(self, "_clear_layout");
     call_method(self, "_add_children_to_layout");
+    vk::chain_after(self, vk::tab_stops(row_layout(self)));
 }
 void respace(py::object self) { call_method(self, "_update_spacing"); }
 void restyle(py::object self) { call_method(self, "_set_stylesheet"); }
@@ -79,9 +101,10 @@ const vk::PropTable& props() {
             {"children", nullptr, "Optional[Union[State, QWidget, List[QWidget]]]", {}, {}, refill, checked_children},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, restyle},
             {"disableSpacing", false, "Union[State, bool]", {"State", "bool"}, {}, respace},
-            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, restyle},
+            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, restyle, sx_callback},
             {"ref", nullptr, "Optional[Union[State, object]]", {"State", "object", "None"}, {}, nullptr},
-        });
+        },
+        vk::StateValues::Checked);
     return *table;
 }
 
@@ -97,8 +120,8 @@ void construct(vk::Call& c) {
     // The accepted children go back to the caller if a later step (the first
     // style sheet, say) fails.
     vk::HandBack hand_back(self, self.attr("_widget_references"_n));
-    self.attr("setLayout"_n)(G("QHBoxLayout")());
-    self.attr("layout"_n)().attr("setAlignment"_n)(G("Qt").attr("AlignRight"_n));
+    G("QWidget").attr("setLayout"_n)(self, G("QHBoxLayout")());
+    row_layout(self).attr("setAlignment"_n)(G("Qt").attr("AlignRight"_n));
     call_method(self, "_update_spacing");
     call_method(self, "_add_children_to_layout");
     call_method(self, "_set_stylesheet");
@@ -111,7 +134,7 @@ void construct(vk::Call& c) {
 // ---------------------------------------------------------------- layout
 
 void update_spacing(py::object self) {
-    py::object layout = self.attr("layout"_n)();
+    py::object layout = row_layout(self);
     const int gap = truthy(prop(self, "disableSpacing")) ? 0 : kSpacing;
     layout.attr("setSpacing"_n)(gap);
     layout.attr("setContentsMargins"_n)(gap, gap, gap, gap);
@@ -123,7 +146,7 @@ void update_spacing(py::object self) {
 // checked once more as it is placed, since resizing it, detaching the old
 // row and placing the ones before it ran the caller's code.
 void add_children_to_layout(py::object self) {
-    py::object layout = self.attr("layout"_n)();
+    py::object layout = row_layout(self);
     for (auto w : vk::snapshot(self.attr("_widget_references"_n))) {
         vk::adopt(w, self, "children", "row", [&] { return layout.attr("addWidget"_n)(w); });
     }
@@ -131,7 +154,7 @@ void add_children_to_layout(py::object self) {
 
 // Detaches, never deletes: the caller may still hold (and reuse) its widgets.
 void clear_layout(py::object self) {
-    py::object layout = self.attr("layout"_n)();
+    py::object layout = row_layout(self);
     while (layout.attr("count"_n)().cast<long long>() > 0) {
         py::object item = layout.attr("takeAt"_n)(0);
         py::object widget = item.attr("widget"_n)();

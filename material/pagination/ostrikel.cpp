@@ -25,21 +25,45 @@ const char* const kClassDoc = R"(Page-navigation bar.
 Props (each may also be a State, which the bar follows):
     boundaryCount (int, default 1): pages always shown at each end; > 0.
     classes (dict or None): extra declarations for the bar's own rule.
-    color (str, default "standard"): colour of the items.
+    color (str, default "standard"): colour of the items, one of VALID_COLORS
+        ("primary", "secondary", "standard"); any other text is let through
+        on purpose and handed to the items as it is ("error" takes the
+        button's error colour, an unknown one looks "standard").
     count (int, default 1): number of pages; 1 to 2**31 - 1, the pages pageChanged carries.
     defaultPage (int, default 1): the page shown when `page` is empty; 1 to 2**31 - 1.
     disabled (bool, default False): ignore every navigation request.
-    getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
+    getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name
+        (and tooltip of the icon-only items). Without one the bar names its
+        items itself, in the current language: "Go to first page", "Go to
+        previous page", "Go to page 3", "page 2" (the current page), "Go to
+        next page", "Go to last page"; a rendered item that comes named keeps
+        its name.
     hideNextButton, hidePrevButton (bool, default False): leave out those items.
     onChange (callable or None): called as onChange(None, page) after navigation.
     page (int or None): the current page; 1 to 2**31 - 1.
-    renderItem (callable or None): params -> widget for a numbered item.
+    renderItem (callable or None): params -> a QWidget with a clicked signal,
+        the numbered item.
     shape ("circular" or "rounded", default "circular").
     showFirstButton, showLastButton (bool, default False): add those items.
     siblingCount (int, default 1): pages shown on each side of the current one; >= 0.
     size ("small", "medium" or "large", default "medium").
     sx (dict, list, callable, str or None): style override placed after the bar's rules.
     variant ("outlined" or "text", default "text").
+
+A value of another type, or outside its listed values or bounds, is refused
+with a TypeError or ValueError that names the prop; so is what a State holds,
+checked by type and listed values when given and whenever it changes (a
+State may move count below 1, which leaves no page items, or page past
+count). A renderItem or getItemAriaLabel result the bar cannot use is
+refused the same way.
+
+Keyboard: Tab and Shift+Tab visit the enabled items in row order, and then
+leave the bar; Space activates the focused item. After a page change the
+focus stays on the bar, on the current page's item. An item focused from
+the keyboard shows the focus ring.
+
+Each item keeps at least its size hint: the bar's minimum size is the sum of
+its items', so a layout or window gives it room for all of them.
 
 Signal:
     pageChanged(int): the page reached by navigation.
@@ -91,6 +115,18 @@ py::object signalled_count(py::object, py::object value) { return signalled("cou
 py::object signalled_default_page(py::object, py::object value) { return signalled("defaultPage", value); }
 py::object signalled_page(py::object, py::object value) { return signalled("page", value); }
 
+// A callback that cannot take what the bar calls it with is refused when it
+// is given, not at the first click or build.
+py::object callable_with(const char* name, py::object value, int count) {
+    const bool held = vk::is_instance(value, G("State"));
+    vk::require_arity("velkin.material.pagination", name, vk::current_value(value, G("State")), count, held);
+    return value;
+}
+py::object aria_label_callback(py::object, py::object value) { return callable_with("getItemAriaLabel", value, 3); }
+py::object change_callback(py::object, py::object value) { return callable_with("onChange", value, 2); }
+py::object render_callback(py::object, py::object value) { return callable_with("renderItem", value, 1); }
+py::object sx_callback(py::object, py::object value) { return callable_with("sx", value, 0); }
+
 void rebuild_row(py::object self) { call_method(self, "_init_ui"); }
 void rebuild_window(py::object self) { call_method(self, "create_page_buttons"); }
 void restyle(py::object self) { call_method(self, "_set_stylesheet"); }
@@ -130,20 +166,21 @@ const vk::PropTable& props() {
             {"count", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_count, signalled_count},
             {"defaultPage", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(greater_than_zero), follow_default_page, signalled_default_page},
             {"disabled", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
-            {"getItemAriaLabel", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_row},
+            {"getItemAriaLabel", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_row, aria_label_callback},
             {"hideNextButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"hidePrevButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
-            {"onChange", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr},
+            {"onChange", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr, change_callback},
             {"page", nullptr, "Optional[Union[State, int]]", {"State", "int", "None"}, vk::validator(greater_than_zero), show_page_from_props, signalled_page},
-            {"renderItem", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_window},
+            {"renderItem", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, rebuild_window, render_callback},
             {"shape", "circular", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SHAPES"), rebuild_row},
             {"showFirstButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"showLastButton", false, "Union[State, bool]", {"State", "bool"}, {}, rebuild_row},
             {"siblingCount", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(zero_or_greater), rebuild_window},
             {"size", "medium", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SIZES"), rebuild_row},
-            {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, str]]", {"State", "List", "Dict", "Callable", "str", "None"}, {}, restyle},
+            {"sx", nullptr, "Optional[Union[State, List, Dict, Callable, str]]", {"State", "List", "Dict", "Callable", "str", "None"}, {}, restyle, sx_callback},
             {"variant", "text", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_VARIANTS"), restyle},
-        });
+        },
+        vk::StateValues::Checked);
     return *table;
 }
 
@@ -164,21 +201,36 @@ void add_rendered_items(py::handle self, vk::HandBack& hand_back) {
     }
 }
 
+// The bar whose constructor builds its first row: the first style sheet
+// follows at once, and the items are held at their size after it.
+PyObject* bar_in_construction = nullptr;
+
+void hold_page_items(py::handle self);
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
     self.attr("setObjectName"_n)(py::str("Pagination-") + py::str(G("uuid").attr("uuid4"_n)()));
     py::setattr(self, "theme"_n, G("useTheme")());
     py::setattr(self, "_button_references"_n, py::list());
+    py::setattr(self, "_own_names"_n, py::dict());
     props().assign(self, c, 1);
     take_page_from_props(self);
     vk::HandBack hand_back(self);
     try {
-        call_method(self, "_init_ui");
+        {
+            struct Constructing {
+                PyObject* outer = bar_in_construction;
+                explicit Constructing(PyObject* bar) { bar_in_construction = bar; }
+                ~Constructing() { bar_in_construction = outer; }
+            } constructing(self.ptr());
+            call_method(self, "_init_ui");
+        }
         call_method(self, "_set_stylesheet");
         self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
         self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
         call_method(self, "_connect_signals");
+        G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     } catch (...) {
         add_rendered_items(self, hand_back);
         throw;
@@ -188,9 +240,10 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- the row
 
-void release(py::handle layout, py::handle item) {
+void release(py::handle self, py::handle layout, py::handle item) {
     layout.attr("removeWidget"_n)(item);
     item.attr("deleteLater"_n)();
+    self.attr("_own_names"_n).attr("pop"_n)(item, py::none());
 }
 
 py::object icon_key(const char* name) { return G("ASSETS").attr("ICONS"_n).attr(vk::name(name)); }
@@ -233,63 +286,34 @@ void add_step_item(py::object self, py::object layout, const char* hide, const c
     py::setattr(self, vk::name(member), item);
 }
 
-// Tab moves along the row in row order. Qt puts a new item at the end of its
-// window's focus chain wherever the layout places it: a first build adds its
-// items in row order, but a rebuild's items land after the items it keeps.
-// So after a rebuild the row's items are chained in row order, from where
-// the row's first item stood before (a released item stays in the chain
-// until it is deleted).
-py::list tab_stops(py::handle layout, bool first_only = false) {
-    static py::handle no_focus = py::object(G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n)).release();
-    py::list stops;
-    const long long n = vk::whole_number(layout.attr("count"_n)());
-    for (long long i = 0; i < n && !(first_only && !stops.empty()); ++i) {
-        py::object item = layout.attr("itemAt"_n)(i).attr("widget"_n)();
-        if (item.is_none() || py::object(item.attr("focusPolicy"_n)()).equal(no_focus)) continue;
-        if (!truthy(item.attr("isWindow"_n)())) stops.append(item);
-    }
-    return stops;
-}
+// Tab moves along the row in row order: a rebuild's items are chained back
+// into the row's place in the focus chain.
+void order_focus_chain(py::object self, py::handle layout) { vk::chain_after(self, vk::tab_stops(layout)); }
 
-py::object first_tab_stop(py::handle layout) {
-    py::list stops = tab_stops(layout, true);
-    return stops.empty() ? py::object(py::none()) : py::object(stops[0]);
-}
-
-// `old_first`: the first item Tab stopped on before the rebuild; none for a first build.
-void order_focus_chain(py::object self, py::object old_first) {
-    if (old_first.is_none()) return;
-    py::list stops = tab_stops(self.attr("layout"_n)());
-    if (stops.empty()) return;
-    py::object set_tab_order = G("QFrame").attr("setTabOrder"_n);
-    py::object before = stops[0];
-    const bool same_window = vk::is_alive(old_first) && old_first.attr("window"_n)().is(before.attr("window"_n)());
-    if (!old_first.is(before) && same_window) set_tab_order(old_first, before);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        set_tab_order(before, stops[i]);
-        before = stops[i];
-    }
-}
+// The layout the items go in: the bar's own, through Qt, so that what is
+// checked (the bar as the destination) is where they are placed, whatever a
+// subclass's layout() answers.
+py::object row_layout(py::handle self) { return G("QFrame").attr("layout"_n)(self); }
 
 // The bar whose whole row is being built: the page items it builds are
 // chained with the rest of the row once the row stands.
 PyObject* row_in_build = nullptr;
 
 void init_ui(py::object self) {
-    py::object layout = self.attr("layout"_n)();
+    py::object layout = row_layout(self);
     if (layout.is_none()) {
         layout = G("QHBoxLayout")();
-        self.attr("setLayout"_n)(layout);
+        G("QFrame").attr("setLayout"_n)(self, layout);
     }
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
     layout.attr("setSpacing"_n)(self.attr("theme"_n).attr("spacing"_n)(1));
     py::object maximum = G("QSizePolicy").attr("Maximum"_n);
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
-    py::object old_first = first_tab_stop(layout);
-    for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(layout, item);
+    const bool rebuilding = vk::whole_number(layout.attr("count"_n)()) > 0;
+    for (auto item : vk::snapshot(self.attr("_button_references"_n))) release(self, layout, item);
     if (py::hasattr(self, "page_buttons"_n)) {
-        for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
+        for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     }
     self.attr("_button_references"_n).attr("clear"_n)();
 
@@ -321,7 +345,8 @@ void init_ui(py::object self) {
         }));
         place_nav_item(self, layout, last, "last");
     }
-    order_focus_chain(self, old_first);
+    if (bar_in_construction != self.ptr()) hold_page_items(self);
+    if (rebuilding) order_focus_chain(self, layout);
     call_method(self, "update_buttons");
 }
 
@@ -378,6 +403,16 @@ const char* corner_radius(py::handle size) {
     return "24px";
 }
 
+// A rendered item is placed, sized, clicked and named as a page item is: a
+// widget with a clicked signal.
+void refuse_unusable_item(py::handle item) {
+    static py::handle widget = py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget")).release();
+    py::object clicked = py::getattr(item, "clicked"_n, py::none());
+    if (vk::is_instance(item, widget) && py::hasattr(clicked, "connect"_n)) return;
+    vk::invalid_type("velkin.material.pagination", "renderItem", "QWidget with a clicked signal from the callable",
+                     item);
+}
+
 py::object numbered_item(py::object self, py::object render_item, long long page, py::handle current) {
     py::dict params;
     params["text"] = vk::text(std::to_string(page));
@@ -390,14 +425,36 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     params["sx"] = sx;
     params["disabled"] = prop(self, "disabled");
     params["selected"] = py::bool_(py::int_(page).equal(current));
-    py::object item = truthy(render_item) ? render_item(params) : vk::call_with(G("Button"), params);
+    const bool rendered = !render_item.is_none();
+    py::object item = rendered ? render_item(params) : vk::call_with(G("Button"), params);
+    if (rendered) refuse_unusable_item(item);
     vk::refuse_holder(item, self, "renderItem", "bar");
-    item.attr("setMinimumWidth"_n)(prop(self, "size").equal(py::str("small")) ? 30 : 36);
+    const int least = prop(self, "size").equal(py::str("small")) ? 30 : 36;
+    item.attr("setMinimumWidth"_n)(least);
+    py::setattr(self, "_least_item_width"_n, py::int_(least));
     item.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [page](py::object bar) {
         call_method(bar, "go_to_page", page);
     }));
     call_method(self, "_set_aria_label", item, "page", page);
     return item;
+}
+
+bool is_marker(py::handle item) {
+    return py::type::of(item).is(G("QLabel")) && py::object(item.attr("text"_n)()).equal(py::str("..."));
+}
+
+// A numbered item is never squeezed below what it shows: it keeps at least
+// its size hint, as styled in the bar, besides the size's least width. The
+// bar's minimum size is then the sum of its items', so a layout, or a window
+// the bar stands in, makes room for all of them.
+void hold_page_items(py::handle self) {
+    if (!py::hasattr(self, "_least_item_width"_n) || !py::hasattr(self, "page_buttons"_n)) return;
+    const long long least = vk::whole_number(self.attr("_least_item_width"_n));
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) {
+        if (is_marker(item)) continue;
+        const long long hint = vk::whole_number(item.attr("sizeHint"_n)().attr("width"_n)());
+        item.attr("setMinimumWidth"_n)(std::max(least, hint));
+    }
 }
 
 // Whether the focus in the bar's window is on an item of the bar, which a
@@ -430,10 +487,9 @@ void focus_now(py::handle item) {
 
 void create_page_buttons(py::object self) {
     const bool had_focus = focus_on_an_item(self);
-    py::object layout = self.attr("layout"_n)();
-    // Within a build of the whole row, the row's build chains the items.
-    py::object old_first = row_in_build == self.ptr() ? py::object(py::none()) : first_tab_stop(layout);
-    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(layout, item);
+    py::object layout = row_layout(self);
+    const bool chained_here = row_in_build != self.ptr();
+    for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     py::object items = self.attr("page_buttons"_n);
     items.attr("clear"_n)();
 
@@ -449,6 +505,7 @@ void create_page_buttons(py::object self) {
                         std::to_string(pagination::max_window_items));
     }
     py::object render_item = prop(self, "renderItem");
+    if (!truthy(render_item)) render_item = py::none();  // tested once for the whole build
 
     // Page items go where the row's build left room for them: after the first and previous items.
     long long at = -1;
@@ -471,7 +528,11 @@ void create_page_buttons(py::object self) {
         });
         items.attr("append"_n)(item);
     }
-    order_focus_chain(self, old_first);
+    // Within a build of the whole row, the row's build holds and chains the items.
+    if (chained_here) {
+        hold_page_items(self);
+        order_focus_chain(self, layout);
+    }
     // The focused item may be gone with the old row; the keyboard stays on the bar.
     if (had_focus && !selected.is_none()) focus_now(selected);
 }
@@ -529,9 +590,43 @@ void next_page(py::object self) {
     arrive(self, current + py::int_(1));
 }
 
+// The name the bar gives an item of its own accord, in the current language:
+// where the item leads, or, for the current page's item, that it is that page.
+py::object own_name(py::object item_type, py::object page, bool current) {
+    auto is = [&item_type](const char* type) { return item_type.equal(vk::name(type)); };
+    const char* text = is("first") ? "Go to first page"
+                       : is("previous") ? "Go to previous page"
+                       : is("next") ? "Go to next page"
+                       : is("last") ? "Go to last page"
+                       : is("page") ? (current ? "page {page}" : "Go to page {page}")
+                                    : nullptr;
+    if (!text) return py::none();
+    py::object name = G("translate")(py::str(text));
+    // Replaced, not formatted: a translation may hold braces of its own.
+    if (is("page")) name = name.attr("replace"_n)("{page}", py::str(page));
+    return name;
+}
+
+bool icon_only(py::handle item_type) { return !py::reinterpret_borrow<py::object>(item_type).equal(py::str("page")); }
+
+// Names an item the bar names itself (no getItemAriaLabel), and keeps that in
+// `_own_names` (item -> (type, page, current, name)) to name it again in
+// another language. A name the item has from anyone else stays: a rendered
+// item may come named, and a caller may rename an item.
+void give_own_name(py::object self, py::object item, py::object item_type, py::object page, bool current) {
+    py::object name = own_name(item_type, page, current);
+    if (name.is_none()) return;
+    py::dict own = self.attr("_own_names"_n);
+    py::object given = own.attr("get"_n)(item);
+    py::object present = item.attr("accessibleName"_n)();
+    if (truthy(present) && (given.is_none() || !present.equal(py::tuple(given)[3]))) return;
+    item.attr("setAccessibleName"_n)(name);
+    if (icon_only(item_type)) item.attr("setToolTip"_n)(name);
+    own[item] = py::make_tuple(item_type, page, py::bool_(current), name);
+}
+
 void set_aria_label(py::object self, py::object button, py::object item_type, py::object page) {
     py::object label = prop(self, "getItemAriaLabel");
-    if (!truthy(label)) return;
     py::object current = self.attr("_current_page"_n);
     // Compared as Python compares them, so any text (a lone surrogate too) is a type, known or not.
     auto is = [&item_type](const char* type) { return item_type.equal(vk::name(type)); };
@@ -542,7 +637,28 @@ void set_aria_label(py::object self, py::object button, py::object item_type, py
     else if (is("previous")) target = larger(current - py::int_(1), py::int_(1));
     else if (is("page")) target = page;
     const bool selected = is("page") && target.equal(current);
-    button.attr("setAccessibleName"_n)(label(item_type, target, py::bool_(selected)));
+    if (!truthy(label)) {
+        give_own_name(self, button, item_type, target, selected);
+        return;
+    }
+    py::object name = label(item_type, target, py::bool_(selected));
+    if (!PyUnicode_Check(name.ptr())) {
+        vk::invalid_type("velkin.material.pagination", "getItemAriaLabel", "str from the callable", name);
+    }
+    button.attr("setAccessibleName"_n)(name);
+    if (icon_only(item_type)) button.attr("setToolTip"_n)(name);
+}
+
+// The items the bar named itself follow the language; names from
+// getItemAriaLabel are the caller's, and stay.
+void retranslate_ui(py::object self) {
+    for (auto entry : vk::snapshot(self.attr("_own_names"_n).attr("items"_n)())) {
+        py::tuple pair = py::reinterpret_borrow<py::tuple>(entry);
+        py::object item = pair[0];
+        if (!vk::is_alive(item)) continue;
+        py::tuple how = pair[1];
+        give_own_name(self, item, how[0], how[1], truthy(how[2]));
+    }
 }
 
 // ---------------------------------------------------------------- style
@@ -574,6 +690,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string variant =
         prop(self, "variant").equal(py::str("outlined")) ? "border: 1px solid rgba(0, 0, 0, 0.23);" : "";
     self.attr("setStyleSheet"_n)(style_text(name, root_text, classes, variant, sx));
+    hold_page_items(self);  // the bar's sheet may style its items
 }
 
 // ---------------------------------------------------------------- following and teardown
@@ -588,6 +705,7 @@ void on_destroyed(py::object self) {
         });
     }
     attempts.attempt([&]() { props().disconnect_states(self, G("State")); });
+    attempts.attempt([&]() { vk::disconnect(G("i18n").attr("langChanged"_n), self.attr("retranslateUi"_n)); });
     attempts.finish();
 }
 
@@ -608,6 +726,7 @@ void define_pagination(vk::Module& m) {
     cls.def("_init_ui", {}, "Initialize the UI based on props.", init_ui);
     cls.def("_set_aria_label", {arg("button"), arg("item_type"), arg("page", py::none())},
             "Set accessible name for a button using getItemAriaLabel.", set_aria_label);
+    cls.def("retranslateUi", {}, "Name the items the bar named itself in the current language.", retranslate_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Pagination.",
             set_stylesheet);
     cls.def("create_page_buttons", {}, "Create page buttons based on boundaryCount and siblingCount.",
@@ -639,6 +758,7 @@ VELKIN_MODULE(ostrikel, m) {
     m.import_names("..py_iconify", {"PyIconify", "Iconify"});
     m.import_names("..._____assets", {"ASSETS"});
     m.import_names("..utils.validate_params", {"_validate_param"});
+    m.import_names("velkin.i18n.use_translation", {"i18n", "translate"});
     G.bind(m);
     define_pagination(m);
 }

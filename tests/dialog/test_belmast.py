@@ -2,11 +2,15 @@
 import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtWidgets import QDialog, QSizePolicy
+from qtpy.QtCore import QPoint, Qt
+from qtpy.QtGui import QAccessible, QColor
+from qtpy.QtWidgets import QApplication, QDialog, QFrame, QLabel, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.hooks import State
-from velkin.material.button import IconButton
-from velkin.material.dialog import Belmast
+from velkin.i18n import i18n
+from velkin.material.button import Button, IconButton
+from velkin.material.dialog import Belmast, Dovrin
+from velkin.material.styles import useTheme
 from velkin.material.typography import Typography
 
 
@@ -45,8 +49,58 @@ def test_left_arrangement_has_no_title(qtbot):
     assert dialog.hidden == 1
 
 
+@pytest.mark.parametrize("align", ["right", "left"])
+def test_the_close_button_is_named_in_the_current_language(qtbot, align):
+    header = Belmast(align=align)
+    qtbot.addWidget(header)
+    close = next(part for part in parts(header) if isinstance(part, IconButton))
+
+    def spoken():
+        return QAccessible.queryAccessibleInterface(close).text(QAccessible.Text.Name), close.toolTip()
+
+    assert spoken() == ("Close", "Close")
+    i18n.set_language("fr")
+    assert spoken() == ("Fermer", "Fermer")
+    close.setAccessibleName("Dismiss")  # a name given by the caller stays
+    i18n.set_language("vi")
+    assert spoken() == ("Dismiss", "Fermer")
+
+
+def test_the_parts_go_in_the_headers_own_layout_whatever_layout_answers(qtbot):
+    elsewhere = QDialog()
+    qtbot.addWidget(elsewhere)
+    decoy = QVBoxLayout(elsewhere)
+
+    class Elsewhere(Belmast):
+        def layout(self):
+            return decoy
+
+    header = Elsewhere(elsewhere)
+    own = QFrame.layout(header)
+    assert decoy.count() == 0 and own.count() == 3
+
+
 class Text(str):
     pass
+
+
+class Unshowable:
+    def __repr__(self):
+        raise RuntimeError("no repr")
+
+
+@pytest.mark.parametrize("parent, got", [(3, "int (3)"), ("dialog", "str ('dialog')"),
+                                         (Unshowable(), "Unshowable (<unprintable>)")])
+def test_a_parent_that_is_no_widget_is_refused_by_name(qtbot, parent, got):
+    with pytest.raises(TypeError) as info:
+        Belmast(parent)
+    assert str(info.value) == f"velkin.material.belmast: invalid type for 'parent': expected QWidget | None, got {got}"
+
+
+def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbot):
+    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': <function .*> "
+                                         r"\(expected a callable that takes 0 positional arguments\)$"):
+        Belmast(title=lambda language: "Hi")
 
 
 @pytest.mark.parametrize("align, got", [(None, "NoneType"), (3, "int"), (Text("left"), "Text")])
@@ -137,3 +191,92 @@ def test_random_arguments_raise_or_build(qtbot, title, title_as_state, align, pa
     if title_as_state:
         title.set_value("changed")
     header.grab()
+
+
+@pytest.fixture
+def shown_dialog(qtbot):
+    """A dialog laid out as the README's: header, body text in a content widget, action row; shown and active."""
+    dialog = Dialog()
+    qtbot.addWidget(dialog)
+    layout = QVBoxLayout(dialog)
+    header, body = Belmast(dialog, title="Delete file?"), QLabel("The file will be moved to the bin.")
+    content = QWidget()
+    QVBoxLayout(content).addWidget(body)
+    row = Dovrin(children=[Button(text="Cancel"), Button(text="Delete", variant="contained", color="error")])
+    for part in (header, content, row):
+        layout.addWidget(part)
+    with qtbot.waitExposed(dialog):
+        dialog.show()
+    with qtbot.waitActive(dialog):
+        dialog.activateWindow()
+    return dialog, header, body, row
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+def test_keyboard_focus_rings_the_close_button(qtbot, shown_dialog, contrast, mode):
+    useTheme().set_mode(mode)
+    dialog, header, _, row = shown_dialog
+    close = parts(header)[-1]
+    at_rest, hint = close.grab().toImage(), close.sizeHint()
+    row._widget_references[-1].setFocus()
+    qtbot.keyClick(QApplication.focusWidget(), Qt.Key.Key_Tab)  # round the window's chain, to the header
+    assert close.hasFocus()
+    focused = close.grab().toImage()
+    palette = useTheme().palette
+    for x, y in [(close.width() // 2, 1), (1, close.height() // 2)]:
+        edge = focused.pixelColor(x, y)
+        assert edge == QColor(palette.primary.main) and contrast(edge, QColor(palette.background.paper)) >= 3
+    assert focused.pixelColor(0, 0) == at_rest.pixelColor(0, 0) and close.sizeHint() == hint
+    qtbot.mouseClick(row._widget_references[0], Qt.MouseButton.LeftButton)
+    close.setFocus()
+    assert close.grab().toImage() == at_rest
+
+
+def test_tab_goes_round_the_dialog_in_reading_order(qtbot, shown_dialog):
+    dialog, header, _, row = shown_dialog
+    close = parts(header)[-1]
+    cancel, delete = row._widget_references
+    close.setFocus()
+    visited = [close]
+    for _ in range(3):
+        qtbot.keyClick(QApplication.focusWidget(), Qt.Key.Key_Tab)
+        visited.append(QApplication.focusWidget())
+    assert visited == [close, cancel, delete, close]
+    qtbot.keyClick(close, Qt.Key.Key_Tab, Qt.KeyboardModifier.ShiftModifier)
+    assert QApplication.focusWidget() is delete
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+def test_the_close_disc_shows_only_under_the_pointer_and_pressed(qtbot, shown_dialog, mode):
+    useTheme().set_mode(mode)
+    dialog, header, _, _ = shown_dialog
+    close = parts(header)[-1]
+    spot = close.mapTo(dialog, QPoint(5, close.height() // 2))  # inside the disc, beside the icon
+
+    def colour():
+        return dialog.grab().toImage().pixelColor(spot)
+
+    paper = QColor(useTheme().palette.background.paper)
+    QApplication.processEvents()  # the dialog takes the application palette of the mode
+    assert colour() == dialog.grab().toImage().pixelColor(close.mapTo(dialog, QPoint(-2, 0))) == paper
+    qtbot.mouseMove(dialog, QPoint(1, 1))
+    qtbot.mouseMove(close, QPoint(18, 18))
+    hover = colour()
+    qtbot.mousePress(close, Qt.MouseButton.LeftButton, pos=QPoint(18, 18))
+    pressed = colour()
+    qtbot.mouseRelease(close, Qt.MouseButton.LeftButton, pos=QPoint(18, 18))
+    assert len({paper.name(), hover.name(), pressed.name()}) == 3
+
+
+def test_the_title_lines_up_with_the_content_and_the_close_button_with_the_actions(shown_dialog):
+    dialog, header, body, row = shown_dialog
+    title, close = parts(header)[0], parts(header)[-1]
+
+    def left(widget):
+        return widget.mapTo(dialog, QPoint(0, 0)).x()
+
+    def right(widget):
+        return widget.mapTo(dialog, QPoint(widget.width(), 0)).x()
+
+    assert left(title) == left(body)
+    assert abs(right(close) - right(row._widget_references[-1])) <= 1

@@ -11,8 +11,8 @@ import pytest
 import shiboken6
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
-from qtpy.QtCore import QCoreApplication, QEvent
-from qtpy.QtWidgets import QLabel, QPushButton, QSizePolicy, QVBoxLayout, QWidget
+from qtpy.QtCore import QCoreApplication, QEvent, Qt
+from qtpy.QtWidgets import QLabel, QLineEdit, QPushButton, QSizePolicy, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.dialog import Dovrin
@@ -133,10 +133,35 @@ def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(dovrin):
     assert dovrin(toolTip="tip").toolTip() == "tip"
 
 
+def test_children_go_in_the_rows_own_layout_whatever_layout_answers(qtbot):
+    elsewhere = QPushButton("elsewhere")
+    qtbot.addWidget(elsewhere)
+    decoy = QVBoxLayout(elsewhere)
+
+    class Elsewhere(Dovrin):
+        def layout(self):
+            return decoy
+
+    a, b = QPushButton("a"), QPushButton("b")
+    children = State([a])
+    w = Elsewhere(children=children, disableSpacing=True)
+    qtbot.addWidget(w)
+    children.set_value([b, a])
+    own = QWidget.layout(w)
+    assert decoy.count() == 0 and [own.itemAt(i).widget() for i in range(own.count())] == [b, a]
+    assert own.spacing() == 0 and own.alignment() == Qt.AlignmentFlag.AlignRight
+
+
 def test_validated_props(dovrin):
-    for props in ({"disableSpacing": None}, {"classes": "x"}, {"sx": 3}):
-        with pytest.raises(TypeError, match="velkin.material.dovrin"):
+    for props in ({"disableSpacing": None}, {"classes": "x"}, {"sx": 3},
+                  # what a State holds, when given and when it changes
+                  {"disableSpacing": State("yes")}, {"classes": State("x")}, {"sx": State([{}])}):
+        name = next(iter(props))
+        with pytest.raises(TypeError, match=f"^velkin.material.dovrin: invalid type for '{name}'"):
             dovrin(**props)
+    with pytest.raises(ValueError, match="^velkin.material.dovrin: invalid value for 'sx': .* positional arguments"):
+        dovrin(sx=lambda theme: "")
+    dovrin(classes=State({}), sx=State(""), ref=State(object()))  # empty, or anything for ref
     dovrin(ref=object())
     with pytest.raises(TypeError):
         dovrin(None, None, False, None, None, None)
@@ -225,6 +250,35 @@ def test_a_deleted_row_is_no_longer_reached(qtbot):
     QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
     children.set_value([QLabel("b")])
     useTheme().set_mode("dark")
+
+
+def tab_order(start, length):
+    """The first `length` widgets Tab stops on from `start`."""
+    out, widget = [start], start
+    while len(out) < length:
+        widget = widget.nextInFocusChain()
+        if widget.isVisible() and widget.focusPolicy() & Qt.FocusPolicy.TabFocus:
+            out.append(widget)
+    return out
+
+
+def test_tab_visits_the_actions_left_to_right_then_leaves_also_after_new_children(qtbot):
+    window = QWidget()
+    qtbot.addWidget(window)
+    a, b, c = QPushButton("a"), QPushButton("b"), QPushButton("c")
+    children = State([a, b])
+    before, row_, after = QLineEdit(), Dovrin(children=children), QLineEdit()
+    layout = QVBoxLayout(window)
+    for part in (before, row_, after):
+        layout.addWidget(part)
+    window.show()
+    assert tab_order(before, 5) == [before, a, b, after, before]
+    for new in ([b, c], [c, None, a, b]):
+        children.set_value(new)
+        shown = [w for w in new if w is not None]
+        qtbot.waitUntil(lambda: all(w.isVisible() for w in shown))
+        assert [w.x() for w in shown] == sorted(w.x() for w in shown)  # on screen, in list order
+        assert tab_order(before, len(shown) + 3) == [before, *shown, after, before]
 
 
 values = st.one_of(st.none(), st.booleans(), st.integers(-2, 3), st.text(max_size=3),

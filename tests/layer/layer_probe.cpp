@@ -341,6 +341,33 @@ void define_tagged(vk::Module& m) {
     cls.finish();
 }
 
+// Checked(QObject): a table that checks the values its States hold.
+bool positive(py::handle x) { return !PyLong_Check(x.ptr()) || py::int_(0) < py::reinterpret_borrow<py::object>(x); }
+
+const vk::PropTable& checked_props() {
+    static const auto* table = new vk::PropTable(
+        "probe.checked",
+        {
+            {"mode", "a", "Union[State, str]", {"State", "str"}, vk::valid_values("MODES"), nullptr},
+            {"amount", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(positive), nullptr},
+            {"callback", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr},
+        },
+        vk::StateValues::Checked);
+    return *table;
+}
+
+void define_checked(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Checked", {G("QObject")}, "Props whose States' values are checked.", __FILE__);
+    cls.attr("MODES", vk::list_of({"a", "b"}));
+    std::vector<vk::Param> params = checked_props().params();
+    cls.def("__init__", std::move(params), "", [](vk::Call& c) {
+        c.super().attr("__init__")();
+        checked_props().assign(c[0], c, 1);
+    });
+    checked_props().define_accessors(cls);
+    cls.finish();
+}
+
 // `from <name> import *` run into the module `target`, as a module body runs it.
 void define_star_import(vk::Module& m) {
     vk::FunctionSpec spec;
@@ -626,6 +653,15 @@ void define_text_paths(vk::Module& m) {
     add_function(m, "say_text", {arg("value")}, vk::make_impl([](py::object value) { vk::print_line(vk::utf8(value)); }));
 }
 
+// chain_in_row(container, layout): Tab through the layout's widgets in layout
+// order, where the container stands.
+void define_focus_chain(vk::Module& m) {
+    add_function(m, "chain_in_row", {arg("container"), arg("layout")},
+                 vk::make_impl([](py::object container, py::object layout) {
+                     vk::chain_after(container, vk::tab_stops(layout));
+                 }));
+}
+
 void define_tab_order(vk::Module& m) {
     add_function(m, "chain_tab_order", {arg("widgets")},
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
@@ -636,13 +672,14 @@ VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
     m.import_names("velkin.material.styles", {"useTheme"});
     m.import_names("qtpy.QtGui", {"QPainter", "QColor"});
-    m.import_names("typing", {"Union", "Dict", "List"});
+    m.import_names("typing", {"Union", "Dict", "List", "Callable"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
     G.bind(m);
     define_probe(m);
     define_painter(m);
     define_focus_button(m);
+    define_focus_chain(m);
     define_metrics(m);
     define_counter(m);
     define_holder(m);
@@ -652,6 +689,7 @@ VELKIN_MODULE(layer_probe, m) {
     define_follower(m);
     define_numbers(m);
     define_tagged(m);
+    define_checked(m);
     define_star_import(m);
     define_number_values(m);
     define_pyops(m);

@@ -43,3 +43,35 @@ def test_typed_read_back(probe, qapp, value, none_ok, error):
     else:
         with pytest.raises(TypeError, match=f"^{error}$"):
             p.read_back(value, none_ok)
+
+
+@pytest.mark.parametrize("props, error, message", [
+    ({"mode": State("b"), "amount": State(-5), "callback": State(print)}, None, None),  # no predicate on a State
+    ({"callback": State(0)}, None, None),  # falsy where None is admitted: the empty value
+    ({"mode": State(3)}, TypeError,
+     "probe.checked: invalid type for 'mode': expected State | str, got State holding int (3)"),
+    ({"mode": State("z")}, ValueError,
+     "probe.checked: invalid value for 'mode': State holding 'z' (expected one of 'a', 'b')"),
+    ({"amount": State("2")}, TypeError,
+     "probe.checked: invalid type for 'amount': expected State | int, got State holding str ('2')"),
+    ({"callback": State(3)}, TypeError,
+     "probe.checked: invalid type for 'callback': expected State | Callable | None, got State holding int (3)"),
+    ({"amount": -5}, ValueError, "probe.checked: invalid value for 'amount': -5"),  # a plain value as before
+])
+def test_a_checked_table_checks_what_its_states_hold(probe, qapp, props, error, message):
+    if error is None:
+        p = probe.Checked(**props)
+        assert all(getattr(p, f"_{name}") is value for name, value in props.items())
+        return
+    with pytest.raises(error) as info:
+        probe.Checked(**props)
+    assert str(info.value) == message
+
+
+def test_a_checked_state_is_checked_again_when_the_setter_runs_again(probe, qapp):
+    mode = State("a")
+    p = probe.Checked(mode=mode)
+    mode.value = 3
+    with pytest.raises(TypeError, match="'mode'"):
+        p._set_mode(p._mode)
+    assert p._mode is mode

@@ -7,7 +7,7 @@ import sys
 
 import pytest
 import shiboken6
-from qtpy.QtWidgets import QPushButton, QWidget
+from qtpy.QtWidgets import QFrame, QHBoxLayout, QPushButton, QWidget
 
 from velkin.hooks import State
 from velkin.material.pagination.ostrikel import Pagination
@@ -91,3 +91,24 @@ def test_a_construction_that_goes_through_keeps_the_rendered_items(bar):
     w = bar(count=3, renderItem=render)
     gc.collect()
     assert labels(w) == [1, 2, 3] and all(item.parentWidget() is w for item in made)
+
+
+def test_items_go_in_the_bars_own_layout_whatever_layout_answers(qtbot, watchdog):
+    # The check is made against the bar, so the items must be placed in the bar's own layout: were they placed where
+    # an overridden layout() points (here inside a caller's widget), a widget that holds that place would loop Qt.
+    elsewhere = QPushButton("elsewhere")
+    qtbot.addWidget(elsewhere)
+    decoy = QHBoxLayout(elsewhere)
+
+    class Elsewhere(Pagination):
+        def layout(self):
+            return decoy
+
+    render, made = rendering()
+    w = Elsewhere(count=10, renderItem=render, showFirstButton=True)
+    qtbot.addWidget(w)
+    w.go_to_page(5)  # the page items again
+    w._init_ui()  # the whole row again
+    own = QFrame.layout(w)
+    assert decoy.count() == 0 and own.count() == len(w.page_buttons) + 3
+    assert all(own.indexOf(item) >= 0 for item in w.page_buttons) and labels(w) == [1, "...", 4, 5, 6, "...", 10]

@@ -3,7 +3,7 @@ import inspect
 import re
 
 import pytest
-from qtpy.QtWidgets import QFrame, QWidget
+from qtpy.QtWidgets import QFrame, QLabel, QWidget
 
 from velkin.hooks import State
 from velkin.material.pagination import ostrikel
@@ -110,6 +110,29 @@ def test_unknown_options_fail_as_for_any_qt_widget(option):
         (dict(onChange=5), TypeError, "'onChange'"),
         (dict(color=None), TypeError, "'color'"),
         (dict(sx=5), TypeError, "'sx'"),
+        # what a State holds, checked like a plain value (bar the bounds a State may move past)
+        (dict(count=State("10")), TypeError, "^velkin.material.pagination: invalid type for 'count': expected State "
+                                             r"\| int, got State holding str \('10'\)$"),
+        (dict(size=State("huge")), ValueError, "'size'"),
+        (dict(shape=State(3)), TypeError, "'shape'"),
+        (dict(disabled=State(None)), TypeError, "'disabled'"),
+        (dict(renderItem=State(3)), TypeError, "'renderItem'"),
+        # what a callback gives
+        (dict(renderItem=lambda params: 3), TypeError, r"^velkin.material.pagination: invalid type for 'renderItem': "
+                                                       r"expected QWidget with a clicked signal from the callable, got "
+                                                       r"int \(3\)$"),
+        (dict(renderItem=lambda params: QLabel(params["text"])), TypeError, "'renderItem'"),
+        (dict(getItemAriaLabel=lambda *a: 3), TypeError, r"^velkin.material.pagination: invalid type for "
+                                                         r"'getItemAriaLabel': expected str from the callable, got int "
+                                                         r"\(3\)$"),
+        # a callback that cannot take what the bar calls it with
+        (dict(onChange=lambda page: None), ValueError, r"^velkin.material.pagination: invalid value for 'onChange': "
+                                                       r"<function .*> \(expected a callable that takes 2 positional "
+                                                       r"arguments\)$"),
+        (dict(onChange=State(lambda: None)), ValueError, "'onChange': State holding <function"),
+        (dict(getItemAriaLabel=lambda item_type, page: ""), ValueError, "'getItemAriaLabel'"),
+        (dict(renderItem=lambda: None), ValueError, "'renderItem'"),
+        (dict(sx=lambda theme: {}), ValueError, "'sx'"),
     ],
 )
 def test_rejected_props_raise_before_anything_is_built(bar, props, error, text):
@@ -118,7 +141,11 @@ def test_rejected_props_raise_before_anything_is_built(bar, props, error, text):
 
 
 @pytest.mark.parametrize("props", [dict(count=True), dict(siblingCount=0), dict(color="teal"), dict(sx=[{}]),
-                                   dict(classes={}), dict(page=None), dict(sx="")])
+                                   dict(classes={}), dict(page=None), dict(sx=""),
+                                   dict(count=State(0)), dict(page=State(0)), dict(page=State(40), count=5),
+                                   dict(onChange=State(None)), dict(classes=State("")), dict(color=State("teal")),
+                                   dict(onChange=print), dict(onChange=lambda *a, **k: None),
+                                   dict(getItemAriaLabel=lambda t, p, s, extra=None: "x")])
 def test_accepted_edge_values(bar, props):
     bar(**props)
 

@@ -1,6 +1,7 @@
 """Keyboard focus across rebuilds of the page items: it stays on the bar, on the selected page item."""
 import pytest
 from qtpy.QtCore import Qt
+from qtpy.QtGui import QColor
 from qtpy.QtWidgets import QApplication, QLineEdit, QPushButton, QVBoxLayout, QWidget
 
 from velkin.hooks import State
@@ -182,3 +183,41 @@ print(len(focus_calls), bar._current_page)
 def test_an_item_that_navigates_on_focus_ends_promptly(run_program, navigation):
     calls, page = map(int, run_program(NAVIGATES_ON_FOCUS, navigation, timeout=60).split())
     assert calls <= 3 and page <= 4
+
+
+def tab_to(qtbot, target, presses=12):
+    """Presses Tab from the focused widget until `target` has the focus."""
+    for _ in range(presses):
+        if target.hasFocus():
+            return
+        qtbot.keyClick(QApplication.focusWidget(), Qt.Key.Key_Tab)
+    assert target.hasFocus()
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+@pytest.mark.parametrize("props, item", [
+    ({"count": 5, "page": 2}, lambda bar: bar.prev_button),  # round
+    ({"count": 5, "page": 2, "shape": "rounded"}, lambda bar: bar.next_button),  # a text-less Button
+    ({"count": 20, "page": 2}, lambda bar: number(bar, 20)),  # rounded to its size's radius
+    ({"count": 5, "showLastButton": True}, lambda bar: bar._button_references[-1]),
+], ids=["previous", "rounded next", "page item", "last"])
+def test_keyboard_focus_rings_the_item_and_other_focus_does_not(window, qtbot, contrast, mode, props, item):
+    from velkin.material.styles import useTheme
+
+    useTheme().set_mode(mode)
+    bar, other = window(**props)
+    target = item(bar)
+    at_rest, hint = target.grab().toImage(), target.sizeHint()
+    other.setFocus()
+    tab_to(qtbot, target)
+    focused = target.grab().toImage()
+    palette = useTheme().palette
+    edge = focused.pixelColor(target.width() // 2, 1)
+    assert edge == QColor(palette.primary.main) and contrast(edge, QColor(palette.background.paper)) >= 3
+    assert focused.pixelColor(target.width() // 2, target.height() - 2) == edge  # all round
+    # the corners stay outside a round or pill-shaped item's ring
+    assert focused.pixelColor(0, 0) == at_rest.pixelColor(0, 0)
+    assert target.sizeHint() == hint and focused != at_rest
+    qtbot.mouseClick(other, Qt.MouseButton.LeftButton)  # focus after a click is not the keyboard's
+    target.setFocus()
+    assert target.hasFocus() and target.grab().toImage() == at_rest

@@ -1,9 +1,11 @@
 """Moving between pages, marking the current one, accessible names."""
 import pytest
 from qtpy.QtCore import Qt
+from qtpy.QtGui import QAccessible
 from qtpy.QtWidgets import QPushButton
 
 from velkin.hooks import State
+from velkin.i18n import i18n
 from velkin.material.pagination.ostrikel import Pagination
 
 from pagination_helpers import labels, row, selected
@@ -46,7 +48,58 @@ def test_step_items_named_for_the_edge_pages(bar):
     assert w.next_button.accessibleName() == "next:4"
     w = bar(count=4, page=1, getItemAriaLabel=lambda t, p, s: f"{t}:{p}")
     assert w.prev_button.accessibleName() == "previous:1"
-    assert all(name == "" for name in aria(bar(count=4)).values())
+
+
+def spoken(widget):
+    """What assistive technology is told: the accessible name, and the tooltip."""
+    return QAccessible.queryAccessibleInterface(widget).text(QAccessible.Text.Name), widget.toolTip()
+
+
+ENGLISH = [("Go to first page", "Go to first page"), ("Go to previous page", "Go to previous page"),
+           ("page 1", ""), ("Go to page 2", ""), ("...", ""), ("Go to page 10", ""),
+           ("Go to next page", "Go to next page"), ("Go to last page", "Go to last page")]
+FRENCH = [("Aller à la première page", "Aller à la première page"),
+          ("Aller à la page précédente", "Aller à la page précédente"), ("page 1", ""), ("Aller à la page 2", ""),
+          ("...", ""), ("Aller à la page 10", ""), ("Aller à la page suivante", "Aller à la page suivante"),
+          ("Aller à la dernière page", "Aller à la dernière page")]
+
+
+@pytest.mark.parametrize("shape", ["circular", "rounded"])
+def test_without_a_callback_the_bar_names_its_items_in_the_current_language(bar, shape):
+    w = bar(count=10, showFirstButton=True, showLastButton=True, shape=shape)
+    assert [spoken(item) for item in row(w)] == ENGLISH
+    i18n.set_language("fr")
+    assert [spoken(item) for item in row(w)] == FRENCH
+    w.go_to_page(2)  # the items built now are named in French, the current page as such
+    assert [spoken(item)[0] for item in w.page_buttons] == ["Aller à la page 1", "page 2", "Aller à la page 3",
+                                                            "...", "Aller à la page 10"]
+    i18n.set_language("vi")
+    assert spoken(w.next_button) == ("Đi tới trang sau", "Đi tới trang sau")
+    assert spoken(w.page_buttons[1])[0] == "trang 2"
+
+
+def test_a_name_the_bar_did_not_give_stays(bar):
+    def render(params):
+        item = QPushButton(params["text"])
+        if params["text"] == "2":
+            item.setAccessibleName("second")
+        return item
+
+    w = bar(count=10, renderItem=render)
+    assert [spoken(item)[0] for item in w.page_buttons] == ["page 1", "second", "...", "Go to page 10"]
+    w.next_button.setAccessibleName("onward")  # renamed by the caller after the build
+    i18n.set_language("fr")
+    assert [spoken(item)[0] for item in w.page_buttons] == ["page 1", "second", "...", "Aller à la page 10"]
+    assert spoken(w.next_button)[0] == "onward" and spoken(w.prev_button)[0] == "Aller à la page précédente"
+
+
+def test_names_from_the_callback_win_and_stay_through_a_language_change(bar):
+    w = bar(count=3, showFirstButton=True, getItemAriaLabel=lambda t, p, s: f"{t} {p}")
+    names = [spoken(item) for item in row(w)]
+    assert names == [("first 1", "first 1"), ("previous 1", "previous 1"), ("page 1", ""), ("page 2", ""),
+                     ("page 3", ""), ("next 2", "next 2")]
+    i18n.set_language("fr")
+    assert [spoken(item) for item in row(w)] == names
 
 
 def test_click_marks_then_reports(bar, qtbot):

@@ -1,7 +1,7 @@
 """The row of items and the window of page numbers."""
 import pytest
-from qtpy.QtCore import Qt
-from qtpy.QtWidgets import QLabel, QPushButton
+from qtpy.QtCore import Qt, Signal
+from qtpy.QtWidgets import QLabel, QPushButton, QWidget
 
 from velkin.hooks import State
 from velkin.material.button import Button, IconButton
@@ -106,8 +106,14 @@ def test_shape_picks_the_step_items(bar, shape, kind):
         assert w.prev_button.text() == "" and not w.prev_button.icon().isNull()
 
 
+class Blank(QWidget):
+    """A rendered item that shows nothing: its size hint is no size."""
+
+    clicked = Signal()
+
+
 @pytest.mark.parametrize("size, width, radius", [("small", 30, "15px"), ("medium", 36, "18px"), ("large", 36, "24px")])
-def test_size_sets_minimum_width_and_radius(bar, monkeypatch, size, width, radius):
+def test_size_sets_least_width_and_radius(bar, monkeypatch, size, width, radius):
     from velkin.material.pagination import ostrikel
 
     made = []
@@ -119,8 +125,10 @@ def test_size_sets_minimum_width_and_radius(bar, monkeypatch, size, width, radiu
 
     monkeypatch.setattr(ostrikel, "Button", Spy)
     w = bar(size=size, count=2)
-    assert [i.minimumWidth() for i in w.page_buttons] == [width, width]
+    assert [i.minimumWidth() for i in w.page_buttons] == [max(width, i.sizeHint().width()) for i in w.page_buttons]
     assert {m["sx"]["border-radius"] for m in made} == {radius}
+    blank = bar(size=size, count=2, renderItem=lambda params: Blank())
+    assert [i.minimumWidth() for i in blank.page_buttons] == [width, width]
 
 
 def test_variant_reaches_only_numbered_items(bar, monkeypatch):
@@ -150,7 +158,8 @@ def test_render_item(bar, qtbot):
     assert [p["text"] for p in seen] == ["1", "2", "10"]
     assert list(seen[0]) == ["text", "size", "variant", "color", "sx", "disabled", "selected"]
     assert [type(i) for i in w.page_buttons] == [QPushButton, QPushButton, QLabel, QPushButton]
-    assert w.page_buttons[3].minimumWidth() == 36 and w.page_buttons[3].accessibleName() == "page 10"
+    assert w.page_buttons[3].minimumWidth() == max(36, w.page_buttons[3].sizeHint().width())
+    assert w.page_buttons[3].accessibleName() == "page 10"
     with qtbot.waitSignal(w.pageChanged) as sig:
         w.page_buttons[3].click()
     assert sig.args == [10]

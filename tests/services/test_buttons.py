@@ -2,7 +2,6 @@ import gc
 
 import pytest
 from qtpy.QtCore import QCoreApplication, QEvent, Qt
-from qtpy.QtGui import QIcon
 
 from velkin.material.button import Button, IconButton
 from velkin.material.py_iconify import Iconify, PyIconify
@@ -30,10 +29,32 @@ def test_button_text_and_sizes(make):
     assert not make(Button, text="x", disabled=True).isEnabled()
 
 
-@pytest.mark.parametrize("kwargs", [{"size": "huge"}, {"variant": "ghost"}])
-def test_button_rejects_unknown_size_or_variant(make, kwargs):
-    with pytest.raises(ValueError):
-        make(Button, text="x", **kwargs)
+@pytest.mark.parametrize("cls, kwargs, error, message", [
+    (Button, {"size": "huge"}, ValueError,
+     "invalid value for 'size': 'huge' (expected one of 'small', 'medium', 'large')"),
+    (Button, {"variant": "ghost"}, ValueError, "invalid value for 'variant': 'ghost'"),
+    (Button, {"text": 3}, TypeError, "invalid type for 'text': expected str, got int (3)"),
+    (Button, {"size": ["small"]}, TypeError, "invalid type for 'size': expected str, got list (['small'])"),
+    (Button, {"color": None}, TypeError, "invalid type for 'color': expected str, got NoneType (None)"),
+    (Button, {"sx": "color: red"}, TypeError, "invalid type for 'sx': expected dict | None"),
+    (Button, {"disabled": "no"}, TypeError, "invalid type for 'disabled': expected bool"),
+    (Button, {"selected": 1}, TypeError, "invalid type for 'selected': expected bool"),
+    (Button, {"startIcon": "plus"}, TypeError, "invalid type for 'startIcon': expected QIcon | QPixmap | None"),
+    (Button, {"parent": 3}, TypeError, "invalid type for 'parent': expected QWidget | None, got int (3)"),
+    (IconButton, {"icon": 42}, TypeError, "invalid type for 'icon': expected Iconify | QIcon | str | None, got int"),
+    (IconButton, {"onClick": "go"}, TypeError, "invalid type for 'onClick': expected Callable | None, got str ('go')"),
+    (IconButton, {"onClick": lambda checked: None}, ValueError, "invalid value for 'onClick': <function "),
+    (IconButton, {"size": 3}, TypeError, "invalid type for 'size': expected str"),
+    (IconButton, {"color": 3}, TypeError, "invalid type for 'color': expected str"),
+    (IconButton, {"disabled": None}, TypeError, "invalid type for 'disabled': expected bool"),
+])
+def test_a_prop_that_cannot_work_is_refused_by_name(qtbot, cls, kwargs, error, message):
+    parent = Button(text="parent")
+    qtbot.addWidget(parent)
+    with pytest.raises(error) as info:
+        cls(**kwargs) if "parent" in kwargs else cls(parent=parent, **kwargs)
+    assert str(info.value).startswith(f"velkin.material.button: {message}")
+    assert parent.children() == []  # refused before anything was built
 
 
 def test_button_clicked_calls_no_arg_handler(make, qtbot):
@@ -103,7 +124,3 @@ def test_icon_button_icon_kinds(make, tmp_path):
     for icon in (Iconify("check", "#FF0000"), PyIconify("check"), str(path)):
         assert not make(IconButton, icon=icon).icon().isNull()
     assert icon_colour(make(IconButton, icon=Iconify("minus", "#FF0000"))) == "#FF0000"
-    with pytest.raises(TypeError):
-        IconButton(icon=42)
-    with pytest.raises(TypeError):
-        IconButton(icon=QIcon(), onClick="not callable")

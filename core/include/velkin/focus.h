@@ -47,4 +47,22 @@ void paint_focus_ring(py::handle widget, py::handle palette, double radius);
 // a subclass's overrides are not.
 void chain_tab_order(py::handle widgets);
 
+// A row that replaces its widgets after it was built: Qt puts each new one
+// at the end of its window's focus chain, wherever the layout places it, so
+// Tab would visit them after everything that comes after the row on screen.
+// Once they are in place the row chains them back where it stands:
+//     vk::chain_after(self, vk::tab_stops(layout));
+
+// The widgets directly in `layout` that take Tab focus (not windows of their
+// own), in layout order.
+py::list tab_stops(py::handle layout);
+
+// `chain_tab_order` of `stops` (widgets inside `container`), right after
+// `container` itself, which comes before all its widgets in its window's
+// chain: Tab visits them where the container stands. `container` keeps its
+// focus policy. A container that is a window, or has a focus proxy (Qt
+// would place after the proxy instead), only has them chained to one
+// another.
+void chain_after(py::handle container, py::handle stops);
+
 }  // namespace vk

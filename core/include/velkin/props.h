@@ -10,6 +10,17 @@
 // One `PropTable` describes all of that and defines the members; it holds no
 // Python object, so it can be a plain static of the module.
 //
+// A table may also check the value a `State` holds (`StateValues::Checked`),
+// when the `State` is given and again whenever it changes, since the
+// handlers re-run the setter: against the prop's accepted types other than
+// `State` and its allowed values, refused with `vk::invalid_type` or
+// `vk::invalid_value` ("... got State holding int (3)"). A predicate is
+// not applied: it bounds what may be given, while a `State` may move a prop
+// to any value of its type that the widget shows as it can (a count of 0, a
+// page past the last). In a prop that admits None, a value that tests false
+// passes: the widget takes it for the empty value (the bar's `page`, a
+// callback left out).
+//
 // A prop with no accepted types is not wrapped (its setter takes any value);
 // a prop with a `stored` function keeps what that function returns for the
 // value (its own checks, which raise to refuse the value and leave the old
@@ -65,9 +76,12 @@ py::object current_value(py::handle value, py::handle state_class);
 // widgets built without the prop never share one.
 py::object map_or_new_empty(py::object self, py::object value);
 
+enum class StateValues { Unchecked, Checked };
+
 class PropTable {
 public:
-    PropTable(std::string file_path, std::vector<Prop> props) : file_path_(std::move(file_path)), props_(std::move(props)) {}
+    PropTable(std::string file_path, std::vector<Prop> props, StateValues state_values = StateValues::Unchecked)
+        : file_path_(std::move(file_path)), props_(std::move(props)), state_values_(state_values) {}
 
     const std::vector<Prop>& props() const { return props_; }
 
@@ -100,6 +114,7 @@ private:
 
     std::string file_path_;
     std::vector<Prop> props_;
+    StateValues state_values_;
 };
 
 // `signal.disconnect(slot)`; false when the binding refuses (the slot was
@@ -129,6 +144,14 @@ public:
 private:
     std::unique_ptr<py::error_already_set> first_;
 };
+
+// A callback prop's value (`held`: the value of the `State` given for it),
+// when it is a callable that tests true, must take `count` positional arguments,
+// as the widget calls it: one whose signature says it cannot is refused with
+// `vk::invalid_value` ("... (expected a callable that takes 2 positional
+// arguments)"). A callable without a signature Python can read passes, and
+// so does anything that is not callable (the type check speaks for it).
+void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held = false);
 
 // The current value of a prop: `self._get_<prop>()` through the instance, so
 // a subclass may override the getter.

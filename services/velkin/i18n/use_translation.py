@@ -23,9 +23,15 @@ _TRANSLATIONS = {
     "Next page": ("Page suivante", "Trang sau"),
     "Last page": ("Dernière page", "Trang cuối"),
     "Go to page {page}": ("Aller à la page {page}", "Đi tới trang {page}"),
+    "page {page}": ("page {page}", "trang {page}"),
+    "Go to first page": ("Aller à la première page", "Đi tới trang đầu"),
+    "Go to previous page": ("Aller à la page précédente", "Đi tới trang trước"),
+    "Go to next page": ("Aller à la page suivante", "Đi tới trang sau"),
+    "Go to last page": ("Aller à la dernière page", "Đi tới trang cuối"),
     # chip
     "Delete {label}": ("Supprimer {label}", "Xóa {label}"),
     # dialog header
+    "Close": ("Fermer", "Đóng"),
     # form fields and uploads
     "Drop or select files": ("Déposez ou choisissez des fichiers", "Thả hoặc chọn các tệp"),
     "Drop or select a file": ("Déposez ou choisissez un fichier", "Thả hoặc chọn một tệp"),

@@ -38,7 +38,6 @@ class Section(QFrame):
         ]
         # Each caption sits over its bar, so the widest bar alone sets the section's width.
         for caption, bar in rows:
-            bar.setMinimumWidth(bar.sizeHint().width())  # narrower, the page items would be cut
             layout.addWidget(QLabel(caption))
             layout.addWidget(bar, 0, Qt.AlignmentFlag.AlignLeft)
             layout.addSpacing(6)

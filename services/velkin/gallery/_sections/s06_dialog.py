@@ -1,6 +1,6 @@
 """A dialog's header and action row."""
 
-from qtpy.QtWidgets import QFrame, QLabel, QPushButton, QVBoxLayout
+from qtpy.QtWidgets import QFrame, QLabel, QPushButton, QVBoxLayout, QWidget
 
 from velkin.hooks import State
 from velkin.material.button import Button
@@ -20,7 +20,9 @@ class DialogCard(QFrame):
         layout = QVBoxLayout(self)
         layout.addWidget(Belmast(self, title="Delete file?"))
         self.body = QLabel("The file will be moved to the bin.")
-        layout.addWidget(self.body)
+        content = QWidget()  # inset as the header's title is
+        QVBoxLayout(content).addWidget(self.body)
+        layout.addWidget(content)
         self.spacing = State(False)
         layout.addWidget(Dovrin(children=[Button(text="Cancel", variant="text"),
                                           Button(text="Delete", variant="contained", color="error")],

@@ -1,15 +1,18 @@
 """Style sheets shared by Button and IconButton."""
 
+import inspect
 from collections.abc import Collection
 from typing import Literal
 
+from qtpy.QtCore import QSize
 from qtpy.QtGui import QColor
 
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
 from velkin.material.styles.create_theme.palette import COLOR_NAMES, Palette
 
-__all__ = ["SIZES", "VARIANTS", "COLORS", "Size", "Variant", "check_choice", "button_qss"]
+__all__ = ["SIZES", "VARIANTS", "COLORS", "Size", "Variant", "check_type", "check_choice", "check_callback",
+           "button_qss", "corner_radius"]
 
 # size -> (height, font size, horizontal padding, icon size), all in pixels
 SIZES = {
@@ -25,9 +28,67 @@ Size = Literal["small", "medium", "large"]
 Variant = Literal["text", "outlined", "contained", "soft"]
 
 
+def _shown(value: object) -> str:
+    """``repr(value)``, cut short past 200 characters; "<unprintable>" when it fails."""
+    try:
+        text = repr(value)
+    except Exception:
+        return "<unprintable>"
+    return text if len(text) <= 200 else text[:200] + "..."
+
+
+def check_type(name: str, value: object, types: type | tuple[type, ...], expected: str) -> None:
+    """Refuses ``value`` for the prop ``name`` unless it is an instance of ``types``."""
+    if not isinstance(value, types):
+        raise TypeError(f"velkin.material.button: invalid type for {name!r}: expected {expected}, "
+                        f"got {type(value).__name__} ({_shown(value)})")
+
+
+def check_callback(name: str, value: object) -> None:
+    """Refuses ``value`` for the prop ``name`` unless it is None or a callable that takes no argument."""
+    if value is None:
+        return
+    if not callable(value):
+        check_type(name, value, (), "Callable | None")
+    try:
+        signature = inspect.signature(value)
+    except (TypeError, ValueError):
+        return  # no signature to read: it is called as it is
+    try:
+        signature.bind()
+    except TypeError:
+        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {_shown(value)} "
+                         "(expected a callable that takes 0 positional arguments)") from None
+
+
 def check_choice(name: str, value: object, choices: Collection[object]) -> None:
+    """Refuses ``value`` for the prop ``name`` unless it is a text among ``choices``."""
+    check_type(name, value, str, "str")
     if value not in choices:
-        raise ValueError(f"invalid {name} {value!r} (expected one of {', '.join(map(repr, choices))})")
+        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {_shown(value)} "
+                         f"(expected one of {', '.join(map(repr, choices))})")
+
+
+def corner_radius(sx: object, size: QSize, default: float) -> float:
+    """The corner radius, in pixels, of a button of ``size`` (a ``QSize``) whose ``sx`` may set "border-radius".
+
+    A length in px (``18``, ``"18px"``) or a percentage of the shorter side is
+    read; anything else leaves ``default``. It never exceeds half the shorter side.
+    """
+    value = sx.get("border-radius", default) if isinstance(sx, dict) else default
+    half = min(size.width(), size.height()) / 2
+    if isinstance(value, str):
+        text = value.strip().lower()
+        try:
+            if text.endswith("%"):
+                value = float(text[:-1]) / 100 * 2 * half
+            else:
+                value = float(text[:-2] if text.endswith("px") else text)
+        except ValueError:
+            value = default
+    if not isinstance(value, (int, float)) or isinstance(value, bool) or not 0 <= value < float("inf"):
+        value = default
+    return min(float(value), half)
 
 
 def _mix(color, base, amount):
@@ -42,8 +103,12 @@ def _mix(color, base, amount):
 
 
 def button_qss(palette: Palette, *, variant: str, color: str, selected: bool, radius: int, font_size: int,
-               padding: int | str, sx: object = None) -> tuple[str, str]:
-    """Return ``(style sheet, foreground colour)`` for one button look."""
+               padding: int | str, sx: object = None, icon_only: bool = False) -> tuple[str, str]:
+    """Return ``(style sheet, foreground colour)`` for one button look.
+
+    An ``icon_only`` button of the "soft" variant shows its tinted disc only
+    under the pointer and while pressed: at rest it is just its icon.
+    """
     paper = palette.background.paper
     light = palette.mode == "light"
     if color in COLOR_NAMES:
@@ -75,6 +140,11 @@ def button_qss(palette: Palette, *, variant: str, color: str, selected: bool, ra
         if selected:
             background = pressed
         disabled["background-color"] = disabled_fill
+    elif variant == "soft" and icon_only:
+        foreground = soft_fg
+        background = _mix(main, paper, 0.16) if selected else "transparent"
+        hover = _mix(main, paper, 0.16)
+        pressed = _mix(main, paper, 0.28)
     elif variant == "soft":
         foreground = soft_fg
         background = _mix(main, paper, 0.28 if selected else 0.16)

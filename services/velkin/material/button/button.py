@@ -3,12 +3,13 @@
 from typing import Any
 
 from qtpy.QtCore import QSize, Qt, Slot
-from qtpy.QtGui import QIcon
+from qtpy.QtGui import QIcon, QPaintEvent, QPixmap
 from qtpy.QtWidgets import QPushButton, QWidget
 
+from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_choice
+from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_choice, check_type, corner_radius
 
 __all__ = ["Button"]
 
@@ -16,22 +17,41 @@ __all__ = ["Button"]
 class Button(QPushButton):
     """A push button styled by ``variant`` and ``color``; restyles on theme change.
 
-    ``color`` is one of "standard", "primary", "secondary", "info", "success",
-    "warning", "error", "inherit"; any other colour gets the "standard" look.
-    ``sx`` is a style map laid over the button's own style.
+    Props, by name only:
+        text (str, default ""): the label; without one the button is square.
+        size ("small", "medium" or "large", default "medium").
+        variant ("text", "outlined", "contained" or "soft", default "text").
+        color (str, default "standard"): "standard", "primary", "secondary",
+            "info", "success", "warning", "error" or "inherit"; any other text
+            gets the "standard" look.
+        sx (dict or None): a style map laid over the button's own style.
+        disabled, selected (bool, default False).
+        startIcon (QIcon, QPixmap or None): an icon before the text.
+        parent (QWidget or None).
+    A value of another type, or a size or variant not listed, is refused with
+    a ``TypeError`` or ``ValueError`` that names the prop.
+
+    Focused from the keyboard, it shows the package's focus ring.
     """
 
     def __init__(self, *, text: str = "", size: Size = "medium", variant: Variant = "text", color: str = "standard",
-                 sx: dict[str, Any] | str | None = None, disabled: bool = False, selected: bool = False,
-                 startIcon: QIcon | None = None, parent: QWidget | None = None) -> None:
-        super().__init__(parent)
+                 sx: dict[str, Any] | None = None, disabled: bool = False, selected: bool = False,
+                 startIcon: QIcon | QPixmap | None = None, parent: QWidget | None = None) -> None:
+        check_type("text", text, str, "str")
         check_choice("size", size, SIZES)
         check_choice("variant", variant, VARIANTS)
+        check_type("color", color, str, "str")
+        check_type("sx", sx, (dict, type(None)), "dict | None")
+        check_type("disabled", disabled, bool, "bool")
+        check_type("selected", selected, bool, "bool")
+        check_type("startIcon", startIcon, (QIcon, QPixmap, type(None)), "QIcon | QPixmap | None")
+        check_type("parent", parent, (QWidget, type(None)), "QWidget | None")
+        super().__init__(parent)
         self._size = size
         self._variant = variant
         self._color = color
         self._sx = sx
-        self._selected = bool(selected)
+        self._selected = selected
         height, _, _, icon_size = SIZES[size]
         self.setText(text)
         if startIcon is not None:
@@ -53,6 +73,11 @@ class Button(QPushButton):
         if flag != self._selected:
             self._selected = flag
             self._apply_style()
+
+    def paintEvent(self, event: QPaintEvent) -> None:
+        super().paintEvent(event)
+        if self.hasFocus():
+            paint_focus_ring(self, radius=corner_radius(self._sx, self.size(), 4))
 
     @Slot()
     def _apply_style(self):

@@ -4,13 +4,14 @@ from collections.abc import Callable
 from typing import Any
 
 from qtpy.QtCore import QSize, Qt, Slot
-from qtpy.QtGui import QIcon
+from qtpy.QtGui import QIcon, QPaintEvent
 from qtpy.QtWidgets import QPushButton, QWidget
 
+from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.py_iconify import Iconify
 from velkin.material.styles import useTheme
 
-from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_choice
+from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_callback, check_choice, check_type
 
 __all__ = ["IconButton"]
 
@@ -18,20 +19,35 @@ __all__ = ["IconButton"]
 class IconButton(QPushButton):
     """A circular button with an icon; restyles (and recolours an ``Iconify``) on theme change.
 
-    ``icon`` is an ``Iconify``, a ``QIcon`` or a resource/file path.
-    ``onClick``, when given, is called with no arguments on each click.
+    Props, by name only:
+        icon (Iconify, QIcon, a resource or file path, or None).
+        size ("small", "medium" or "large", default "medium").
+        variant ("text", "outlined", "contained" or "soft", default "text"):
+            in "soft" the disc behind the icon shows under the pointer and
+            while pressed.
+        color (str, default "standard"): as ``Button``'s.
+        disabled (bool, default False).
+        onClick (callable or None): called with no arguments on each click.
+        parent (QWidget or None).
+    A value of another type, or a size or variant not listed, is refused with
+    a ``TypeError`` or ``ValueError`` that names the prop.
+
+    An icon-only control needs a name: give it ``setAccessibleName`` and
+    ``setToolTip``. Focused from the keyboard, it shows the package's focus
+    ring.
     """
 
     def __init__(self, *, icon: Iconify | QIcon | str | None = None, size: Size = "medium", variant: Variant = "text",
                  color: str = "standard", disabled: bool = False, onClick: Callable[[], Any] | None = None,
                  parent: QWidget | None = None) -> None:
-        super().__init__(parent)
+        check_type("icon", icon, (Iconify, QIcon, str, type(None)), "Iconify | QIcon | str | None")
         check_choice("size", size, SIZES)
         check_choice("variant", variant, VARIANTS)
-        if not (icon is None or isinstance(icon, (Iconify, QIcon, str))):
-            raise TypeError(f"icon must be an Iconify, a QIcon or a path, got {type(icon).__name__}")
-        if onClick is not None and not callable(onClick):
-            raise TypeError(f"onClick must be callable, got {type(onClick).__name__}")
+        check_type("color", color, str, "str")
+        check_type("disabled", disabled, bool, "bool")
+        check_callback("onClick", onClick)
+        check_type("parent", parent, (QWidget, type(None)), "QWidget | None")
+        super().__init__(parent)
         self._size = size
         self._variant = variant
         self._color = color
@@ -46,6 +62,11 @@ class IconButton(QPushButton):
             self.clicked.connect(self._emit_on_click)
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
+
+    def paintEvent(self, event: QPaintEvent) -> None:
+        super().paintEvent(event)
+        if self.hasFocus():
+            paint_focus_ring(self, radius=min(self.width(), self.height()) / 2)
 
     @Slot()
     def _emit_on_click(self):
@@ -62,6 +83,7 @@ class IconButton(QPushButton):
             radius=height // 2,
             font_size=font_size,
             padding=0,
+            icon_only=True,
         )
         self.setStyleSheet(qss)
         source = self._icon_source

@@ -17,6 +17,13 @@ class Dovrin(QWidget):
         sx (dict, callable, str or None): style override placed after the row's rules.
         ref: any value, stored (see forward_ref).
 
+    A value of another type is refused with a TypeError that names the prop; so
+    is what a State holds, when given and whenever it changes (a value that tests
+    false stands for None in classes and sx).
+
+    Keyboard: Tab visits the actions left to right, also after the children
+    change, and then leaves the row.
+
     Further named arguments are passed to QWidget.
     """
     theme: Theme

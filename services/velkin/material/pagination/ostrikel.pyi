@@ -13,21 +13,45 @@ class Pagination(QFrame, PyWidgetBase):
     Props (each may also be a State, which the bar follows):
         boundaryCount (int, default 1): pages always shown at each end; > 0.
         classes (dict or None): extra declarations for the bar's own rule.
-        color (str, default "standard"): colour of the items.
+        color (str, default "standard"): colour of the items, one of VALID_COLORS
+            ("primary", "secondary", "standard"); any other text is let through
+            on purpose and handed to the items as it is ("error" takes the
+            button's error colour, an unknown one looks "standard").
         count (int, default 1): number of pages; 1 to 2**31 - 1, the pages pageChanged carries.
         defaultPage (int, default 1): the page shown when `page` is empty; 1 to 2**31 - 1.
         disabled (bool, default False): ignore every navigation request.
-        getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name.
+        getItemAriaLabel (callable or None): (item_type, page, selected) -> accessible name
+            (and tooltip of the icon-only items). Without one the bar names its
+            items itself, in the current language: "Go to first page", "Go to
+            previous page", "Go to page 3", "page 2" (the current page), "Go to
+            next page", "Go to last page"; a rendered item that comes named keeps
+            its name.
         hideNextButton, hidePrevButton (bool, default False): leave out those items.
         onChange (callable or None): called as onChange(None, page) after navigation.
         page (int or None): the current page; 1 to 2**31 - 1.
-        renderItem (callable or None): params -> widget for a numbered item.
+        renderItem (callable or None): params -> a QWidget with a clicked signal,
+            the numbered item.
         shape ("circular" or "rounded", default "circular").
         showFirstButton, showLastButton (bool, default False): add those items.
         siblingCount (int, default 1): pages shown on each side of the current one; >= 0.
         size ("small", "medium" or "large", default "medium").
         sx (dict, list, callable, str or None): style override placed after the bar's rules.
         variant ("outlined" or "text", default "text").
+
+    A value of another type, or outside its listed values or bounds, is refused
+    with a TypeError or ValueError that names the prop; so is what a State holds,
+    checked by type and listed values when given and whenever it changes (a
+    State may move count below 1, which leaves no page items, or page past
+    count). A renderItem or getItemAriaLabel result the bar cannot use is
+    refused the same way.
+
+    Keyboard: Tab and Shift+Tab visit the enabled items in row order, and then
+    leave the bar; Space activates the focused item. After a page change the
+    focus stays on the bar, on the current page's item. An item focused from
+    the keyboard shows the focus ring.
+
+    Each item keeps at least its size hint: the bar's minimum size is the sum of
+    its items', so a layout or window gives it room for all of them.
 
     Signal:
         pageChanged(int): the page reached by navigation.
@@ -68,6 +92,9 @@ class Pagination(QFrame, PyWidgetBase):
         *args: Any,
         **kwargs: Any,
     ) -> None: ...
+    def retranslateUi(self) -> None:
+        """Name the items the bar named itself in the current language."""
+        ...
     def create_page_buttons(self) -> None:
         """Create page buttons based on boundaryCount and siblingCount."""
         ...
