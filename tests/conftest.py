@@ -112,6 +112,16 @@ def ink_contrast():
     return measure
 
 
+@pytest.fixture
+def keyboard_mark():
+    """`keyboard_mark(widget)`: whether Qt still marks the widget's window as focused from the keyboard, which is
+    when the focus ring shows. Qt 6.8 keeps the mark after a mouse press that moves focus (and draws its own focus
+    frames after a click then); later versions drop it, so a control clicked into shows no ring."""
+    from qtpy.QtCore import Qt
+
+    return lambda widget: widget.window().testAttribute(Qt.WidgetAttribute.WA_KeyboardFocusChange)
+
+
 @pytest.hookimpl(trylast=True)
 def pytest_runtest_teardown(item):
     # pytest-qt stops capturing Qt's messages after a test's call; a test skipped or failed while its fixtures are

@@ -52,4 +52,13 @@ ColourValue brush_value(py::handle value) {
     return colour_value(value);
 }
 
+py::object as_brush(py::handle value) {
+    const QtKinds& q = qt();
+    if (is_instance(value, q.brush)) return py::reinterpret_borrow<py::object>(value);
+    for (const py::object* kind : {&q.gradient, &q.pixmap, &q.image, &q.brush_style}) {
+        if (is_instance(value, *kind)) return q.brush(value);
+    }
+    return q.brush(q.color(value));
+}
+
 }  // namespace vk

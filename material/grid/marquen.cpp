@@ -174,7 +174,7 @@ void define_delegate(vk::Module& m) {
 // checks and what it places must be the tree Qt really has, whatever a
 // subclass of the view or of a cell's widget overrides.
 struct QtCalls {
-    py::handle widget, focus_policy, set_focus_policy, next_in_chain, is_ancestor_of, set_tab_order, parent_widget;
+    py::handle widget, focus_policy, set_focus_policy, find_children, is_ancestor_of, set_tab_order, parent_widget;
     py::handle viewport, index_widget, set_index_widget;
     py::handle no_focus, tab_focus;
 };
@@ -188,7 +188,7 @@ const QtCalls& qt() {
         return new QtCalls{keep(widget),
                            keep(widget.attr("focusPolicy"_n)),
                            keep(widget.attr("setFocusPolicy"_n)),
-                           keep(widget.attr("nextInFocusChain"_n)),
+                           keep(py::module_::import("qtpy.QtCore").attr("QObject"_n).attr("findChildren"_n)),
                            keep(widget.attr("isAncestorOf"_n)),
                            keep(widget.attr("setTabOrder"_n)),
                            keep(widget.attr("parentWidget"_n)),
@@ -286,17 +286,19 @@ void forget_when_destroyed(py::object view, py::object widget) {
 
 bool takes_focus(py::handle widget) { return !qt().focus_policy(widget).equal(qt().no_focus); }
 
-// The widgets of `widget` and its descendants that can take focus, in chain
-// order: right after the widget joined the window its subtree still lies in
-// one run of the chain.
+// The widgets of `widget` and its descendants that can take focus, the
+// widget first, then its descendants in the order they were made. The focus
+// chain is never walked: PySide 6.8 ties the wrapper of what
+// nextInFocusChain or previousInFocusChain returns to the widget asked, so
+// the wrapper of a cell's neighbour in the chain (a scroll bar the caller
+// holds) would die with the cell.
 py::tuple focus_stops_of(py::handle widget) {
     const QtCalls& q = qt();
     py::list stops;
-    py::object node = py::reinterpret_borrow<py::object>(widget);
-    do {
-        if (takes_focus(node)) stops.append(node);
-        node = q.next_in_chain(node);
-    } while (truthy(q.is_ancestor_of(widget, node)));
+    if (takes_focus(widget)) stops.append(widget);
+    for (auto child : q.find_children(widget, q.widget)) {
+        if (takes_focus(child)) stops.append(child);
+    }
     return py::tuple(stops);
 }
 
@@ -335,7 +337,7 @@ void order_focus_stops(py::object view) {
         for (auto stop : py::reinterpret_borrow<py::tuple>(cell.second)) {
             // A stop that died, no longer takes focus, or left the grid is the caller's business now.
             if (!vk::is_alive(stop) || !takes_focus(stop) || !truthy(q.is_ancestor_of(viewport, stop))) continue;
-            if (!q.next_in_chain(previous).is(stop)) q.set_tab_order(previous, stop);
+            q.set_tab_order(previous, stop);
             previous = py::reinterpret_borrow<py::object>(stop);
         }
     }

@@ -255,23 +255,22 @@ void order_focus(py::object self) {
     }
     if (elements.empty()) return;
 
-    py::object next_in_chain = G("QWidget").attr("nextInFocusChain"_n);
-    py::object is_ancestor = G("QWidget").attr("isAncestorOf"_n);
+    // Each hosted widget's stops are the widget and its descendants in the
+    // order they were made. The focus chain itself is not walked: PySide 6.8
+    // ties the wrapper of what nextInFocusChain or previousInFocusChain
+    // returns to the widget asked, so a chip deleted later would take the
+    // wrapper of its neighbour in the chain (a caller's scroll bar) with it.
+    py::object find_children = G("QObject").attr("findChildren"_n);
     py::object focus_policy = G("QWidget").attr("focusPolicy"_n);
+    py::object widget_class = G("QWidget");
     const long long tab_focus = vk::whole_number(G("Qt").attr("FocusPolicy"_n).attr("TabFocus"_n));
+    auto takes_tab = [&](py::handle w) { return (vk::whole_number(focus_policy(w)) & tab_focus) != 0; };
     std::vector<std::vector<py::object>> stops(elements.size());
-    // The chain is a ring through the whole window; the bound only guards a broken one.
-    py::object widget = next_in_chain(self);
-    for (int guard = 0; !widget.is_none() && !widget.is(self) && guard < 1000000; ++guard) {
-        if ((vk::whole_number(focus_policy(widget)) & tab_focus) != 0) {
-            for (std::size_t i = 0; i < elements.size(); ++i) {
-                if (widget.is(elements[i]) || truthy(is_ancestor(elements[i], widget))) {
-                    stops[i].push_back(widget);
-                    break;
-                }
-            }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (takes_tab(elements[i])) stops[i].push_back(elements[i]);
+        for (auto child : find_children(elements[i], widget_class)) {
+            if (takes_tab(child)) stops[i].push_back(py::reinterpret_borrow<py::object>(child));
         }
-        widget = next_in_chain(widget);
     }
     py::object set_tab_order = G("QWidget").attr("setTabOrder"_n);
     py::object before = py::none();

@@ -493,9 +493,9 @@ void draw_complex_control(vk::Call& c) {
             int_call(groove, "x"), int_call(groove, "width"), int_call(handle, "x"),
             static_cast<double>(int_call(setting(self, "handle.size"), "width")),
             vk::real_number(setting(self, "groove.height")));
-        painter.attr("setBrush"_n)(setting(self, "sub-page.color"));
+        painter.attr("setBrush"_n)(vk::as_brush(setting(self, "sub-page.color")));
         painter.attr("drawRect"_n)(rect_f(parts.sub_page));
-        painter.attr("setBrush"_n)(setting(self, "add-page.color"));
+        painter.attr("setBrush"_n)(vk::as_brush(setting(self, "add-page.color")));
         painter.attr("drawRect"_n)(rect_f(parts.add_page));
     }
 

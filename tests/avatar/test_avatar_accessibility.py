@@ -51,7 +51,7 @@ def contrast(a, b):
     (dict(icon="check", variant="rounded"), False),
     (dict(icon="check", variant="square"), True),                      # square corners
 ])
-def test_keyboard_focus_shows_the_ring_and_a_click_does_not(qtbot, avatar, mode, props, corner):
+def test_keyboard_focus_shows_the_ring_and_a_click_does_not(qtbot, avatar, mode, props, corner, keyboard_mark):
     useTheme().set_mode(mode)
     widget = avatar(size=40, onClick=lambda *a: None, **props)
     _window, before, _after = framed(qtbot, widget)
@@ -68,7 +68,7 @@ def test_keyboard_focus_shows_the_ring_and_a_click_does_not(qtbot, avatar, mode,
     qtbot.mouseClick(before, Qt.MouseButton.LeftButton)
     qtbot.mouseClick(widget, Qt.MouseButton.LeftButton)
     assert widget.hasFocus()
-    assert widget.grab().toImage() == at_rest
+    assert (widget.grab().toImage() == at_rest) is not keyboard_mark(widget)
 
 
 def name_of(widget):

@@ -9,6 +9,8 @@ from velkin.material.styles import useTheme
 
 
 def connections():
+    # Widgets of earlier tests whose deletion is still pending let go of their connections first.
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
     return useTheme().signal.receivers("2changed()"), i18n.receivers("2langChanged()")
 
 

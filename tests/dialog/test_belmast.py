@@ -213,7 +213,7 @@ def shown_dialog(qtbot):
 
 
 @pytest.mark.parametrize("mode", ["light", "dark"])
-def test_keyboard_focus_rings_the_close_button(qtbot, shown_dialog, contrast, mode):
+def test_keyboard_focus_rings_the_close_button(qtbot, shown_dialog, contrast, mode, keyboard_mark):
     useTheme().set_mode(mode)
     dialog, header, _, row = shown_dialog
     close = parts(header)[-1]
@@ -229,7 +229,7 @@ def test_keyboard_focus_rings_the_close_button(qtbot, shown_dialog, contrast, mo
     assert focused.pixelColor(0, 0) == at_rest.pixelColor(0, 0) and close.sizeHint() == hint
     qtbot.mouseClick(row._widget_references[0], Qt.MouseButton.LeftButton)
     close.setFocus()
-    assert close.grab().toImage() == at_rest
+    assert (close.grab().toImage() == at_rest) is not keyboard_mark(close)
 
 
 def test_tab_goes_round_the_dialog_in_reading_order(qtbot, shown_dialog):

@@ -230,8 +230,11 @@ def drop(widget, *paths):
     mime = QMimeData()
     mime.setUrls([QUrl.fromLocalFile(path) for path in paths])
     centre = QPointF(widget.rect().center())
-    enter = QDragEnterEvent(centre, Qt.DropAction.CopyAction, mime, Qt.MouseButton.LeftButton,
-                            Qt.KeyboardModifier.NoModifier)
+    drag = (Qt.DropAction.CopyAction, mime, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier)
+    try:
+        enter = QDragEnterEvent(centre, *drag)
+    except TypeError:  # PySide 6.8 takes only a QPoint here
+        enter = QDragEnterEvent(centre.toPoint(), *drag)
     QApplication.sendEvent(widget, enter)
     if not enter.isAccepted():
         return False

@@ -71,6 +71,8 @@ void define_probe(vk::Module& m) {
                 };
                 return py::make_tuple(kind(vk::colour_value(value)), kind(vk::brush_value(value)));
             });
+    cls.def("as_brush", {arg("value")}, "The brush a painter takes for `value`.",
+            [](py::object, py::object value) { return vk::as_brush(value); });
     cls.def("say", {arg("text")}, "Writes a diagnostic line.", [](py::object, py::object text) {
         vk::print_line(text.cast<std::string>());
     });

@@ -69,6 +69,27 @@ def test_hosted_controls_come_in_row_order_then_the_text(qtbot, window, place):
     assert presses(qtbot, 5, Qt.Key.Key_Backtab) == [w, *reversed(row), before]
 
 
+def test_a_deleted_chip_takes_no_other_widget_s_wrapper_along(qtbot, window):
+    # Ordering the chain must not tie what follows a hosted widget to it: the scroll bar the caller holds of a
+    # view placed after the input outlives the chip.
+    import shiboken6
+    from qtpy.QtCore import QCoreApplication, QEvent
+    from qtpy.QtWidgets import QListWidget
+
+    chip = Chip("Qt", onDelete=print)
+    w = Harvinet(children=[chip])
+    listing = QListWidget()
+    listing.addItems([str(i) for i in range(100)])
+    window(w, listing)
+    bar = listing.verticalScrollBar()
+    w.hide()
+    w.show()  # the input orders the chain again when shown
+    chip.deleteLater()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+    assert shiboken6.isValid(bar)
+    bar.setValue(3)
+
+
 @pytest.mark.parametrize("mode", ["light", "dark"])
 def test_keyboard_focus_colours_the_border_and_moves_nothing(qtbot, window, mode):
     useTheme().set_mode(mode)

@@ -68,7 +68,7 @@ def window(qtbot):
 
 @pytest.mark.parametrize("mode", ["light", "dark"])
 @pytest.mark.parametrize("kind", sorted(CONTROLS))
-def test_keyboard_focus_shows_in_the_primary_colour(qtbot, window, contrast, mode, kind):
+def test_keyboard_focus_shows_in_the_primary_colour(qtbot, window, contrast, mode, kind, keyboard_mark):
     make, locate, on_click = CONTROLS[kind]
     control = make()
     if isinstance(control, TextField) and "error" in kind:
@@ -98,4 +98,4 @@ def test_keyboard_focus_shows_in_the_primary_colour(qtbot, window, contrast, mod
     qtbot.mouseClick(painted, Qt.MouseButton.LeftButton, pos=QPoint(2, painted.height() - 3))
     if painted.hasFocus():
         clicked = painted.grab().toImage()
-        assert (clicked.pixelColor(point) == edge) is on_click
+        assert (clicked.pixelColor(point) == edge) is (on_click or keyboard_mark(painted))

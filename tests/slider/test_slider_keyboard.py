@@ -62,7 +62,7 @@ def ring_point(kind, control):
 
 @pytest.mark.parametrize("mode", ["light", "dark"])
 @pytest.mark.parametrize("kind", KINDS)
-def test_tab_shows_the_ring_and_a_click_does_not(qtbot, row, contrast, kind, mode):
+def test_tab_shows_the_ring_and_a_click_does_not(qtbot, row, contrast, kind, mode, keyboard_mark):
     useTheme().set_mode(mode)
     before, control, _ = row(kind)
     hint, geometry = control.sizeHint(), control.geometry()
@@ -82,7 +82,7 @@ def test_tab_shows_the_ring_and_a_click_does_not(qtbot, row, contrast, kind, mod
     qtbot.mouseClick(control, Qt.MouseButton.LeftButton, pos=control.rect().bottomRight())
     assert control.hasFocus()
     x, y = ring_point(kind, control)
-    assert control.grab().toImage().pixelColor(x, y) != QColor(palette.primary.main)
+    assert (control.grab().toImage().pixelColor(x, y) == QColor(palette.primary.main)) is keyboard_mark(control)
 
 
 @pytest.mark.parametrize("kind", KINDS)

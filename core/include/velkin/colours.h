@@ -30,6 +30,11 @@ ColourValue colour_value(py::handle value);
 // The same for a value given where Qt takes a brush.
 ColourValue brush_value(py::handle value);
 
+// A QBrush of a value `brush_value` accepts, for painting: not every binding
+// version turns a colour name or an RGB int into a brush by itself (PySide
+// 6.8's QPainter.setBrush refuses both).
+py::object as_brush(py::handle value);
+
 // What `colour_value` and `brush_value` accept, for the messages that refuse a value.
 inline const char* const kColourKinds = "a QColor, a Qt.GlobalColor, a colour name or an RGB int";
 inline const char* const kBrushKinds =
