@@ -1,6 +1,7 @@
-"""Every widget family in one application window, driven by the keyboard alone: Tab visits each control once per
-round in reading order and Shift+Tab goes back the same way, whatever has changed; each control acts on its key;
-focus always leaves a control again."""
+"""Every widget family in one application window, used by the keyboard alone: Tab visits each control once per
+round in reading order and Shift+Tab goes back the same way, whatever has changed; each control acts on its key and
+lets the focus go again; keyboard focus shows on every control in both modes; every control has a name and a role,
+and an icon-only one a tooltip, in the current language."""
 import re
 
 import pytest
