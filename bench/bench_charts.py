@@ -105,6 +105,7 @@ def python_chart(series, categories, colours=None):
     chart.legend().setAlignment(Qt.AlignmentFlag.AlignTop)
     view = QChartView(chart)
     view.setRenderHint(QPainter.RenderHint.Antialiasing)
+    view.setFocusPolicy(Qt.FocusPolicy.NoFocus)
     view.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
     layout.addWidget(view)
     text = QColor(theme.palette.text.secondary)

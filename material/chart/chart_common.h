@@ -46,6 +46,12 @@ inline py::object enum_value(py::handle owner, const char* type, const char* val
     return owner.attr(vk::name(type)).attr(vk::name(value));
 }
 
+// A chart has nothing to operate: its view takes no focus, neither by Tab,
+// where it would be a stop that shows and does nothing, nor by a click.
+inline void take_no_focus(py::handle view, py::handle qt) {
+    view.attr("setFocusPolicy")(enum_value(qt, "FocusPolicy", "NoFocus"));
+}
+
 // A colour value as Qt reads it, or none when QColor finds no colour in it.
 inline std::optional<Rgba> rgba_of(py::handle qcolor_class, py::handle value) {
     if (py::isinstance<py::str>(value)) {

@@ -200,6 +200,7 @@ void init_bar_chart(py::object self) {
 
     py::object view = G("QChartView")(chart);
     view.attr("setRenderHint"_n)(chart::enum_value(G("QPainter"), "RenderHint", "Antialiasing"));
+    chart::take_no_focus(view, G("Qt"));
     py::object expanding = chart::enum_value(G("QSizePolicy"), "Policy", "Expanding");
     view.attr("setSizePolicy"_n)(expanding, expanding);
     py::setattr(self, "_chart_view"_n, view);

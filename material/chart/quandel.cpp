@@ -175,6 +175,7 @@ void init_polar_area_chart(py::object self) {
 
     py::object view = G("QChartView")(chart);
     view.attr("setRenderHint"_n)(chart::enum_value(G("QPainter"), "RenderHint", "Antialiasing"));
+    chart::take_no_focus(view, G("Qt"));
     py::setattr(self, "chart_view"_n, view);
     self.attr("layout"_n)().attr("addWidget"_n)(view);
 }
