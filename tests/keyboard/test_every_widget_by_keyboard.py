@@ -13,7 +13,7 @@ from velkin.i18n import i18n
 from velkin.i18n.use_translation import TEXTS
 from velkin.material.styles import useTheme
 
-from conftest import press, reading_order, tab_stops
+from keyboard_drive import press, reading_order, tab_stops
 
 TAB, BACKTAB, SPACE, ENTER = Qt.Key.Key_Tab, Qt.Key.Key_Backtab, Qt.Key.Key_Space, Qt.Key.Key_Return
 
