@@ -65,3 +65,52 @@ def report(title, ours, base, target, unit="ms"):
     print(f"{title}: {ours * scale:9.2f} {unit} vs {base * scale:9.2f} {unit}  ratio {ratio:5.2f}  "
           f"(target <= {target})  {verdict}")
     return ratio <= target
+
+
+def widget_tree(root):
+    """`root` and every QWidget below it, in tree order."""
+    from qtpy.QtWidgets import QWidget
+
+    return [root, *root.findChildren(QWidget)]
+
+
+def mode_change_vs_limit(theme, root, family, rounds, settle):
+    """Median seconds of a theme mode change and of its limit, over the widgets under `root`.
+
+    ours: `theme.toggle_mode()` and `settle()`.
+    limit: the least a mode change can cost: with the theme's signal blocked
+    the mode is toggled, the style text each widget showed in the new mode
+    (recorded beforehand) is set where it differs from the one it holds, in
+    tree order, every widget of `family` is repainted, and the same
+    `settle()` runs. Both sides also pay for the application palette, which
+    the theme sets either way.
+    """
+    widgets = widget_tree(root)
+    texts = {}
+    for _ in range(2):
+        texts[theme.mode] = [w.styleSheet() for w in widgets]
+        theme.toggle_mode()
+        settle()
+
+    def ours():
+        theme.toggle_mode()
+        settle()
+
+    def limit():
+        signal = theme.signal
+        signal.blockSignals(True)
+        try:
+            theme.toggle_mode()
+        finally:
+            signal.blockSignals(False)
+        for widget, text in zip(widgets, texts[theme.mode]):
+            if widget.styleSheet() != text:
+                widget.setStyleSheet(text)
+        for widget in family:
+            widget.update()
+        settle()
+
+    result = side_by_side(ours, limit, rounds, alternate=True)
+    if theme.mode != "light":
+        ours()
+    return result
