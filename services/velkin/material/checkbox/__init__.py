@@ -11,8 +11,8 @@ from velkin.material._form_props import require_callback, require_flag, require_
 from velkin.material.focus_ring import draw_focus_ring, shows_keyboard_focus
 from velkin.material.styles import useTheme
 from velkin.material.styles.app_palette import mix
-from velkin.material.styles.style_text import set_style_text
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
+from velkin.material.styles.style_text import set_style_text
 from velkin.qss_name import QSS_CHECKBOX
 
 __all__ = ["Checkbox"]

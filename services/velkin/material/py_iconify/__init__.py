@@ -1,5 +1,7 @@
 """Icons drawn from the SVG shipped with this package."""
 
+import weakref
+
 from qtpy.QtCore import QByteArray, QCoreApplication, QRectF, Qt
 from qtpy.QtGui import QColor, QIcon, QPainter, QPixmap
 from qtpy.QtSvg import QSvgRenderer
@@ -39,15 +41,16 @@ class PyIconify(QIcon):
 # Renders of (key, colour, size), made once each for the running application.
 _RENDERS: dict[tuple[str, int, object, type], QIcon] = {}
 _RENDERS_MAX = 512
-_renders_app: list[object] = [None]
+_renders_app: list[weakref.ref[QCoreApplication] | None] = [None]  # held weakly: the application may go
 
 
 def _rendered(key: str, qcolor: QColor, size: int) -> QIcon:
     """The icon of ``key`` in ``qcolor`` at ``size``, rendered at its first use in the running application."""
     app = QCoreApplication.instance()
-    if _renders_app[0] is not app:
+    seen = _renders_app[0]
+    if seen is None or seen() is not app:
         _RENDERS.clear()
-        _renders_app[0] = app
+        _renders_app[0] = None if app is None else weakref.ref(app)
     cache_key = (key, qcolor.rgba(), size, type(size))
     icon = _RENDERS.get(cache_key)
     if icon is None:
