@@ -6,6 +6,9 @@
    the same fields written in Python (target <= 1.2).
 3. A typed value converted, emitted and reported by the text field, against
    the Python text field (target <= 1.2).
+4. A theme mode change over 300 shown form fields (50 of each of the six) in a
+   scroll area against its limit: the same texts set directly where they
+   differ, the fields repainted, the same settle (target <= 1.25).
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
@@ -19,8 +22,9 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import Property, QObject, Qt, Signal, Slot  # noqa: E402
-from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QVBoxLayout, QWidget  # noqa: E402
+from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QScrollArea, QVBoxLayout, QWidget  # noqa: E402
 
+from velkin import host_loop  # noqa: E402
 from velkin.hooks import useState  # noqa: E402
 from velkin.material.box import Box  # noqa: E402
 from velkin.material.checkbox import Checkbox  # noqa: E402
@@ -33,7 +37,7 @@ from velkin.material.textfield import TextField  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
 from velkin.material.upload import Upload, UploadAvatar, UploadBox  # noqa: E402
 
-from harness import drain, release, report, side_by_side  # noqa: E402
+from harness import drain, mode_change_vs_limit, release, report, side_by_side  # noqa: E402
 
 OPTIONS = [{"label": "Qt", "value": "qt"}, {"label": "C++", "value": "cpp"}, {"label": "Python", "value": "py"}]
 
@@ -276,6 +280,19 @@ def our_fields():
 
 # ---------------------------------------------------------------- timing
 
+def shown_in_scroll_area(widgets):
+    """Shows `widgets` one under another in a scroll area (800 x 600); returns the area."""
+    area, box = QScrollArea(), QWidget()
+    layout = QVBoxLayout(box)
+    for widget in widgets:
+        layout.addWidget(widget)
+    area.setWidgetResizable(True)
+    area.setWidget(box)
+    area.resize(800, 600)
+    area.show()
+    return area
+
+
 class Form(QObject):
     stateSignal = Signal(object)
 
@@ -322,6 +339,14 @@ def main():
     ok &= report("typed values through the text field / Python field",
                  *side_by_side(typing(typed_ours), typing(typed_py), rounds=3000, after=drain), target=1.2,
                  unit="us")
+
+    host_loop.install(app)
+    fields = [field for _ in range(50) for field in our_fields()]
+    area = shown_in_scroll_area(fields)
+    host_loop.settle()
+    ok &= report("mode change, 300 shown form fields / limit",
+                 *mode_change_vs_limit(useTheme(), area, fields, 15, host_loop.settle), target=1.25)
+    release(area)
     del ours, theirs, app
     return 0 if ok else 1
 

@@ -41,6 +41,15 @@ class PythonSlotInput(Harvinet):
         QTimer.singleShot(0, self, self._scheduleSetStyleSheet)
 
 
+def switch_quietly(theme, mode):
+    """Switches the theme to `mode` with its change signal blocked, so the caller emits it."""
+    theme.signal.blockSignals(True)
+    try:
+        theme.set_mode(mode)
+    finally:
+        theme.signal.blockSignals(False)
+
+
 def count_rule_builds():
     calls = []
     real = harvinet.get_qss_style
@@ -85,7 +94,7 @@ def theme_change(rounds=15):
     ok = True
     # Restyled one turn later, never inside emit: switch the mode and compare.
     before = [w.styleSheet() for w in ours]
-    theme._build("dark")
+    switch_quietly(theme, "dark")
     theme.signal.changed.emit()
     untouched = all(w.styleSheet() == s for w, s in zip(ours, before))
     host_loop.settle()
@@ -105,7 +114,7 @@ def theme_change(rounds=15):
     for host in (our_host, their_host):
         host.hide()
     release((our_host, their_host))
-    theme._build("light")
+    switch_quietly(theme, "light")
     return ok
 
 

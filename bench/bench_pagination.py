@@ -5,6 +5,9 @@
    directly from Python (target <= 1.2).
 2. Rebuilding the page items for count=10**9 against count=10 (target <= 1.1):
    the window's cost must not grow with the page count.
+3. A theme mode change over 300 shown Pagination(count=100) bars in a scroll
+   area against its limit: the same texts set directly where they differ, the
+   bars repainted, the same settle (target <= 1.25).
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
@@ -17,8 +20,10 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import Qt  # noqa: E402
-from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QSizePolicy  # noqa: E402
+from qtpy.QtWidgets import (QApplication, QFrame, QHBoxLayout, QLabel, QScrollArea, QSizePolicy,  # noqa: E402
+                            QVBoxLayout, QWidget)
 
+from velkin import host_loop  # noqa: E402
 from velkin._____assets import ASSETS  # noqa: E402
 from velkin.i18n.use_translation import i18n, translate  # noqa: E402
 from velkin.material.button import Button, IconButton  # noqa: E402
@@ -27,7 +32,7 @@ from velkin.material.py_iconify import Iconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 
-from harness import drain, release, report, side_by_side  # noqa: E402
+from harness import drain, mode_change_vs_limit, release, report, side_by_side  # noqa: E402
 
 
 class PythonBar(QFrame):
@@ -91,6 +96,19 @@ def python_bar(count=100):
     return frame
 
 
+def shown_in_scroll_area(widgets):
+    """Shows `widgets` one under another in a scroll area (800 x 600); returns the area."""
+    area, box = QScrollArea(), QWidget()
+    layout = QVBoxLayout(box)
+    for widget in widgets:
+        layout.addWidget(widget)
+    area.setWidgetResizable(True)
+    area.setWidget(box)
+    area.resize(800, 600)
+    area.show()
+    return area
+
+
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     # warm both paths (icons, style caches, imports)
@@ -117,6 +135,16 @@ def main():
     ok &= report("page items, count=10**9 / count=10",
                  *side_by_side(rebuild(huge), rebuild(small), rounds=400, after=drain), target=1.1,
                  unit="us")
+    release([small, huge])
+
+    host_loop.install(app)
+    theme = useTheme()
+    bars = [Pagination(count=100) for _ in range(300)]
+    area = shown_in_scroll_area(bars)
+    host_loop.settle()
+    ok &= report("mode change, 300 shown Pagination(count=100) / limit",
+                 *mode_change_vs_limit(theme, area, bars, 15, host_loop.settle), target=1.25)
+    release(area)
     del app
     return 0 if ok else 1
 

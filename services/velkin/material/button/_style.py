@@ -12,7 +12,7 @@ from velkin.material.styles.create_theme.components.get_qss_styles import get_qs
 from velkin.material.styles.create_theme.palette import COLOR_NAMES, Palette
 
 __all__ = ["SIZES", "VARIANTS", "COLORS", "Size", "Variant", "check_type", "check_choice", "check_callback",
-           "button_qss", "corner_radius"]
+           "button_qss", "themed_button_qss", "corner_radius"]
 
 # size -> (height, font size, horizontal padding, icon size), all in pixels
 SIZES = {
@@ -174,3 +174,53 @@ def button_qss(palette: Palette, *, variant: str, color: str, selected: bool, ra
         else:
             root[key] = value
     return get_qss_style(root, "QPushButton"), foreground
+
+
+# Texts made by themed_button_qss, keyed by the mode and every input of the
+# look. A few dozen looks are in use at a time; the bound only keeps a program
+# that makes endless distinct ``sx`` maps from growing it without end.
+_THEMED: dict[tuple, tuple[str, str]] = {}
+_THEMED_MAX = 1024
+
+
+def _frozen(value: object) -> object:
+    """A hashable key that equals another's only when both values render the same, or None when there is none.
+
+    A dict becomes its items in order (the order the rules are written in);
+    each value is kept with its type, since 1, 1.0 and True hash alike yet
+    render differently. Only texts, numbers, None and dicts of them qualify.
+    """
+    if isinstance(value, dict):
+        items = []
+        for key, item in value.items():
+            frozen = _frozen(item)
+            if frozen is None or type(key) is not str:
+                return None
+            items.append((key, frozen))
+        return (dict, tuple(items))
+    if value is None or type(value) in (str, int, float, bool):
+        return (type(value), value)
+    return None
+
+
+def themed_button_qss(palette: Palette, *, variant: str, color: str, selected: bool, radius: int, font_size: int,
+                      padding: int | str, sx: object = None, icon_only: bool = False) -> tuple[str, str]:
+    """``button_qss`` for one of the theme's own palettes, made once per mode and look.
+
+    The theme builds a fresh palette of the same colours for each mode, so the
+    mode stands for the palette. An ``sx`` that holds anything but texts,
+    numbers and dicts of them is rendered every time.
+    """
+    sx_key = _frozen(sx) if sx else (type(sx), None)
+    if sx_key is None:
+        return button_qss(palette, variant=variant, color=color, selected=selected, radius=radius,
+                          font_size=font_size, padding=padding, sx=sx, icon_only=icon_only)
+    key = (palette.mode, variant, color, selected, radius, font_size, _frozen(padding), sx_key, icon_only)
+    found = _THEMED.get(key)
+    if found is None:
+        found = button_qss(palette, variant=variant, color=color, selected=selected, radius=radius,
+                           font_size=font_size, padding=padding, sx=sx, icon_only=icon_only)
+        if len(_THEMED) >= _THEMED_MAX:
+            _THEMED.clear()
+        _THEMED[key] = found
+    return found

@@ -8,8 +8,9 @@ from qtpy.QtWidgets import QPushButton, QWidget
 
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
+from velkin.material.styles.style_text import set_style_text
 
-from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_choice, check_type, corner_radius
+from ._style import SIZES, VARIANTS, Size, Variant, check_choice, check_type, corner_radius, themed_button_qss
 
 __all__ = ["Button"]
 
@@ -82,7 +83,7 @@ class Button(QPushButton):
     @Slot()
     def _apply_style(self):
         _, font_size, padding, _ = SIZES[self._size]
-        qss, _ = button_qss(
+        qss, _ = themed_button_qss(
             useTheme().palette,
             variant=self._variant,
             color=self._color,
@@ -92,4 +93,5 @@ class Button(QPushButton):
             padding=f"0px {padding}px" if self.text() else 0,
             sx=self._sx,
         )
-        self.setStyleSheet(qss)
+        if not set_style_text(self, qss):
+            self.update()  # the focus ring takes the theme's colours

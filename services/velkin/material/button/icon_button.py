@@ -10,8 +10,9 @@ from qtpy.QtWidgets import QPushButton, QWidget
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.py_iconify import Iconify
 from velkin.material.styles import useTheme
+from velkin.material.styles.style_text import set_style_text
 
-from ._style import SIZES, VARIANTS, Size, Variant, button_qss, check_callback, check_choice, check_type
+from ._style import SIZES, VARIANTS, Size, Variant, check_callback, check_choice, check_type, themed_button_qss
 
 __all__ = ["IconButton"]
 
@@ -75,7 +76,7 @@ class IconButton(QPushButton):
     @Slot()
     def _apply_style(self):
         height, font_size, _, _ = SIZES[self._size]
-        qss, foreground = button_qss(
+        qss, foreground = themed_button_qss(
             useTheme().palette,
             variant=self._variant,
             color=self._color,
@@ -85,9 +86,11 @@ class IconButton(QPushButton):
             padding=0,
             icon_only=True,
         )
-        self.setStyleSheet(qss)
+        restyled = set_style_text(self, qss)
         source = self._icon_source
         if isinstance(source, Iconify):
-            self.setIcon(source.qicon(source.color or foreground))
-        elif source is not None:
+            source = source.qicon(source.color or foreground)
+        if source is not None and source.cacheKey() != self.icon().cacheKey():
             self.setIcon(source)
+        elif not restyled:
+            self.update()  # the focus ring takes the theme's colours

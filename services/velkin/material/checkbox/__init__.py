@@ -12,6 +12,7 @@ from velkin.material.focus_ring import draw_focus_ring, shows_keyboard_focus
 from velkin.material.styles import useTheme
 from velkin.material.styles.app_palette import mix
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
+from velkin.material.styles.style_text import set_style_text
 from velkin.qss_name import QSS_CHECKBOX
 
 __all__ = ["Checkbox"]
@@ -67,7 +68,8 @@ class Checkbox(QCheckBox):
         paper = palette.background.paper
         primary = palette.primary
         muted = mix(palette.text.primary, paper, 0.26).name()
-        self.setStyleSheet(
+        restyled = set_style_text(
+            self,
             f"#{QSS_CHECKBOX} {{ spacing: 0px; padding: {_RING_GAP}px; }}"
             f" #{QSS_CHECKBOX}::indicator {{ width: 16px; height: 16px; border: 2px solid {palette.grey._500};"
             f" border-radius: 3px; background: transparent; }}"
@@ -78,6 +80,8 @@ class Checkbox(QCheckBox):
             f" #{QSS_CHECKBOX}::indicator:disabled {{ border-color: {muted}; background: transparent; }}"
             f" #{QSS_CHECKBOX}::indicator:checked:disabled {{ border-color: {muted}; background: {muted}; }}"
         )
+        if not restyled:
+            self.update()  # the tick and the focus ring take the theme's colours
 
     def _indicator(self) -> QRectF:
         option = QStyleOptionButton()

@@ -5,6 +5,7 @@ from typing import Any
 from qtpy.QtWidgets import QLabel, QWidget
 
 from velkin.material.styles import useTheme
+from velkin.material.styles.style_text import set_style_text
 from velkin.qss_name import QSS_FORM_HELPER_TEXT
 
 __all__ = ["FormHelperText"]
@@ -21,4 +22,4 @@ class FormHelperText(QLabel):
 
     def _restyle(self):
         theme = useTheme()
-        self.setStyleSheet(f"{theme.typography.caption.to_qss_props()} color: {theme.palette.text.secondary};")
+        set_style_text(self, f"{theme.typography.caption.to_qss_props()} color: {theme.palette.text.secondary};")

@@ -5,6 +5,7 @@ from typing import Any
 from qtpy.QtWidgets import QFrame, QWidget
 
 from velkin.material.styles import useTheme
+from velkin.material.styles.style_text import set_style_text
 
 __all__ = ["Skeleton"]
 
@@ -25,4 +26,4 @@ class Skeleton(QFrame):
 
     def _set_stylesheet(self) -> None:
         radius = min(self.width(), self.height()) // 2 if self._variant == "circular" else 4
-        self.setStyleSheet(f"Skeleton {{ background-color: {useTheme().palette.divider}; border-radius: {radius}px; }}")
+        set_style_text(self, f"Skeleton {{ background-color: {useTheme().palette.divider}; border-radius: {radius}px; }}")

@@ -10,6 +10,7 @@ from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout, QWidg
 
 from velkin.material._form_props import invalid_type, invalid_value, require_flag, require_type, require_writable
 from velkin.material.styles import useTheme
+from velkin.material.styles.style_text import set_style_text
 from velkin.material.typography import Typography
 from velkin.qss_name import QSS_TEXT_FIELD
 
@@ -157,7 +158,8 @@ class TextField(QFrame):
         # so nothing inside the field moves.
         palette = useTheme().palette
         border = palette.error.main if self._in_error else palette.grey._500
-        self._input.setStyleSheet(
+        set_style_text(
+            self._input,
             f"QLineEdit, QPlainTextEdit {{ border: 1px solid {border}; border-radius: 6px; padding: 4px 8px;"
             f" background: transparent; color: {palette.text.primary}; }}"
             f" QLineEdit:focus, QPlainTextEdit:focus {{ border-color: {palette.primary.main}; }}"

@@ -8,6 +8,7 @@ from qtpy.QtWidgets import QLabel, QWidget
 from velkin.hooks import State
 from velkin.i18n import i18n, translate
 from velkin.material.styles import useTheme
+from velkin.material.styles.style_text import set_style_text
 
 __all__ = ["Typography", "resolve_color"]
 
@@ -61,4 +62,4 @@ class Typography(QLabel):
         palette = useTheme().palette
         size, weight = VARIANTS[self._variant]
         color = resolve_color(self._sx.get("color", "palette.text.primary"), palette)
-        self.setStyleSheet(f"font-size: {size}px; font-weight: {weight}; color: {color}; background: transparent;")
+        set_style_text(self, f"font-size: {size}px; font-weight: {weight}; color: {color}; background: transparent;")

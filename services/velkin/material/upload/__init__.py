@@ -18,6 +18,7 @@ from velkin.i18n import i18n, translate
 from velkin.material._form_props import invalid_type, invalid_value, require_callback, require_flag, require_type
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
+from velkin.material.styles.style_text import set_style_text
 from velkin.qss_name import QSS_UPLOAD, QSS_UPLOAD_AVATAR, QSS_UPLOAD_BOX
 
 __all__ = ["Upload", "UploadBox", "UploadAvatar"]
@@ -31,6 +32,12 @@ def _dashed(selector: str, radius: int) -> str:
     return (f"#{selector} {{ border: 1px dashed {palette.grey._500}; border-radius: {radius}px;"
             f" background: transparent; color: {palette.text.secondary}; outline: none; }}"
             f" #{selector}:hover {{ border-color: {palette.primary.main}; }}")
+
+
+def _set_style_or_repaint(widget: QWidget, text: str) -> None:
+    """Sets the style text where it changed, else repaints: the focus ring takes the theme's colours."""
+    if not set_style_text(widget, text):
+        widget.update()
 
 
 def _extensions(accept: Mapping[str, Sequence[str]] | None) -> frozenset[str] | None:
@@ -220,7 +227,7 @@ class Upload(_FileArea):
         self._names.setVisible(bool(self._files))
 
     def _restyle(self) -> None:
-        self.setStyleSheet(_dashed(QSS_UPLOAD, self.RADIUS) + f" #{QSS_UPLOAD} QLabel {{ border: none; }}")
+        _set_style_or_repaint(self, _dashed(QSS_UPLOAD, self.RADIUS) + f" #{QSS_UPLOAD} QLabel {{ border: none; }}")
 
 
 class UploadBox(_FileArea):
@@ -267,9 +274,9 @@ class UploadBox(_FileArea):
             shown.setText(str(len(self._files)) if self._files else "+")
 
     def _restyle(self) -> None:
-        self.setStyleSheet(_dashed(QSS_UPLOAD_BOX, self.RADIUS)
-                           + f" #{QSS_UPLOAD_BOX} QLabel {{ border: none; font-size: 11px; }}"
-                           + f" #{QSS_UPLOAD_BOX} QLabel[holds=\"nothing\"] {{ font-size: 22px; }}")
+        _set_style_or_repaint(self, _dashed(QSS_UPLOAD_BOX, self.RADIUS)
+                              + f" #{QSS_UPLOAD_BOX} QLabel {{ border: none; font-size: 11px; }}"
+                              + f" #{QSS_UPLOAD_BOX} QLabel[holds=\"nothing\"] {{ font-size: 22px; }}")
 
 
 class UploadAvatar(QPushButton):
@@ -335,4 +342,4 @@ class UploadAvatar(QPushButton):
         paint_focus_ring(self, radius=self.SIZE / 2)
 
     def _restyle(self) -> None:
-        self.setStyleSheet(_dashed(QSS_UPLOAD_AVATAR, self.SIZE // 2))
+        _set_style_or_repaint(self, _dashed(QSS_UPLOAD_AVATAR, self.SIZE // 2))
