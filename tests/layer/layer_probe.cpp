@@ -669,6 +669,15 @@ void define_tab_order(vk::Module& m) {
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
 }
 
+// set_style_sheet(widget, text, repaint=False): a restyle's text, kept when equal.
+void define_style_sheet(vk::Module& m) {
+    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false)},
+                 vk::make_impl([](py::object widget, py::object text, py::object repaint) {
+                     const auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+                     return py::bool_(vk::set_style_sheet(widget, text, kept));
+                 }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -701,4 +710,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_values(m);
     define_text_paths(m);
     define_tab_order(m);
+    define_style_sheet(m);
 }
