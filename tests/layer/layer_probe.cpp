@@ -676,6 +676,16 @@ void define_style_sheet(vk::Module& m) {
                      const auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
                      return py::bool_(vk::set_style_sheet(widget, text, kept));
                  }));
+    // entry_cached(entry, key, make): make() once per key while `entry` is the one held.
+    add_function(m, "entry_cached", {arg("entry"), arg("key"), arg("make")},
+                 vk::make_impl([](py::object entry, py::object key, py::object make) {
+                     static auto* cache = new vk::EntryCache<std::string, py::object>();
+                     const std::string k = vk::utf8(key);
+                     if (const py::object* kept = cache->find(entry, k)) return *kept;
+                     py::object value = make();
+                     cache->keep(entry, k, value);
+                     return value;
+                 }));
 }
 
 VELKIN_MODULE(layer_probe, m) {

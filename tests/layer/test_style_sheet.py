@@ -63,3 +63,33 @@ def test_a_failing_setter_is_the_callers_error(probe, widget, monkeypatch):
     monkeypatch.setattr(widget, "setStyleSheet", refuse)
     with pytest.raises(RuntimeError, match="no"):
         probe.set_style_sheet(widget, "x {}")
+
+
+def test_values_are_kept_while_the_theme_hands_out_the_same_entry(probe):
+    made = []
+
+    def make(value):
+        return lambda: made.append(value) or value
+
+    entry, other = {"color": "red"}, {"color": "red"}
+    assert probe.entry_cached(entry, "a", make(1)) == 1
+    assert probe.entry_cached(entry, "a", make(2)) == 1
+    assert probe.entry_cached(entry, "b", make(3)) == 3
+    assert probe.entry_cached(other, "a", make(4)) == 4  # an equal but new entry is worked out again
+    assert probe.entry_cached(entry, "a", make(5)) == 5  # and the old one's values are gone
+    assert made == [1, 3, 4, 5]
+
+
+def test_an_entry_replaced_while_its_value_is_worked_out_keeps_nothing(probe):
+    first, second = object(), object()
+    # The value's maker restyles from another entry before it returns.
+    assert probe.entry_cached(first, "k", lambda: probe.entry_cached(second, "k", lambda: "inner") and "outer") == "outer"
+    assert probe.entry_cached(second, "k", lambda: "again") == "inner"
+    assert probe.entry_cached(first, "k", lambda: "fresh") == "fresh"
+
+
+def test_a_failing_maker_keeps_nothing(probe):
+    entry = object()
+    with pytest.raises(KeyError):
+        probe.entry_cached(entry, "k", lambda: {}["missing"])
+    assert probe.entry_cached(entry, "k", lambda: "made") == "made"

@@ -11,7 +11,9 @@
 // one, so a text set behind the widget's back is seen.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include <pybind11/pybind11.h>
 
@@ -42,5 +44,36 @@ enum class WhenKept { nothing, repaint };
 // Returns whether the text was set.
 bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept = WhenKept::nothing);
 bool set_style_sheet(py::handle widget, const std::string& text, WhenKept kept = WhenKept::nothing);
+
+// What a restyle works out from one theme entry (a component's style map, a
+// style callable), kept for as long as the theme hands out that very entry.
+// The theme builds its entries afresh on a mode change, so the first widget
+// of a key to restyle after one works its value out and the others reuse it;
+// an entry a caller puts into the theme is a new object, seen at once. The
+// cache holds the entry it was filled from, so no other object can take its
+// identity. Meant for a function-local static that is never destroyed.
+template <class Key, class Value>
+class EntryCache {
+public:
+    // The value kept for `key` from `entry`, or null. An entry other than the
+    // one held drops every value kept.
+    const Value* find(py::handle entry, const Key& key) {
+        if (!entry.is(entry_)) {
+            values_.clear();
+            entry_ = py::reinterpret_borrow<py::object>(entry);
+        }
+        auto found = values_.find(key);
+        return found == values_.end() ? nullptr : &found->second;
+    }
+    // Keeps `value` for `key` while `entry` is the one held (working the
+    // value out may have run caller code that restyled from another entry).
+    void keep(py::handle entry, Key key, Value value) {
+        if (entry.is(entry_)) values_.insert_or_assign(std::move(key), std::move(value));
+    }
+
+private:
+    py::object entry_;
+    std::map<Key, Value> values_;
+};
 
 }  // namespace vk
