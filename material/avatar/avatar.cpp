@@ -445,7 +445,8 @@ void set_stylesheet(py::object self, py::object component_styled) {
         py::setattr(self, "_focus_ring_radius"_n, py::float_(corner_radius(rule, size)));
     }
     parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
-    self.attr("setStyleSheet"_n)(avatar::style_text(parts));
+    // The badge and the focus ring paint theme colours of their own.
+    vk::set_style_sheet(self, avatar::style_text(parts), vk::WhenKept::repaint);
 }
 
 // ---------------------------------------------------------------- images
