@@ -411,7 +411,8 @@ void set_stylesheet(py::object self, py::object /*component_styled*/) {
     py::object theme_part = call_method(self, "_get_stylesheet", mode);
     const std::string selector = "#" + self.attr("objectName"_n)().cast<std::string>();
     const std::string sx = vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
-    self.attr("setStyleSheet"_n)(theme_part + vk::text(sx));
+    // The tab bar paints its focus ring in the theme's colours.
+    vk::set_style_sheet(self, theme_part + vk::text(sx), vk::WhenKept::repaint);
 }
 
 // ---------------------------------------------------------------- selection and pointer
