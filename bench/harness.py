@@ -114,3 +114,58 @@ def mode_change_vs_limit(theme, root, family, rounds, settle):
     if theme.mode != "light":
         ours()
     return result
+
+
+def shown_in_scroll_area(widgets, settle):
+    """Lays `widgets` out in a column inside a shown 800 x 600 scroll area and settles; returns the area."""
+    from qtpy.QtWidgets import QScrollArea, QVBoxLayout, QWidget
+
+    area = QScrollArea()
+    area.setWidgetResizable(True)
+    column = QWidget()
+    layout = QVBoxLayout(column)
+    for widget in widgets:
+        layout.addWidget(widget)
+    area.setWidget(column)
+    area.resize(800, 600)
+    area.show()
+    settle()
+    return area
+
+
+def language_change_vs_limit(i18n, languages, widgets, read, write, rounds, settle):
+    """Median seconds of a language change and of its limit, over `widgets`.
+
+    ours: `i18n.set_language` to the other of the two `languages`, and `settle()`.
+    limit: the least a language change can cost: with `langChanged` blocked
+    the language is switched, `write(widget, texts)` gives each widget the
+    texts `read(widget)` gave in the new language (recorded beforehand),
+    setting those that differ from what it shows, and the same `settle()`
+    runs.
+    """
+    texts = {}
+    for language in (*languages, languages[0]):
+        i18n.set_language(language)
+        settle()
+        texts[language] = [read(widget) for widget in widgets]
+    other = {languages[0]: languages[1], languages[1]: languages[0]}
+
+    def ours():
+        i18n.set_language(other[i18n.language])
+        settle()
+
+    def limit():
+        # The translator hands on QObject's members, blockSignals among them, from the object that carries langChanged.
+        i18n.blockSignals(True)
+        try:
+            i18n.set_language(other[i18n.language])
+        finally:
+            i18n.blockSignals(False)
+        for widget, text in zip(widgets, texts[i18n.language]):
+            write(widget, text)
+        settle()
+
+    result = side_by_side(ours, limit, rounds, alternate=True)
+    if i18n.language != languages[0]:
+        ours()
+    return result
