@@ -691,9 +691,9 @@ std::string root_declarations(py::handle root, bool given, py::handle get_qss_st
     if (given) return vk::declarations(root, get_qss_style);
     static auto* cache = new vk::EntryCache<int, std::string>();
     if (const std::string* kept = cache->find(root, 0)) return *kept;
-    std::string text = vk::declarations(root, get_qss_style);
-    cache->keep(root, 0, text);
-    return text;
+    std::string declared = vk::declarations(root, get_qss_style);
+    cache->keep(root, 0, declared);
+    return declared;
 }
 
 void set_stylesheet(py::object self, py::object component_styled) {
