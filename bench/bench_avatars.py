@@ -7,7 +7,9 @@ a plain Python paintEvent doing the same drawing and asking, as the avatar
 does, whether to show the keyboard focus ring (target <= 1.0, since our
 painting is compiled). One line per kind of
 avatar: text discs with a colour badge, image discs with an image badge,
-icon avatars with a colour badge.
+icon avatars with a colour badge. Then a theme mode change over 300 shown
+avatars against its limit: the style texts of the new mode set directly
+where they differ, the avatars repainted (target <= 1.25).
 
 Each pair is timed in alternation (which one goes first alternates as well),
 several rounds, and compared by median. Before timing, one avatar of each kind
@@ -27,6 +29,7 @@ from qtpy.QtCore import QRect, QSize, Qt  # noqa: E402
 from qtpy.QtGui import QBrush, QColor, QImage, QPainter, QPen, QPixmap  # noqa: E402
 from qtpy.QtWidgets import QApplication, QPushButton  # noqa: E402
 
+from velkin import host_loop  # noqa: E402
 from velkin.hooks import State  # noqa: E402
 from velkin.i18n.use_translation import i18n, translate  # noqa: E402
 from velkin.material.avatar import Avatar  # noqa: E402
@@ -38,9 +41,10 @@ from velkin.material.system.color_manipulator import get_random_flat_ui_color  #
 from velkin.material.utils.validate_params import _validate_param  # noqa: E402
 from velkin.material.widget_base import PyWidgetBase  # noqa: E402
 
-from harness import release, report, side_by_side  # noqa: E402
+from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
 
 COUNT = 1000
+SHOWN = 300
 BADGE_COLORS = ("primary", "secondary", "info", "success", "warning", "error")
 
 
@@ -321,6 +325,19 @@ def build_and_paint(cls, props):
     return run
 
 
+def mode_change():
+    host_loop.install()
+    theme = useTheme()
+    theme.set_mode("light")
+    avatars = [Avatar(text=f"a{i}", badge=BADGE_COLORS[i % len(BADGE_COLORS)] if i % 3 == 0 else None)
+               for i in range(SHOWN)]
+    area = shown_in_scroll_area(avatars, host_loop.settle)
+    ok = report(f"mode change over {SHOWN} shown avatars / its limit",
+                *mode_change_vs_limit(theme, area, avatars, 15, host_loop.settle), target=1.25)
+    release(area)
+    return ok
+
+
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     folder = tempfile.TemporaryDirectory()
@@ -346,6 +363,7 @@ def main():
         ok &= report(f"construct and paint {COUNT} avatars ({title}) / plain Python",
                      *side_by_side(ours, plain, rounds=14, after=release, alternate=True), target=1.0)
     folder.cleanup()
+    ok &= mode_change()
     del app
     return 0 if ok else 1
 

@@ -1,6 +1,11 @@
-"""Breadcrumbs benchmark: constructing a three-item trail against building the
-same row, separators, spacer and style sheet directly from Python, with the
-same checks of the items and the same Tab order along them (target <= 1.2).
+"""Breadcrumbs benchmarks:
+1. constructing a three-item trail against building the same row,
+   separators, spacer and style sheet directly from Python, with the same
+   checks of the items, the same Tab order along them and the same restyle
+   on a theme change (target <= 1.2);
+2. a theme mode change over 300 shown trails against its limit: the style
+   texts of the new mode set directly where they differ, the trails
+   repainted (target <= 1.25).
 Timed in alternation, compared by median."""
 
 import os
@@ -15,6 +20,7 @@ from qtpy.QtWidgets import QApplication, QHBoxLayout, QLabel, QSizePolicy, QWidg
 
 from typing import Callable, Dict, Union  # noqa: E402
 
+from velkin import host_loop  # noqa: E402
 from velkin.hooks import State  # noqa: E402
 from velkin.material.breadcrumbs import Breadcrumbs  # noqa: E402
 from velkin.material.utils.validate_params import _validate_param  # noqa: E402
@@ -23,7 +29,9 @@ from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
 
-from harness import release, report, side_by_side  # noqa: E402
+from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
+
+SHOWN = 300
 
 
 # The same checks the trail makes on its props, as a Python widget would make them.
@@ -42,11 +50,17 @@ def items():
     return [QLabel("Home"), QLabel("Catalog"), QLabel("Belts")]
 
 
+def trail_text(name):
+    root = get_qss_style(useTheme().components["PyBreadcrumbs"]["styles"]["root"])
+    return f"\n{' ' * 16}#{name} {{\n{' ' * 20}{root}\n{' ' * 16}}}\n\n{' ' * 16}\n\n{' ' * 12}"
+
+
 class PythonTrail(QWidget):
     """The widget class a Python version would define: its restyle and clean-up are methods."""
 
     def _set_stylesheet(self):
-        self.update()
+        # As the trail restyles: the theme's root style written again, the sheet set again.
+        self.setStyleSheet(trail_text(self.objectName()))
 
     def _on_destroyed(self):
         pass
@@ -81,11 +95,22 @@ def python_trail():
     for before, after in zip(stops, stops[1:]):
         QWidget.setTabOrder(before, after)
     layout.addWidget(HSpacer())
-    root = get_qss_style(theme.components["PyBreadcrumbs"]["styles"]["root"])
-    row.setStyleSheet(f"\n{' ' * 16}#{name} {{\n{' ' * 20}{root}\n{' ' * 16}}}\n\n{' ' * 16}\n\n{' ' * 12}")
+    row.setStyleSheet(trail_text(name))
     theme.signal.changed.connect(row._set_stylesheet)
     row.destroyed.connect(row._on_destroyed)
     return row
+
+
+def mode_change():
+    host_loop.install()
+    theme = useTheme()
+    theme.set_mode("light")
+    trails = [Breadcrumbs(children=items()) for _ in range(SHOWN)]
+    area = shown_in_scroll_area(trails, host_loop.settle)
+    ok = report(f"mode change over {SHOWN} shown Breadcrumbs / its limit",
+                *mode_change_vs_limit(theme, area, trails, 15, host_loop.settle), target=1.25)
+    release(area)
+    return ok
 
 
 def main():
@@ -96,6 +121,7 @@ def main():
         release(python_trail())
     ok = report("construct Breadcrumbs (3 items) / Python build",
                 *side_by_side(ours, python_trail, rounds=300, after=release), target=1.2, unit="us")
+    ok &= mode_change()
     del app
     return 0 if ok else 1
 

@@ -1,8 +1,11 @@
-"""Chip benchmark: a ratio measured side by side in one run.
+"""Chip benchmarks: ratios measured side by side in one run.
 
-Constructing 1,000 chips (label, colour, variant, size, key and onDelete)
-against building the same child widgets, connections, names and final style
-sheets directly from Python (target <= 1.2).
+1. Constructing 1,000 chips (label, colour, variant, size, key and onDelete)
+   against building the same child widgets, connections, names and final
+   style sheets directly from Python (target <= 1.2).
+2. A theme mode change over 300 shown chips against its limit: the style
+   texts of the new mode set directly where they differ, the chips
+   repainted (target <= 1.25).
 
 The two are timed in alternation, many rounds, and compared by median.
 """
@@ -17,6 +20,7 @@ os.environ.setdefault("QT_API", "pyside6")
 from qtpy.QtCore import QSize, Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QToolButton  # noqa: E402
 
+from velkin import host_loop  # noqa: E402
 from velkin.i18n.use_translation import i18n, translate  # noqa: E402
 from velkin.material.chip import Chip  # noqa: E402
 from velkin.material.py_iconify import PyIconify  # noqa: E402
@@ -24,9 +28,10 @@ from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.velkin_assets import VELKIN_ASSETS  # noqa: E402
 
-from harness import release, report, side_by_side  # noqa: E402
+from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
 
 CHIPS = 1000
+SHOWN = 300
 COLORS = ["default", "primary", "secondary", "error", "info", "success", "warning"]
 
 
@@ -114,6 +119,18 @@ def build_many(make):
     return run
 
 
+def mode_change():
+    host_loop.install()
+    theme = useTheme()
+    theme.set_mode("light")
+    chips = [Chip(**chip_props(i)) for i in range(SHOWN)]
+    area = shown_in_scroll_area(chips, host_loop.settle)
+    ok = report(f"mode change over {SHOWN} shown Chips / its limit",
+                *mode_change_vs_limit(theme, area, chips, 15, host_loop.settle), target=1.25)
+    release(area)
+    return ok
+
+
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     # warm both paths (icons, imports)
@@ -121,6 +138,7 @@ def main():
     release(build_many(PythonChip)())
     ok = report(f"construct {CHIPS} Chips / Python build",
                 *side_by_side(build_many(Chip), build_many(PythonChip), rounds=7, after=release), target=1.2)
+    ok &= mode_change()
     del app
     return 0 if ok else 1
 

@@ -7,6 +7,9 @@
    zero-delay timer per input), connected the usual way (the bound method),
    over as many inputs built the same way (target <= 1.0);
    no input is restyled inside `emit`, and every one is one turn later.
+3. A theme mode change over 300 shown inputs holding two chips each against
+   its limit: the style texts of the new mode set directly where they
+   differ, the inputs and chips repainted (target <= 1.25).
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
@@ -21,14 +24,17 @@ from qtpy.QtCore import QObject, QTimer  # noqa: E402
 from qtpy.QtWidgets import QApplication, QWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
+from velkin.material.chip import Chip  # noqa: E402
 from velkin.material.select import harvinet  # noqa: E402
+from velkin.material.spacer import HSpacer  # noqa: E402
 from velkin.material.select.harvinet import Harvinet  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.theme import ThemeSignal  # noqa: E402
 
-from harness import release, report, side_by_side  # noqa: E402
+from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
 
 INPUTS = 1000
+SHOWN = 300
 
 
 class PythonSlotInput(Harvinet):
@@ -118,6 +124,19 @@ def theme_change(rounds=15):
     return ok
 
 
+def mode_change():
+    theme = useTheme()
+    theme.set_mode("light")
+    inputs = [Harvinet(children=[Chip(label="Qt"), Chip(label="C++"), HSpacer()]) for _ in range(SHOWN)]
+    area = shown_in_scroll_area(inputs, host_loop.settle)
+    family = inputs + [chip for w in inputs for chip in w.findChildren(Chip)]
+    ok = report(f"mode change over {SHOWN} shown inputs (two chips each) / its limit",
+                *mode_change_vs_limit(theme, area, family, 15, host_loop.settle), target=1.25)
+    area.hide()
+    release(area)
+    return ok
+
+
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     # Closing the benchmark's windows must not stop the loop that runs the restyles.
@@ -125,6 +144,7 @@ def main():
     host_loop.install(app)
     ok = count_rule_builds()
     ok &= theme_change()
+    ok &= mode_change()
     return 0 if ok else 1
 
 

@@ -1,10 +1,18 @@
-"""Tabs benchmarks: a theme change on 200 Tabs, measured side by side in one run.
+"""Tabs benchmarks: theme and language changes, measured side by side in one run.
 
 1. How often the theme part of the style sheet is built while 200 Tabs are
    made and the theme switches light -> dark -> light (counted through the
    calls of get_qss_style; target: once per mode, so 2 builds).
-2. A theme change that restyles 200 Tabs against setting the same style
-   text directly on 200 QTabWidgets holding the same pages (target <= 1.2).
+2. A theme change that restyles 200 Tabs against the same change restyling
+   200 Python twins: QTabWidgets holding the same pages that restyle as Tabs
+   do, from a text cached per mode (target <= 1.2).
+3. A theme mode change over 300 shown Tabs against its limit: the style
+   texts of the new mode set directly where they differ, the Tabs repainted
+   (target <= 1.25).
+4. A language change over 1,000 shown Tabs (3 translated tab labels each)
+   and 1,000 shown avatars (translated text) against its limit: the texts,
+   names and tooltips of the new language set directly where they differ
+   (target <= 1.25).
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
@@ -17,15 +25,23 @@ os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtWidgets import QApplication, QLabel, QTabWidget  # noqa: E402
 
+from velkin import host_loop  # noqa: E402
+from velkin.hooks import State  # noqa: E402
+from velkin.i18n.use_translation import i18n, translate  # noqa: E402
+from velkin.material.avatar import Avatar  # noqa: E402
 from velkin.material.py_iconify import PyIconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
+from velkin.material.styles.theme import ThemeSignal  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.material.tabs import Tab, Tabs  # noqa: E402
 from velkin.material.tabs import tabs as tabs_module  # noqa: E402
 
-from harness import report, side_by_side  # noqa: E402
+from harness import (  # noqa: E402
+    language_change_vs_limit, mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side)
 
 COUNT = 200
+SHOWN = 300
+SPOKEN = 1000  # Tabs, and as many avatars, in the language line
 RULES = 10  # declarations made per build of the theme part
 
 
@@ -33,13 +49,26 @@ def pages():
     return [Tab(label=label, key=label, children=[QLabel(label)]) for label in ("Home", "Files", "Settings")]
 
 
-def python_tabs():
-    """A QTabWidget holding the same pages, the first one built, as Tabs has them."""
-    widget = QTabWidget()
-    for page in pages():
-        widget.addTab(page, page._label)
-    widget.currentWidget()._init_ui()
-    return widget
+class PythonTabs(QTabWidget):
+    """A QTabWidget holding the same pages, the first one built, that restyles as Tabs do:
+    the theme part from a text cached per mode, then the `sx` part (none here)."""
+
+    texts = {}
+
+    def __init__(self, changed):
+        super().__init__()
+        for page in pages():
+            self.addTab(page, page._label)
+        self.currentWidget()._init_ui()
+        self._sx = None
+        self._update_stylesheet()
+        changed.connect(self._update_stylesheet)
+
+    def _update_stylesheet(self):
+        mode = useTheme().palette.mode
+        if mode not in self.texts:
+            self.texts[mode] = Tabs._get_stylesheet(mode)
+        self.setStyleSheet(self.texts[mode] + (self._sx or ""))
 
 
 def counted_builds():
@@ -63,6 +92,66 @@ def counted_builds():
     return made, builds
 
 
+def mode_change():
+    host_loop.install()
+    theme = useTheme()
+    theme.set_mode("light")
+    tabs = [Tabs(children=pages()) for _ in range(SHOWN)]
+    area = shown_in_scroll_area(tabs, host_loop.settle)
+    ok = report(f"mode change over {SHOWN} shown Tabs / its limit",
+                *mode_change_vs_limit(theme, area, tabs, 15, host_loop.settle), target=1.25)
+    release(area)
+    return ok
+
+
+def tab_label(n):
+    return lambda: translate("Tab {number}").replace("{number}", str(n))
+
+
+def shown_texts(widget):
+    """What a language change may change on a Tabs or an avatar: texts, names and tooltips."""
+    if isinstance(widget, Tabs):
+        bar = widget.tabBar()
+        return [(bar.tabText(i), bar.accessibleTabName(i), bar.tabToolTip(i)) for i in range(bar.count())]
+    return [(widget.text(), widget.accessibleName(), widget.toolTip())]
+
+
+def set_texts(widget, texts):
+    if isinstance(widget, Tabs):
+        bar = widget.tabBar()
+        for i, (text, name, tip) in enumerate(texts):
+            if bar.tabText(i) != text:
+                bar.setTabText(i, text)
+            if bar.accessibleTabName(i) != name:
+                bar.setAccessibleTabName(i, name)
+            if bar.tabToolTip(i) != tip:
+                bar.setTabToolTip(i, tip)
+        return
+    (text, name, tip), = texts
+    if widget.text() != text:
+        widget.setText(text)
+    if widget.accessibleName() != name:
+        widget.setAccessibleName(name)
+    if widget.toolTip() != tip:
+        widget.setToolTip(tip)
+
+
+def language_change():
+    host_loop.install()
+    i18n.set_language("en")
+    widgets = []
+    for i in range(SPOKEN):
+        widgets.append(Tabs(children=[Tab(label=tab_label(3 * i + n), key=n, children=[QLabel("page")])
+                                      for n in range(3)]))
+        widgets.append(Avatar(text=State(lambda: translate("Avatar")), customText=True))
+    area = shown_in_scroll_area(widgets, host_loop.settle)
+    ok = report(f"language change over {SPOKEN:,} shown Tabs and {SPOKEN:,} avatars / its limit",
+                *language_change_vs_limit(i18n, ("en", "vi"), widgets, shown_texts, set_texts, 15,
+                                          host_loop.settle), target=1.25)
+    release(area)
+    return ok
+
+
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     PyIconify(key="check")  # icons and fonts loaded before anything is timed
@@ -72,22 +161,30 @@ def main():
           f"{builds[0]} / {builds[1]} / {builds[2]}  (target 1 / 1 / 0)  {'ok' if ok else 'OVER TARGET'}")
 
     theme = useTheme()
-    plain = [python_tabs() for _ in range(COUNT)]
-    texts = {mode: Tabs._get_stylesheet(mode) for mode in ("light", "dark")}
-    direct_mode = ["light"]
+    twin_signal = ThemeSignal()
+    plain = [PythonTabs(twin_signal.changed) for _ in range(COUNT)]
 
-    def restyle_directly():
-        direct_mode[0] = "dark" if direct_mode[0] == "light" else "light"
-        text = texts[direct_mode[0]]
-        for widget in plain:
-            widget.setStyleSheet(text)
+    def restyle_twins():
+        # The same theme change (the application palette included), heard by the twins only.
+        theme.signal.blockSignals(True)
+        try:
+            theme.toggle_mode()
+        finally:
+            theme.signal.blockSignals(False)
+        twin_signal.changed.emit()
 
     for _ in range(4):
         theme.toggle_mode()
-        restyle_directly()
-    ok &= report(f"theme change on {COUNT} Tabs / same text set directly",
-                 *side_by_side(theme.toggle_mode, restyle_directly, rounds=30), target=1.2)
-    del ours, plain, app
+        restyle_twins()
+    ok &= report(f"theme change on {COUNT} Tabs / on {COUNT} Python twins",
+                 *side_by_side(theme.toggle_mode, restyle_twins, rounds=30, alternate=True), target=1.2)
+    if theme.mode != "light":
+        theme.toggle_mode()
+    release(ours)
+    release(plain)
+    ok &= mode_change()
+    ok &= language_change()
+    del app
     return 0 if ok else 1
 
 

@@ -114,3 +114,63 @@ def mode_change_vs_limit(theme, root, family, rounds, settle):
     if theme.mode != "light":
         ours()
     return result
+
+
+def shown_in_scroll_area(widgets, settle):
+    """Lays `widgets` out in a column inside a shown 800 x 600 scroll area and settles; returns the area."""
+    from qtpy.QtWidgets import QScrollArea, QVBoxLayout, QWidget
+
+    area = QScrollArea()
+    area.setWidgetResizable(True)
+    column = QWidget()
+    layout = QVBoxLayout(column)
+    for widget in widgets:
+        layout.addWidget(widget)
+    area.setWidget(column)
+    area.resize(800, 600)
+    area.show()
+    settle()
+    return area
+
+
+def language_change_vs_limit(i18n, languages, widgets, read, write, rounds, settle):
+    """Median seconds of a language change and of its limit, over `widgets`.
+
+    ours: `i18n.set_language(languages[1])` from `languages[0]`, and `settle()`.
+    limit: the least a language change can cost: with `langChanged` blocked
+    the language is switched, `write(widget, texts)` gives each widget the
+    texts `read(widget)` gave in the new language (recorded beforehand),
+    setting those that differ from what it shows, and the same `settle()`
+    runs.
+    After each timed change the widgets are taken back to `languages[0]` the
+    ordinary way, untimed, so that both sides start from the same state
+    (what one change leaves for the next would otherwise be paid by
+    whichever side comes next).
+    """
+    first, second = languages
+    texts = {}
+    for language in (first, second, first):
+        i18n.set_language(language)
+        settle()
+        texts[language] = [read(widget) for widget in widgets]
+
+    def ours():
+        i18n.set_language(second)
+        settle()
+
+    def limit():
+        # The translator hands on QObject's members, blockSignals among them, from the object that carries langChanged.
+        i18n.blockSignals(True)
+        try:
+            i18n.set_language(second)
+        finally:
+            i18n.blockSignals(False)
+        for widget, text in zip(widgets, texts[second]):
+            write(widget, text)
+        settle()
+
+    def back(_):
+        i18n.set_language(first)
+        settle()
+
+    return side_by_side(ours, limit, rounds, after=back, alternate=True)

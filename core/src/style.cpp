@@ -1,6 +1,7 @@
 #include "velkin/style.h"
 
 #include "velkin/function.h"
+#include "velkin/names.h"
 #include "velkin/text.h"
 
 namespace vk {
@@ -36,6 +37,27 @@ std::string classes_text(py::handle value, const std::string& selector, py::hand
 
 std::string declarations(py::handle style, py::handle get_qss_style) {
     return utf8(py::str(get_qss_style(style)));
+}
+
+bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
+    using namespace literals;
+    py::object held = widget.attr("styleSheet"_n)();
+    // Only two exact texts are compared: a subclass of str may define its own
+    // equality, and is simply set.
+    if (PyUnicode_CheckExact(held.ptr()) && PyUnicode_CheckExact(text.ptr())) {
+        const int same = PyUnicode_Compare(held.ptr(), text.ptr());
+        if (same == -1 && PyErr_Occurred()) throw py::error_already_set();
+        if (same == 0) {
+            if (kept == WhenKept::repaint) widget.attr("update"_n)();
+            return false;
+        }
+    }
+    widget.attr("setStyleSheet"_n)(text);
+    return true;
+}
+
+bool set_style_sheet(py::handle widget, const std::string& value, WhenKept kept) {
+    return set_style_sheet(widget, text(value), kept);
 }
 
 }  // namespace vk

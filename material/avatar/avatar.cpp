@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -135,10 +136,18 @@ long long whole_size(py::handle self) { return checked_size(prop(self, "size"), 
 
 // A text holding "#" colours the text disc and must be a colour Qt reads;
 // any other text is a colour key, looked up when the avatar is styled.
+// Whether a colour text holds "#"; a subclass of str is asked through `in`.
+bool has_hash(py::handle color) {
+    if (!PyUnicode_CheckExact(color.ptr())) return color.contains("#");
+    const Py_ssize_t at = PyUnicode_FindChar(color.ptr(), '#', 0, PyUnicode_GET_LENGTH(color.ptr()), 1);
+    if (at == -2) throw py::error_already_set();
+    return at >= 0;
+}
+
 void check_color(py::handle color, py::handle self) {
     if (color.is_none()) return;
     if (!is_text(color)) vk::invalid_type(kModule, "color", "State | str | None", color, held_by_state(self, "color"));
-    if (color.contains("#") && !truthy(G("QColor")(color).attr("isValid"_n)())) {
+    if (has_hash(color) && !truthy(G("QColor")(color).attr("isValid"_n)())) {
         vk::invalid_value(kModule, "color", "a theme colour key, or a '#' colour such as '#1E88E5'", color,
                           held_by_state(self, "color"));
     }
@@ -371,8 +380,14 @@ py::object icon_of(py::handle self, py::object icon) {
     }
 }
 
+// A prop's member as its setter stored it, a `State` read for its value:
+// what a restyle reads.
+py::object stored(py::handle self, const char* name) {
+    return vk::current_value(py::getattr(self, vk::name("_", name)), G("State"));
+}
+
 bool icon_only(py::handle self) {
-    return !truthy(prop(self, "src")) && !truthy(prop(self, "text")) && truthy(prop(self, "icon"));
+    return !truthy(stored(self, "src")) && !truthy(stored(self, "text")) && truthy(stored(self, "icon"));
 }
 
 const char* shape_of(py::handle variant) {
@@ -407,45 +422,87 @@ py::object style_of_color(py::handle self, py::object styles) {
     vk::invalid_value(kModule, "color", "one of " + keys + ", or a '#' colour", color, held_by_state(self, "color"));
 }
 
+// What an avatar of one size and colour key takes from the theme: the
+// texts of its rules and the corners of each shape.
+struct ThemeParts {
+    std::string root, has_icon, circular, rounded, square;
+    double ring_radius = 0;  // an icon avatar's, from the rule of its shape
+};
+
+ThemeParts theme_parts(py::handle self, py::handle root, long long size, bool only_icon, const std::string& shape) {
+    py::dict owner;
+    owner["size"] = py::int_(size);
+    py::object style = style_of_color(self, root(owner));
+    py::object get_qss_style = G("get_qss_style");
+    py::object shapes = style[py::str("props")];
+    ThemeParts p;
+    p.root = vk::declarations(style, get_qss_style);
+    py::object circular = shapes[py::str("circularVariant")], rounded = shapes[py::str("roundedVariant")],
+               square = shapes[py::str("squareVariant")];
+    p.circular = vk::declarations(circular, get_qss_style);
+    p.rounded = vk::declarations(rounded, get_qss_style);
+    p.square = vk::declarations(square, get_qss_style);
+    if (only_icon) {
+        p.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+        p.ring_radius = corner_radius(shape == "circular" ? circular : shape == "rounded" ? rounded : square, size);
+    }
+    return p;
+}
+
+// The theme's parts for an avatar, worked out once per size, colour key and
+// kind (an icon avatar's shape among it) from each "PyAvatar" root the theme
+// hands out; a components map given to the restyle is read afresh every time.
+ThemeParts parts_for(py::handle self, py::handle components, bool given, long long size, bool only_icon,
+                     const std::string& shape) {
+    py::object root = components[py::str("PyAvatar")].attr("get"_n)("styles")[py::str("root")];
+    py::object color = stored(self, "color");
+    if (given || !PyUnicode_CheckExact(color.ptr())) return theme_parts(self, root, size, only_icon, shape);
+    // Every '#' colour takes the "default" key's style.
+    const std::string color_key = has_hash(color) ? std::string("#") : vk::utf8(color);
+    using Key = std::tuple<long long, std::string, bool, std::string>;
+    static auto* cache = new vk::EntryCache<Key, ThemeParts>();
+    Key key{size, color_key, only_icon, only_icon ? shape : std::string()};
+    if (const ThemeParts* kept = cache->find(root, key)) {
+        check_color(color, self);
+        return *kept;
+    }
+    ThemeParts parts = theme_parts(self, root, size, only_icon, shape);
+    cache->keep(root, std::move(key), parts);
+    return parts;
+}
+
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
-    py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
+    // Setting an attribute of a Qt object costs more than reading it.
+    if (!py::getattr(self, "theme"_n, py::none()).is(theme)) py::setattr(self, "theme"_n, theme);
+    const bool given = truthy(component_styled);
+    py::object components = given ? component_styled : theme.attr("components"_n);
 
-    const char* shape = shape_of(prop(self, "variant"));
+    const char* shape = shape_of(stored(self, "variant"));
     self.attr("setProperty"_n)("variant", shape);
-    const long long size = whole_size(self);
+    const long long size = checked_size(stored(self, "size"), self);
     const bool only_icon = icon_only(self);
     if (only_icon) {
-        self.attr("setIcon"_n)(icon_of(self, prop(self, "icon")));
+        self.attr("setIcon"_n)(icon_of(self, stored(self, "icon")));
         const long long side = avatar::icon_side(size);
         self.attr("setIconSize"_n)(G("QSize")(side, side));
     }
 
-    py::dict owner;
-    owner["size"] = py::int_(size);
-    py::object root = components[py::str("PyAvatar")].attr("get"_n)("styles")[py::str("root")];
-    py::object style = style_of_color(self, root(owner));
-
-    py::object get_qss_style = G("get_qss_style");
-    py::object shapes = style[py::str("props")];
+    ThemeParts theme_parts = parts_for(self, components, given, size, only_icon, shape);
     avatar::StyleParts parts;
     parts.name = vk::utf8(self.attr("objectName"_n)());
-    parts.root = vk::declarations(style, get_qss_style);
-    py::object circular = shapes[py::str("circularVariant")], rounded = shapes[py::str("roundedVariant")],
-               square = shapes[py::str("squareVariant")];
-    parts.circular = vk::declarations(circular, get_qss_style);
-    parts.rounded = vk::declarations(rounded, get_qss_style);
-    parts.square = vk::declarations(square, get_qss_style);
+    parts.root = std::move(theme_parts.root);
+    parts.circular = std::move(theme_parts.circular);
+    parts.rounded = std::move(theme_parts.rounded);
+    parts.square = std::move(theme_parts.square);
     if (only_icon) {
-        parts.has_icon = vk::declarations(shapes[py::str("hasIcon")], get_qss_style);
+        parts.has_icon = std::move(theme_parts.has_icon);
         // The focus ring of an icon avatar follows the corners its shape rule gives it.
-        const std::string chosen = shape;
-        py::object rule = chosen == "circular" ? circular : chosen == "rounded" ? rounded : square;
-        py::setattr(self, "_focus_ring_radius"_n, py::float_(corner_radius(rule, size)));
+        py::setattr(self, "_focus_ring_radius"_n, py::float_(theme_parts.ring_radius));
     }
-    parts.sx = vk::sx_text(prop(self, "sx"), "#" + parts.name, get_qss_style, false);
-    self.attr("setStyleSheet"_n)(avatar::style_text(parts));
+    parts.sx = vk::sx_text(stored(self, "sx"), "#" + parts.name, G("get_qss_style"), false);
+    // The badge and the focus ring paint theme colours of their own.
+    vk::set_style_sheet(self, avatar::style_text(parts), vk::WhenKept::repaint);
 }
 
 // ---------------------------------------------------------------- images

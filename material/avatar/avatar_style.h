@@ -13,14 +13,21 @@ struct StyleParts {
 };
 
 inline std::string style_text(const StyleParts& p) {
-    const std::string lf = "\n", in8(8, ' '), in12(12, ' '), in16(16, ' ');
-    const std::string open = " {" + lf + in16, close = lf + in12 + "}" + lf;
-    const std::string selector = in12 + "#" + p.name;
-    return lf + selector + open + p.root + lf + in16 + p.has_icon + close +
-           selector + "[variant=circular]" + open + p.circular + close +
-           selector + "[variant=rounded]" + open + p.rounded + close +
-           selector + "[variant=square]" + open + p.square + close +
-           in16 + lf + in12 + p.sx + lf + in12 + lf + in8;
+    static const std::string open = " {\n" + std::string(16, ' '), close = "\n" + std::string(12, ' ') + "}\n";
+    static const std::string in12(12, ' ');
+    std::string out;
+    out.reserve(256 + 4 * p.name.size() + p.root.size() + p.has_icon.size() + p.circular.size() + p.rounded.size() +
+                p.square.size() + p.sx.size());
+    auto rule = [&](const char* attribute, const std::string& body) {
+        out.append(in12).append("#").append(p.name).append(attribute).append(open).append(body).append(close);
+    };
+    out.append("\n").append(in12).append("#").append(p.name).append(open).append(p.root);
+    out.append("\n").append(16, ' ').append(p.has_icon).append(close);
+    rule("[variant=circular]", p.circular);
+    rule("[variant=rounded]", p.rounded);
+    rule("[variant=square]", p.square);
+    out.append(16, ' ').append("\n").append(in12).append(p.sx).append("\n").append(in12).append("\n").append(8, ' ');
+    return out;
 }
 
 }  // namespace avatar

@@ -238,7 +238,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::object get_qss_style = G("get_qss_style");
     const std::string name = self.attr("objectName"_n)().cast<std::string>();
     const std::string sx = vk::sx_text(self.attr("_sx"_n), "#" + name, get_qss_style, false);
-    self.attr("setStyleSheet"_n)(style_text(name, vk::declarations(root, get_qss_style), sx));
+    vk::set_style_sheet(self, style_text(name, vk::declarations(root, get_qss_style), sx));
 }
 
 void define_breadcrumbs(vk::Module& m) {

@@ -4,6 +4,7 @@
 // it restyles itself on every theme change.
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "velkin/core.h"
 
@@ -431,37 +432,91 @@ double corner_radius(py::handle style) {
     return 0;
 }
 
-void set_stylesheet(py::object self, py::object component_styled) {
-    py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
-    py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
-    py::object by_color = components[py::str("PyChip")].attr("get"_n)("styles")[py::str("root")];
-    py::object root = color_set(by_color, current(self, "_color"));
-    const py::str variant_key(text_of(current(self, "_variant")) + "Variant");
-    const py::str size_key(text_of(current(self, "_size")) + "Size");
+// What a chip of one colour, variant and size takes from the theme.
+struct ThemeParts {
+    std::string root, variant, size, hover, text_content, label_color;
+    std::string delete_root, delete_variant, delete_hover;
+    py::object delete_size;  // a whole number is checked where it is used
+    double delete_radius = 0;
+    py::object icon_color;  // the built close icon's colour in this variant
+};
+
+// Every look-up in the order the theme's rows are read, so a theme that
+// lacks one fails at the first missing entry.
+ThemeParts theme_parts(py::handle by_color, py::handle color, py::handle variant_name, const py::str& variant_key,
+                       const py::str& size_key) {
     py::object get_qss_style = G("get_qss_style");
     auto declarations = [&get_qss_style](py::handle style) { return vk::declarations(style, get_qss_style); };
-
-    const std::string root_qss = declarations(root);
+    py::object root = color_set(by_color, color);
+    ThemeParts p;
+    p.root = declarations(root);
     py::object variant = root["props"][variant_key];
-    const std::string variant_qss = declarations(variant);
-    py::object label_color = variant["color"];
+    p.variant = declarations(variant);
+    p.label_color = text_of(variant["color"]);
     py::object background_color = variant["background-color"];
     py::object icon_color = variant["classes"]["icon"]["color"];
-    const std::string size_qss = declarations(root["props"][size_key]);
-    const std::string hover_qss = declarations(variant["slots"]["hover"]);
-    const std::string text_content_qss = declarations(root["textContent"]);
+    p.size = declarations(root["props"][size_key]);
+    p.hover = declarations(variant["slots"]["hover"]);
+    p.text_content = declarations(root["textContent"]);
     py::object delete_style = root["deleteIcon"];
-    const std::string delete_qss = declarations(delete_style);
-    py::object delete_size = delete_style["size"];
+    p.delete_root = declarations(delete_style);
+    p.delete_size = delete_style["size"];
     py::object delete_variant = delete_style["props"][variant_key];
-    const std::string delete_variant_qss = declarations(delete_variant);
-    const std::string delete_hover_qss = declarations(delete_variant["hover"]);
+    p.delete_variant = declarations(delete_variant);
+    p.delete_hover = declarations(delete_variant["hover"]);
+    p.delete_radius = corner_radius(delete_style);
+    p.icon_color = py::reinterpret_borrow<py::object>(variant_name).equal(py::str("filled")) ? background_color : icon_color;
+    return p;
+}
+
+// The theme's parts for a chip, worked out once per colour, variant and size
+// from each "PyChip" entry the theme hands out; a components map given to
+// the restyle is read afresh every time.
+ThemeParts parts_for(py::handle self, py::handle component_styled) {
+    py::object components = truthy(component_styled) ? py::reinterpret_borrow<py::object>(component_styled)
+                                                      : py::object(py::getattr(self, "theme"_n).attr("components"_n));
+    py::object by_color = components[py::str("PyChip")].attr("get"_n)("styles")[py::str("root")];
+    py::object color = current(self, "_color");
+    py::object variant = current(self, "_variant");
+    const py::str variant_key(text_of(variant) + "Variant");
+    const py::str size_key(text_of(current(self, "_size")) + "Size");
+    if (truthy(component_styled) || !py::isinstance<py::str>(color)) {
+        return theme_parts(by_color, color, variant, variant_key, size_key);
+    }
+    using Key = std::tuple<std::string, std::string, std::string>;
+    static auto* cache = new vk::EntryCache<Key, ThemeParts>();
+    Key key{vk::utf8(color), vk::utf8(variant_key), vk::utf8(size_key)};
+    if (const ThemeParts* kept = cache->find(by_color, key)) return *kept;
+    ThemeParts parts = theme_parts(by_color, color, variant, variant_key, size_key);
+    cache->keep(by_color, std::move(key), parts);
+    return parts;
+}
+
+// The close icon in `color`, made once per colour text while the module's
+// icon maker stays the same.
+py::object close_icon(py::handle color) {
+    py::object maker = G("PyIconify");
+    auto make = [&] {
+        return vk::call_kw(maker, {{"key"_n, G("VELKIN_ASSETS").attr("ICONS"_n).attr("CLOSE"_n)},
+                                   {"color"_n, py::reinterpret_borrow<py::object>(color)}});
+    };
+    if (!PyUnicode_CheckExact(color.ptr())) return make();
+    static auto* icons = new vk::EntryCache<std::string, py::object>();
+    const std::string text = vk::utf8(color);
+    if (const py::object* kept = icons->find(maker, text)) return *kept;
+    py::object icon = make();
+    icons->keep(maker, text, icon);
+    return icon;
+}
+
+void set_stylesheet(py::object self, py::object component_styled) {
+    py::setattr(self, "theme"_n, G("useTheme")());
+    const ThemeParts p = parts_for(self, component_styled);
     const std::string name = text_of(self.attr("objectName"_n)());
     py::object sx_value = current(self, "_sx");
     std::string sx;
     try {
-        sx = vk::sx_text(sx_value, "#" + name, get_qss_style, false);
+        sx = vk::sx_text(sx_value, "#" + name, G("get_qss_style"), false);
     } catch (py::error_already_set& error) {
         // A callable's own error is the caller's to see; a map that cannot be written is a bad prop.
         if (!py::isinstance<py::dict>(sx_value)) throw;
@@ -473,31 +528,25 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::object control = self.attr("_btn_delete_icon"_n);
     const bool has_control = !control.is_none();
     const bool callers_control = has_control && !current(self, "_deleteIcon").is_none();
-    py::object close_icon, icon_extent;
-    double ring_radius = 0;
+    py::object icon, icon_extent;
     if (has_control) {
-        ring_radius = corner_radius(delete_style);
-        icon_extent = py::int_(delete_size * py::int_(2) / py::int_(3));
-        if (!callers_control) {
-            py::object color = current(self, "_variant").equal(py::str("filled")) ? background_color : icon_color;
-            close_icon = vk::call_kw(G("PyIconify"), {{"key"_n, G("VELKIN_ASSETS").attr("ICONS"_n).attr("CLOSE"_n)},
-                                                      {"color"_n, color}});
-        }
+        icon_extent = py::int_(p.delete_size * py::int_(2) / py::int_(3));
+        if (!callers_control) icon = close_icon(p.icon_color);
     }
 
-    self.attr("setStyleSheet"_n)(chip::chip_text(name, root_qss, variant_qss, size_qss, hover_qss, sx));
-    self.attr("_lbl_content"_n).attr("setStyleSheet"_n)(chip::label_text(text_of(label_color), text_content_qss));
+    vk::set_style_sheet(self, chip::chip_text(name, p.root, p.variant, p.size, p.hover, sx));
+    vk::set_style_sheet(self.attr("_lbl_content"_n), chip::label_text(p.label_color, p.text_content));
     if (!has_control) return;
-    py::setattr(self, "_deleteRingRadius"_n, py::float_(ring_radius));
+    py::setattr(self, "_deleteRingRadius"_n, py::float_(p.delete_radius));
     if (callers_control) {
         py::setattr(control, "enterEvent"_n, self.attr("_on_mouse_enter_btn_del"_n));
         py::setattr(control, "leaveEvent"_n, self.attr("_on_mouse_leave_btn_del"_n));
     } else {
-        control.attr("setIcon"_n)(close_icon);
+        control.attr("setIcon"_n)(icon);
     }
-    control.attr("setStyleSheet"_n)(chip::delete_text(delete_qss, delete_variant_qss, delete_hover_qss));
+    vk::set_style_sheet(control, chip::delete_text(p.delete_root, p.delete_variant, p.delete_hover));
     control.attr("setIconSize"_n)(G("QSize")(icon_extent, icon_extent));
-    control.attr("setFixedSize"_n)(delete_size, delete_size);
+    control.attr("setFixedSize"_n)(p.delete_size, p.delete_size);
 }
 
 // ---------------------------------------------------------------- the class

@@ -185,7 +185,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string selector = "#" + name;
     const std::string sx = vk::sx_text(prop(self, "sx"), selector, get_qss_style, false);
     const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
-    self.attr("setStyleSheet"_n)(style_text(name, vk::declarations(root, get_qss_style), classes, sx));
+    vk::set_style_sheet(self, style_text(name, vk::declarations(root, get_qss_style), classes, sx));
 }
 
 // ---------------------------------------------------------------- following and teardown

@@ -217,6 +217,11 @@ void construct(vk::Call& c) {
     props().assign(self, c, 1);
     take_page_from_props(self);
     vk::HandBack hand_back(self);
+    // The bar follows the theme before its items do: on a theme change its
+    // sheet is then set before theirs, which costs Qt's polishing a good
+    // deal less than the other way round.
+    py::object theme_changed = self.attr("theme"_n).attr("signal"_n).attr("changed"_n);
+    theme_changed.attr("connect"_n)(self.attr("_set_stylesheet"_n));
     try {
         {
             struct Constructing {
@@ -227,11 +232,15 @@ void construct(vk::Call& c) {
             call_method(self, "_init_ui");
         }
         call_method(self, "_set_stylesheet");
-        self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
         self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
         call_method(self, "_connect_signals");
         G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     } catch (...) {
+        try {
+            vk::disconnect(theme_changed, self.attr("_set_stylesheet"_n));
+        } catch (py::error_already_set&) {
+            // The construction's own error is the one to report.
+        }
         add_rendered_items(self, hand_back);
         throw;
     }
@@ -675,6 +684,18 @@ std::string style_text(const std::string& name, const std::string& root, const s
            in12 + sx + "\n" + in8;
 }
 
+// The root style's declarations, written once per root map the theme hands
+// out; a root map from a components map given to the restyle is written
+// every time.
+std::string root_declarations(py::handle root, bool given, py::handle get_qss_style) {
+    if (given) return vk::declarations(root, get_qss_style);
+    static auto* cache = new vk::EntryCache<int, std::string>();
+    if (const std::string* kept = cache->find(root, 0)) return *kept;
+    std::string declared = vk::declarations(root, get_qss_style);
+    cache->keep(root, 0, declared);
+    return declared;
+}
+
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
@@ -684,13 +705,14 @@ void set_stylesheet(py::object self, py::object component_styled) {
     py::object get_qss_style = G("get_qss_style");
     const std::string name = vk::utf8(self.attr("objectName"_n)());
     const std::string selector = "#" + name;
-    const std::string root_text = vk::declarations(root, get_qss_style);
+    const std::string root_text = root_declarations(root, truthy(component_styled), get_qss_style);
     const std::string sx = vk::sx_text(prop(self, "sx"), selector, get_qss_style, true);
     const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
     const std::string variant =
         prop(self, "variant").equal(py::str("outlined")) ? "border: 1px solid rgba(0, 0, 0, 0.23);" : "";
-    self.attr("setStyleSheet"_n)(style_text(name, root_text, classes, variant, sx));
-    hold_page_items(self);  // the bar's sheet may style its items
+    if (vk::set_style_sheet(self, style_text(name, root_text, classes, variant, sx))) {
+        hold_page_items(self);  // the bar's sheet may style its items
+    }
 }
 
 // ---------------------------------------------------------------- following and teardown

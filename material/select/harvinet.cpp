@@ -421,7 +421,7 @@ void set_stylesheet(py::object self, py::object) {
         if (!py::isinstance<py::dict>(sx)) throw;
         vk::invalid_value(kWhere, "sx", "a map whose entries can be written as style text", sx, error);
     }
-    self.attr("setStyleSheet"_n)(vk::text(sheet));
+    vk::set_style_sheet(self, sheet);
 }
 
 // ---------------------------------------------------------------- deferred restyle

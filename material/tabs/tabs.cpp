@@ -411,7 +411,8 @@ void set_stylesheet(py::object self, py::object /*component_styled*/) {
     py::object theme_part = call_method(self, "_get_stylesheet", mode);
     const std::string selector = "#" + self.attr("objectName"_n)().cast<std::string>();
     const std::string sx = vk::sx_text(self.attr("_sx"_n), selector, G("get_qss_style"), false);
-    self.attr("setStyleSheet"_n)(theme_part + vk::text(sx));
+    // The tab bar paints its focus ring in the theme's colours.
+    vk::set_style_sheet(self, theme_part + vk::text(sx), vk::WhenKept::repaint);
 }
 
 // ---------------------------------------------------------------- selection and pointer
@@ -508,14 +509,24 @@ void set_tab_with_icon_at_position(py::object self, py::object index, py::object
 
 // Each tab by its kind: a button tab shows its label in the button, an
 // icon-only tab shows no text, any other tab its translated label.
+// A tab's text set on the bar, and only when it changes: each text set
+// lays the bar out again, and the bar asks the tab widget for one layout
+// pass afterwards.
+void set_tab_text(py::handle bar, long long index, py::object text) {
+    py::object bar_class = G("QTabBar");
+    if (!bar_class.attr("tabText"_n)(bar, index).equal(text)) bar_class.attr("setTabText"_n)(bar, index, text);
+}
+
 void retranslate_ui(py::object self) {
     const long long count = self.attr("count"_n)().cast<long long>();
+    py::object bar = tab_bar(self);
     for (long long i = 0; i < count; ++i) {
         py::object page = self.attr("widget"_n)(i);
         py::object label = value_of(page.attr("_label"_n));
         py::object buttons = self.attr("custom_widgets"_n);
         const bool has_button = buttons.contains(py::int_(i));
-        self.attr("setTabText"_n)(i, !has_button && truthy(label) ? translated(self, label) : py::object(py::str("")));
+        set_tab_text(bar, i, !has_button && truthy(label) ? translated(self, label) : py::object(py::str("")));
+        if (!has_button) continue;  // no button, no label of its own to translate
         try {
             py::object text = buttons[py::int_(i)].attr("findChild"_n)(G("QLabel"), "label_text_" + std::to_string(i));
             if (!text.is_none()) text.attr("setText"_n)(translated(self, label));

@@ -669,6 +669,25 @@ void define_tab_order(vk::Module& m) {
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
 }
 
+// set_style_sheet(widget, text, repaint=False): a restyle's text, kept when equal.
+void define_style_sheet(vk::Module& m) {
+    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false)},
+                 vk::make_impl([](py::object widget, py::object text, py::object repaint) {
+                     const auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+                     return py::bool_(vk::set_style_sheet(widget, text, kept));
+                 }));
+    // entry_cached(entry, key, make): make() once per key while `entry` is the one held.
+    add_function(m, "entry_cached", {arg("entry"), arg("key"), arg("make")},
+                 vk::make_impl([](py::object entry, py::object key, py::object make) {
+                     static auto* cache = new vk::EntryCache<std::string, py::object>();
+                     const std::string k = vk::utf8(key);
+                     if (const py::object* kept = cache->find(entry, k)) return *kept;
+                     py::object value = make();
+                     cache->keep(entry, k, value);
+                     return value;
+                 }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -701,4 +720,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_values(m);
     define_text_paths(m);
     define_tab_order(m);
+    define_style_sheet(m);
 }

@@ -1,11 +1,19 @@
-// The widgets' common style-text rules.
+// The widgets' common style-text rules, and how a widget takes its text.
 //
 // `sx` is a caller's style override and `classes` extra declarations, both
 // placed after a widget's own rules; both go through the package's
 // `get_qss_style` scoped to the widget's id selector.
+//
+// A restyle hands its text to `set_style_sheet`, which leaves a widget alone
+// when it already holds that very text: setting an equal text shows nothing
+// new, yet Qt polishes the widget and everything below it again. The text is
+// compared with the widget's own `styleSheet()`, never with a remembered
+// one, so a text set behind the widget's back is seen.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include <pybind11/pybind11.h>
 
@@ -25,5 +33,47 @@ std::string classes_text(py::handle value, const std::string& selector, py::hand
 
 // `get_qss_style(value)`: declarations to place inside a rule.
 std::string declarations(py::handle style, py::handle get_qss_style);
+
+// What a widget whose text is kept still needs: nothing, or a repaint, for a
+// widget that paints colours of its own from the theme.
+enum class WhenKept { nothing, repaint };
+
+// `widget.setStyleSheet(text)` unless `widget.styleSheet()` equals `text`;
+// then, with `WhenKept::repaint`, `widget.update()`. Both calls go through
+// the widget's attributes, so a subclass's own methods are the ones called.
+// Returns whether the text was set.
+bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept = WhenKept::nothing);
+bool set_style_sheet(py::handle widget, const std::string& text, WhenKept kept = WhenKept::nothing);
+
+// What a restyle works out from one theme entry (a component's style map, a
+// style callable), kept for as long as the theme hands out that very entry.
+// The theme builds its entries afresh on a mode change, so the first widget
+// of a key to restyle after one works its value out and the others reuse it;
+// an entry a caller puts into the theme is a new object, seen at once. The
+// cache holds the entry it was filled from, so no other object can take its
+// identity. Meant for a function-local static that is never destroyed.
+template <class Key, class Value>
+class EntryCache {
+public:
+    // The value kept for `key` from `entry`, or null. An entry other than the
+    // one held drops every value kept.
+    const Value* find(py::handle entry, const Key& key) {
+        if (!entry.is(entry_)) {
+            values_.clear();
+            entry_ = py::reinterpret_borrow<py::object>(entry);
+        }
+        auto found = values_.find(key);
+        return found == values_.end() ? nullptr : &found->second;
+    }
+    // Keeps `value` for `key` while `entry` is the one held (working the
+    // value out may have run caller code that restyled from another entry).
+    void keep(py::handle entry, Key key, Value value) {
+        if (entry.is(entry_)) values_.insert_or_assign(std::move(key), std::move(value));
+    }
+
+private:
+    py::object entry_;
+    std::map<Key, Value> values_;
+};
 
 }  // namespace vk

@@ -1,0 +1,95 @@
+"""A restyle sets a widget's style text only when it differs from the text the widget holds."""
+import pytest
+from qtpy.QtWidgets import QWidget
+
+
+class Counted(QWidget):
+    """Records the texts it is given and the repaints it is asked for."""
+
+    def __init__(self):
+        super().__init__()
+        self.texts, self.repaints = [], 0
+
+    def setStyleSheet(self, text):
+        self.texts.append(text)
+        super().setStyleSheet(text)
+
+    def update(self, *args):
+        self.repaints += 1
+        super().update(*args)
+
+
+@pytest.fixture
+def widget(qapp):
+    w = Counted()
+    yield w
+    w.deleteLater()
+
+
+@pytest.mark.parametrize("repaint", [False, True])
+def test_an_equal_text_is_kept_and_repainted_when_asked(probe, widget, repaint):
+    assert probe.set_style_sheet(widget, "QWidget { color: red; }", repaint) is True
+    assert probe.set_style_sheet(widget, "QWidget { color: red; }", repaint) is False
+    assert widget.texts == ["QWidget { color: red; }"]
+    assert widget.repaints == (1 if repaint else 0)
+
+
+def test_the_text_the_widget_holds_is_compared_not_the_last_one_given(probe, widget):
+    probe.set_style_sheet(widget, "a { color: red; }")
+    QWidget.setStyleSheet(widget, "a { color: blue; }")  # behind the restyle's back
+    assert probe.set_style_sheet(widget, "a { color: red; }") is True
+    assert widget.styleSheet() == "a { color: red; }"
+    assert probe.set_style_sheet(widget, "") is True
+    assert probe.set_style_sheet(widget, "") is False
+    assert widget.texts == ["a { color: red; }", "a { color: red; }", ""]
+
+
+def test_a_str_subclass_is_always_set(probe, widget):
+    class Text(str):
+        def __eq__(self, other):
+            return False
+
+        __hash__ = str.__hash__
+
+    probe.set_style_sheet(widget, "x {}")
+    assert probe.set_style_sheet(widget, Text("x {}")) is True
+    assert [str.__str__(t) for t in widget.texts] == ["x {}", "x {}"]
+
+
+def test_a_failing_setter_is_the_callers_error(probe, widget, monkeypatch):
+    def refuse(text):
+        raise RuntimeError("no")
+
+    monkeypatch.setattr(widget, "setStyleSheet", refuse)
+    with pytest.raises(RuntimeError, match="no"):
+        probe.set_style_sheet(widget, "x {}")
+
+
+def test_values_are_kept_while_the_theme_hands_out_the_same_entry(probe):
+    made = []
+
+    def make(value):
+        return lambda: made.append(value) or value
+
+    entry, other = {"color": "red"}, {"color": "red"}
+    assert probe.entry_cached(entry, "a", make(1)) == 1
+    assert probe.entry_cached(entry, "a", make(2)) == 1
+    assert probe.entry_cached(entry, "b", make(3)) == 3
+    assert probe.entry_cached(other, "a", make(4)) == 4  # an equal but new entry is worked out again
+    assert probe.entry_cached(entry, "a", make(5)) == 5  # and the old one's values are gone
+    assert made == [1, 3, 4, 5]
+
+
+def test_an_entry_replaced_while_its_value_is_worked_out_keeps_nothing(probe):
+    first, second = object(), object()
+    # The value's maker restyles from another entry before it returns.
+    assert probe.entry_cached(first, "k", lambda: probe.entry_cached(second, "k", lambda: "inner") and "outer") == "outer"
+    assert probe.entry_cached(second, "k", lambda: "again") == "inner"
+    assert probe.entry_cached(first, "k", lambda: "fresh") == "fresh"
+
+
+def test_a_failing_maker_keeps_nothing(probe):
+    entry = object()
+    with pytest.raises(KeyError):
+        probe.entry_cached(entry, "k", lambda: {}["missing"])
+    assert probe.entry_cached(entry, "k", lambda: "made") == "made"
