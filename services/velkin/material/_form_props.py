@@ -5,7 +5,10 @@
 
 from velkin.hooks import State
 
-__all__ = ["invalid_type", "invalid_value", "require_type", "require_callback", "require_flag", "require_writable"]
+import inspect
+
+__all__ = ["invalid_type", "invalid_value", "require_type", "require_callback", "require_arity", "require_flag",
+           "require_writable"]
 
 
 def _shown(value):
@@ -35,6 +38,23 @@ def require_type(module, prop, value, types, expected):
 def require_callback(module, prop, value):
     if value is not None and not callable(value):
         invalid_type(module, prop, "Callable | None", value)
+
+
+def require_arity(module, prop, value, count):
+    """A callable (a ``State``'s current value too) that its signature says cannot take ``count`` positional
+    arguments, as the widget calls it, is refused; one without a signature Python can read passes."""
+    called = value.value if isinstance(value, State) else value
+    if not callable(called):
+        return
+    try:
+        signature = inspect.signature(called)
+    except (TypeError, ValueError):
+        return
+    try:
+        signature.bind(*[None] * count)
+    except TypeError:
+        invalid_value(module, prop, f"a callable that takes {count} positional argument{'' if count == 1 else 's'}",
+                      value)
 
 
 def require_flag(module, prop, value):
