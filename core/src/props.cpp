@@ -61,7 +61,16 @@ struct HeldValueCheck {
     py::object allowed;  // the class's list, or None
 
     void operator()(const char* prop, py::handle held) const {
-        if (none && !truthy(held)) return;  // the empty value, as the widget takes it
+        if (none) {
+            // The empty value, as the widget takes it; a value without a
+            // truth value could never be told apart from it.
+            const int empty = PyObject_Not(held.ptr());
+            if (empty == 1) return;
+            if (empty < 0) {
+                PyErr_Clear();
+                invalid_type(where, prop, expected, held, true);
+            }
+        }
         const bool typed = any || (callable && PyCallable_Check(held.ptr())) ||
                            (py::len(classes) > 0 && is_instance(held, classes));
         if (!typed) invalid_type(where, prop, expected, held, true);

@@ -45,6 +45,14 @@ def test_typed_read_back(probe, qapp, value, none_ok, error):
             p.read_back(value, none_ok)
 
 
+class NoTruth:
+    def __bool__(self):
+        raise RuntimeError("no truth value")
+
+    def __repr__(self):
+        return "NoTruth"
+
+
 @pytest.mark.parametrize("props, error, message", [
     ({"mode": State("b"), "amount": State(-5), "callback": State(print)}, None, None),  # no predicate on a State
     ({"callback": State(0)}, None, None),  # falsy where None is admitted: the empty value
@@ -57,6 +65,9 @@ def test_typed_read_back(probe, qapp, value, none_ok, error):
     ({"callback": State(3)}, TypeError,
      "probe.checked: invalid type for 'callback': expected State | Callable | None, got State holding int (3)"),
     ({"amount": -5}, ValueError, "probe.checked: invalid value for 'amount': -5"),  # a plain value as before
+    ({"callback": State(NoTruth())}, TypeError,  # never told apart from the empty value
+     "probe.checked: invalid type for 'callback': expected State | Callable | None, "
+     "got State holding NoTruth (NoTruth)"),
 ])
 def test_a_checked_table_checks_what_its_states_hold(probe, qapp, props, error, message):
     if error is None:
