@@ -103,6 +103,19 @@ def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbo
         Belmast(title=lambda language: "Hi")
 
 
+class NoText:
+    def __str__(self):
+        raise RuntimeError("no text")
+
+
+@pytest.mark.parametrize("title", [NoText(), 10**5000, State(NoText())], ids=["str raises", "digit limit", "held"])
+def test_a_title_that_str_cannot_write_is_refused_by_name(qtbot, title):
+    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': .* "
+                                         r"\(expected a value str\(\) can write\)$") as info:
+        Belmast(title=title)
+    assert info.value.__cause__ is not None
+
+
 @pytest.mark.parametrize("align, got", [(None, "NoneType"), (3, "int"), (Text("left"), "Text")])
 def test_align_must_be_exactly_a_text(qtbot, align, got):
     with pytest.raises(TypeError) as info:
