@@ -114,10 +114,16 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
         if (state_values_ == StateValues::Checked && admits(p, "State")) {
             check_held = held_value_check(cls, p, file_path_);
         }
+        const int arity = p.arity;
+        const std::string where = file_path_;
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name, stored, check_held, prop_name](Call& c) {
+                [member_name, stored, check_held, prop_name, arity, where](Call& c) {
                     py::object self = c[0], value = c[1];
-                    if (check_held && is_instance(value, state_class(c))) (*check_held)(prop_name, value.attr("value"));
+                    const bool held = is_instance(value, state_class(c));
+                    if (check_held && held) (*check_held)(prop_name, value.attr("value"));
+                    if (arity >= 0) {
+                        require_arity(where.c_str(), prop_name, held ? value.attr("value") : value, arity, held);
+                    }
                     py::setattr(self, member_name, stored ? stored(self, value) : value);
                 });
         if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));

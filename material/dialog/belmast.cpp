@@ -74,12 +74,13 @@ void construct(py::object self, py::object parent, py::object title, py::object 
         vk::invalid_type("velkin.material.belmast", "parent", "QWidget | None", parent);
     }
     // A callable title is called with no argument to show it; one that cannot be is refused here, by name.
-    vk::require_arity("velkin.material.belmast", "title", title, 0);
-    // Any other title is shown as its text (a State's, as it holds it now): one str() cannot write never shows.
-    py::object shown = vk::current_value(title, G("State"));
-    if (!shown.is_none() && !PyCallable_Check(shown.ptr())) {
+    // (a State's value too, as it holds it now)
+    py::object held_or_given = vk::current_value(title, G("State"));
+    vk::require_arity("velkin.material.belmast", "title", held_or_given, 0, vk::is_instance(title, G("State")));
+    // Any other title is shown as its text: one str() cannot write never shows.
+    if (!held_or_given.is_none() && !PyCallable_Check(held_or_given.ptr())) {
         try {
-            (void)py::str(shown);
+            (void)py::str(held_or_given);
         } catch (py::error_already_set& e) {
             vk::invalid_value("velkin.material.belmast", "title", "a value str() can write", title, e);
         }

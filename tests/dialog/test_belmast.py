@@ -97,10 +97,12 @@ def test_a_parent_that_is_no_widget_is_refused_by_name(qtbot, parent, got):
     assert str(info.value) == f"velkin.material.belmast: invalid type for 'parent': expected QWidget | None, got {got}"
 
 
-def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbot):
-    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': <function .*> "
-                                         r"\(expected a callable that takes 0 positional arguments\)$"):
-        Belmast(title=lambda language: "Hi")
+@pytest.mark.parametrize("held", [False, True])
+def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbot, held):
+    title = lambda language: "Hi"  # noqa: E731
+    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': (State holding )?"
+                                         r"<function .*> \(expected a callable that takes 0 positional arguments\)$"):
+        Belmast(title=State(title) if held else title)
 
 
 class NoText:

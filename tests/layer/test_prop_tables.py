@@ -79,6 +79,21 @@ def test_a_checked_table_checks_what_its_states_hold(probe, qapp, props, error, 
     assert str(info.value) == message
 
 
+@pytest.mark.parametrize("handler, refused", [
+    (lambda a, b: None, False), (lambda *a: None, False), (print, False), (None, False), (State(None), False),
+    (lambda: None, True), (lambda a, b, c: None, True), (State(lambda a: None), True),
+])
+def test_a_prop_the_widget_calls_refuses_a_callable_that_cannot_take_its_arguments(probe, qapp, handler, refused):
+    if not refused:
+        assert probe.Checked(handler=handler)._handler is handler
+        return
+    with pytest.raises(ValueError) as info:
+        probe.Checked(handler=handler)
+    held = "State holding " if isinstance(handler, State) else ""
+    assert str(info.value).startswith(f"probe.checked: invalid value for 'handler': {held}<function ")
+    assert str(info.value).endswith("(expected a callable that takes 2 positional arguments)")
+
+
 def test_a_checked_state_is_checked_again_when_the_setter_runs_again(probe, qapp):
     mode = State("a")
     p = probe.Checked(mode=mode)
