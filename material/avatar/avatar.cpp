@@ -228,9 +228,9 @@ const vk::PropTable& props() {
             {"src", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"srcSet", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]",
-             {"State", "Dict", "Callable", "str", "None"}, {}},
+             {"State", "Dict", "Callable", "str", "None"}, {}, nullptr, nullptr, true, 0},
             {"variant", "circular", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_VARIANTS")},
-            {"text", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+            {"text", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}, nullptr, nullptr, true, 0},
         });
     return *table;
 }

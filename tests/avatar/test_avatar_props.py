@@ -85,6 +85,8 @@ def test_positional_values_follow_the_parameter_order(avatar):
     ({"onClick": 3}, TypeError),
     ({"classes": []}, TypeError),
     ({"text": lambda: "x"}, TypeError),  # a callable text comes in a State
+    ({"text": State(lambda language: "x")}, ValueError),  # ... and is called with no argument
+    ({"sx": lambda theme: {}}, ValueError),
     ({"color": "blue", "text": "a"}, ValueError),  # neither a theme key nor a "#" colour
     ({"color": "#zzzzzz", "text": "a"}, ValueError),
     ({"color": "x#y"}, ValueError),

@@ -67,9 +67,12 @@ def require_flag(module, prop, value):
 
 def require_writable(module, prop, value, expected):
     """A value shown as text (a ``State``'s current value, not a callable's result) must let ``str()`` write it
-    and tell its truth value."""
+    and tell its truth value; a callable must take no argument."""
     shown = value.value if isinstance(value, State) else value
-    if shown is None or callable(shown):
+    if callable(shown):
+        require_arity(module, prop, value, 0)  # called with no argument by the label that shows it
+        return
+    if shown is None:
         return
     try:
         bool(shown)
