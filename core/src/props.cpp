@@ -119,10 +119,12 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
                 [member_name, stored, check_held, prop_name, arity, where](Call& c) {
                     py::object self = c[0], value = c[1];
-                    const bool held = is_instance(value, state_class(c));
-                    if (check_held && held) (*check_held)(prop_name, value.attr("value"));
-                    if (arity >= 0) {
-                        require_arity(where.c_str(), prop_name, held ? value.attr("value") : value, arity, held);
+                    if (check_held || arity >= 0) {
+                        const bool held = is_instance(value, state_class(c));
+                        if (check_held && held) (*check_held)(prop_name, value.attr("value"));
+                        if (arity >= 0) {
+                            require_arity(where.c_str(), prop_name, held ? value.attr("value") : value, arity, held);
+                        }
                     }
                     py::setattr(self, member_name, stored ? stored(self, value) : value);
                 });
