@@ -198,6 +198,19 @@ void check_painted_props(py::handle self) {
     if (from_state("src")) text_or_none(self, "src");
     if (from_state("badge")) text_or_none(self, "badge");
     if (from_state("borderWidth")) checked_border(self);
+    // Props the avatar reads by their truth value: a State's value must have one.
+    static const std::pair<const char*, const char*> by_truth[] = {
+        {"customText", "bool"}, {"mediumBadge", "bool"}, {"icon", "str | PyIconify | None"},
+        {"text", "str | Callable | None"}, {"sx", "Dict | Callable | str | None"}};
+    for (const auto& [name, expected] : by_truth) {
+        if (!from_state(name)) continue;
+        py::object held = vk::current_value(py::getattr(self, vk::name("_", name)), state_class);
+        try {
+            (void)truthy(held);
+        } catch (py::error_already_set&) {
+            vk::invalid_type(kModule, name, expected, held, true);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- props
