@@ -1,4 +1,7 @@
 """Prop tables: wrapped and plain setters, kept values, props without getters."""
+import functools
+import inspect
+
 import pytest
 
 from velkin.hooks import State
@@ -92,6 +95,47 @@ def test_a_prop_the_widget_calls_refuses_a_callable_that_cannot_take_its_argumen
     held = "State holding " if isinstance(handler, State) else ""
     assert str(info.value).startswith(f"probe.checked: invalid value for 'handler': {held}<function ")
     assert str(info.value).endswith("(expected a callable that takes 2 positional arguments)")
+
+
+class Holder:
+    def two(self, a, b): ...
+
+    def one(self, a): ...
+
+
+def wrapped(a):
+    @functools.wraps(a)
+    def wrapper(*args):
+        return a(*args)
+    return wrapper
+
+
+def signed(function, text):
+    function.__signature__ = inspect.signature(text)
+    return function
+
+
+SHAPES = [
+    lambda a, b: None, lambda a, b=1, c=2: None, lambda a, b, c=3: None, lambda a, b, c: None, lambda a: None,
+    lambda a, /, b: None, lambda a, b, *, c: None, lambda a, b, *, c=1: None, lambda *a: None, lambda a, *b: None,
+    lambda a, b, c, *d: None, lambda **k: None, lambda a, b, **k: None, lambda a=1, b=2, c=3: None,
+    Holder().two, Holder().one, Holder.two, wrapped(lambda: None), wrapped(lambda a, b: None),
+    signed(lambda *a: None, lambda a: None), signed(lambda: None, lambda a, b: None),
+]
+
+
+@pytest.mark.parametrize("handler", SHAPES, ids=range(len(SHAPES)))
+def test_a_callables_arguments_are_judged_as_inspect_judges_them(probe, qapp, handler):
+    try:
+        inspect.signature(handler).bind(None, None)
+        fits = True
+    except TypeError:
+        fits = False
+    if fits:
+        probe.Checked(handler=handler)
+    else:
+        with pytest.raises(ValueError, match="takes 2 positional arguments"):
+            probe.Checked(handler=handler)
 
 
 def test_a_checked_state_is_checked_again_when_the_setter_runs_again(probe, qapp):
