@@ -61,7 +61,16 @@ struct HeldValueCheck {
     py::object allowed;  // the class's list, or None
 
     void operator()(const char* prop, py::handle held) const {
-        if (none && !truthy(held)) return;  // the empty value, as the widget takes it
+        if (none) {
+            // The empty value, as the widget takes it; a value without a
+            // truth value could never be told apart from it.
+            const int empty = PyObject_Not(held.ptr());
+            if (empty == 1) return;
+            if (empty < 0) {
+                PyErr_Clear();
+                invalid_type(where, prop, expected, held, true);
+            }
+        }
         const bool typed = any || (callable && PyCallable_Check(held.ptr())) ||
                            (py::len(classes) > 0 && is_instance(held, classes));
         if (!typed) invalid_type(where, prop, expected, held, true);
@@ -105,10 +114,18 @@ void PropTable::define_accessors(ClassBuilder& cls) const {
         if (state_values_ == StateValues::Checked && admits(p, "State")) {
             check_held = held_value_check(cls, p, file_path_);
         }
+        const int arity = p.arity;
+        const std::string where = file_path_;
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name, stored, check_held, prop_name](Call& c) {
+                [member_name, stored, check_held, prop_name, arity, where](Call& c) {
                     py::object self = c[0], value = c[1];
-                    if (check_held && is_instance(value, state_class(c))) (*check_held)(prop_name, value.attr("value"));
+                    if (check_held || arity >= 0) {
+                        const bool held = is_instance(value, state_class(c));
+                        if (check_held && held) (*check_held)(prop_name, value.attr("value"));
+                        if (arity >= 0) {
+                            require_arity(where.c_str(), prop_name, held ? value.attr("value") : value, arity, held);
+                        }
+                    }
                     py::setattr(self, member_name, stored ? stored(self, value) : value);
                 });
         if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));
@@ -207,8 +224,45 @@ py::object current_value(py::handle value, py::handle state_class) {
     return py::reinterpret_borrow<py::object>(value);
 }
 
+namespace {
+
+// Whether a plain Python function (or a method bound to one) takes `count`
+// positional arguments, read from its code object as inspect reads it:
+// 1 or 0; -1 when it is anything else, or its signature is given another way
+// (`__signature__`, `__wrapped__`), for inspect to answer.
+int plain_function_takes(py::handle value, int count) {
+    PyObject* function = value.ptr();
+    if (PyMethod_Check(function)) {
+        function = PyMethod_GET_FUNCTION(function);
+        ++count;  // the instance it is bound to
+    }
+    if (!PyFunction_Check(function)) return -1;
+    if (PyObject_HasAttrString(function, "__signature__") || PyObject_HasAttrString(function, "__wrapped__")) {
+        return -1;
+    }
+    const auto* code = reinterpret_cast<PyCodeObject*>(PyFunction_GET_CODE(function));
+    PyObject* defaults = PyFunction_GET_DEFAULTS(function);
+    PyObject* keyword_defaults = PyFunction_GET_KW_DEFAULTS(function);
+    const Py_ssize_t given_defaults = defaults ? PyTuple_GET_SIZE(defaults) : 0;
+    const Py_ssize_t given_keyword_defaults = keyword_defaults ? PyDict_GET_SIZE(keyword_defaults) : 0;
+    const Py_ssize_t required = code->co_argcount - given_defaults;
+    const bool any_more = code->co_flags & CO_VARARGS;
+    // A keyword-only parameter without a default can never be given positionally.
+    if (code->co_kwonlyargcount > given_keyword_defaults) return 0;
+    return count >= required && (any_more || count <= code->co_argcount) ? 1 : 0;
+}
+
+}  // namespace
+
 void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held) {
     if (!PyCallable_Check(value.ptr()) || !truthy(value)) return;
+    const std::string expected =
+        "a callable that takes " + std::to_string(count) + " positional argument" + (count == 1 ? "" : "s");
+    // A function's own code answers without inspect, which costs more than building some widgets.
+    if (const int takes = plain_function_takes(value, count); takes >= 0) {
+        if (takes == 0) invalid_value(file_path, name, expected, value, held);
+        return;
+    }
     static py::handle signature = py::object(py::module_::import("inspect").attr("signature")).release();
     py::object bound;
     try {
@@ -224,9 +278,7 @@ void require_arity(const char* file_path, const char* name, py::handle value, in
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_TypeError)) throw;
     }
-    invalid_value(file_path, name,
-                  "a callable that takes " + std::to_string(count) + " positional argument" + (count == 1 ? "" : "s"),
-                  value, held);
+    invalid_value(file_path, name, expected, value, held);
 }
 
 py::object map_or_new_empty(py::object, py::object value) { return truthy(value) ? value : py::dict(); }

@@ -207,6 +207,19 @@ void check_painted_props(py::handle self) {
     if (from_state("src")) text_or_none(self, "src");
     if (from_state("badge")) text_or_none(self, "badge");
     if (from_state("borderWidth")) checked_border(self);
+    // Props the avatar reads by their truth value: a State's value must have one.
+    static const std::pair<const char*, const char*> by_truth[] = {
+        {"customText", "bool"}, {"mediumBadge", "bool"}, {"icon", "str | PyIconify | None"},
+        {"text", "str | Callable | None"}, {"sx", "Dict | Callable | str | None"}};
+    for (const auto& [name, expected] : by_truth) {
+        if (!from_state(name)) continue;
+        py::object held = vk::current_value(py::getattr(self, vk::name("_", name)), state_class);
+        try {
+            (void)truthy(held);
+        } catch (py::error_already_set&) {
+            vk::invalid_type(kModule, name, expected, held, true);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- props
@@ -237,9 +250,9 @@ const vk::PropTable& props() {
             {"src", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"srcSet", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
             {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]",
-             {"State", "Dict", "Callable", "str", "None"}, {}},
+             {"State", "Dict", "Callable", "str", "None"}, {}, nullptr, nullptr, true, 0},
             {"variant", "circular", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_VARIANTS")},
-            {"text", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}},
+            {"text", nullptr, "Optional[Union[State, str]]", {"State", "str", "None"}, {}, nullptr, nullptr, true, 0},
         });
     return *table;
 }

@@ -111,7 +111,7 @@ const vk::PropTable& props() {
             {"separator", "/", "Optional[Union[State, str, Any]]", {}, {}, nullptr, stored_separator},
             {"slotProps", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
             {"slots", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}, {}, nullptr, vk::map_or_new_empty},
-            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}},
+            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, nullptr, nullptr, true, 0},
         });
     return *table;
 }

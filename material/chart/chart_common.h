@@ -22,12 +22,24 @@ inline py::object title_text(py::object title, py::handle state_class) {
     return vk::truthy(title) ? py::str(title) : py::object(py::str(""));
 }
 
-// The title a chart can show: a text, a State, a callable, or none.
+// The title a chart can show: a text, a State, a callable, or none. A
+// callable is called with no argument; a State's value, as it holds it now,
+// is shown by its truth value and its text.
 inline void check_title(const char* module, py::handle title, py::handle state_class) {
-    if (title.is_none() || py::isinstance<py::str>(title) || vk::is_instance(title, state_class) ||
-        py::isinstance<py::function>(title)) {
+    if (py::isinstance<py::function>(title)) {
+        vk::require_arity(module, "title", title, 0);
         return;
     }
+    if (vk::is_instance(title, state_class)) {
+        py::object held_title = title.attr("value");
+        try {
+            if (vk::truthy(held_title)) (void)py::str(held_title);
+        } catch (py::error_already_set& e) {
+            vk::invalid_value(module, "title", "a State holding a value str() can write", title, e);
+        }
+        return;
+    }
+    if (title.is_none() || py::isinstance<py::str>(title)) return;
     vk::invalid_type(module, "title", "str | State | Callable | None", title);
 }
 

@@ -161,7 +161,7 @@ const vk::PropTable& props() {
     static const auto* table = new vk::PropTable(
         "velkin.material.chip",
         {
-            {"label", nullptr, "Optional[Union[State, str, Callable]]", {}, {}, nullptr, require_label},
+            {"label", nullptr, "Optional[Union[State, str, Callable]]", {}, {}, nullptr, require_label, true, 0},
             {"avatar", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, check_avatar},
             {"children", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, warn_about_children},
             {"classes", nullptr, "Optional[Union[State, Dict]]", {"State", "Dict", "None"}},
@@ -173,10 +173,10 @@ const vk::PropTable& props() {
             {"disabled", false, "Union[State, bool]", {"State", "bool"}, {}, nullptr, check_disabled},
             {"icon", nullptr, "Optional[Union[State, Any]]", {}, {}, nullptr, check_icon},
             {"key", nullptr, "Optional[Union[State, Any]]", {}},
-            {"onDelete", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr, check_on_delete},
+            {"onDelete", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr, check_on_delete, true, 1},
             {"size", "medium", "Union[State, str]", {"State", "str"}, vk::valid_values("VALID_SIZES"), nullptr, check_size},
             {"skipFocusWhenDisabled", false, "Union[State, bool]", {"State", "bool"}},
-            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, nullptr, check_sx},
+            {"sx", nullptr, "Optional[Union[State, Dict, Callable, str]]", {"State", "Dict", "Callable", "str", "None"}, {}, nullptr, check_sx, true, 0},
             {"variant", "filled", "Union[State, str]", {}},
         });
     return *table;

@@ -18,7 +18,9 @@ Arguments:
         Without one (no parent, or a parent without hide_dialog) the close
         button hides the header's own window.
     title (str, State, callable or None, default "Information"): the title
-        text; any other value is shown as its text.
+        text; any other value is shown as its text, and one that str() cannot
+        write (nor a State's value, when given) is refused with a ValueError
+        that names it.
     align (str, default "right"): "left" shows only the close button at the
         left edge; any other text shows the title, the gap and the close
         button at the right.
@@ -72,7 +74,17 @@ void construct(py::object self, py::object parent, py::object title, py::object 
         vk::invalid_type("velkin.material.belmast", "parent", "QWidget | None", parent);
     }
     // A callable title is called with no argument to show it; one that cannot be is refused here, by name.
-    vk::require_arity("velkin.material.belmast", "title", title, 0);
+    // (a State's value too, as it holds it now)
+    py::object held_or_given = vk::current_value(title, G("State"));
+    vk::require_arity("velkin.material.belmast", "title", held_or_given, 0, vk::is_instance(title, G("State")));
+    // Any other title is shown as its text: one str() cannot write never shows.
+    if (!held_or_given.is_none() && !PyCallable_Check(held_or_given.ptr())) {
+        try {
+            (void)py::str(held_or_given);
+        } catch (py::error_already_set& e) {
+            vk::invalid_value("velkin.material.belmast", "title", "a value str() can write", title, e);
+        }
+    }
     G("QFrame").attr("__init__"_n)(self, parent);
     G("QFrame").attr("setLayout"_n)(self, G("QHBoxLayout")());
     // Each part reaches the header's layout through Qt, whatever a subclass's layout() answers.

@@ -485,12 +485,13 @@ constexpr Py_ssize_t kTallestRow = 1048575;
     vk::invalid_type(kModule, "model", "State holding a list of cell descriptions", cells, true);
 }
 
-// A whole number (anything Python takes as an index), clamped to Py_ssize_t.
+// A whole number (anything Python takes as an index), clamped to Py_ssize_t;
+// a value whose __index__ fails is none.
 Py_ssize_t whole(const char* prop, py::handle value, const char* expected) {
     try {
         return vk::index_clamped(value);
     } catch (py::error_already_set& e) {
-        if (!e.matches(PyExc_TypeError)) throw;
+        if (!e.matches(PyExc_Exception)) throw;
     }
     vk::invalid_type(kModule, prop, expected, value);
 }

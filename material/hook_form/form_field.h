@@ -147,13 +147,19 @@ inline void require_truth_value(py::handle value, const char* prop) {
     }
 }
 
-// A value shown as text (a `State`'s current value; a callable is called by
-// the label that shows it) must let str() write it and tell its truth value.
+// A value shown as text (a `State`'s current value; a callable is called,
+// with no argument, by the label that shows it) must let str() write it and
+// tell its truth value.
 inline void require_writable(py::handle value, const std::string& prop, const char* expected,
                              py::handle state_class) {
     py::object displayed = py::reinterpret_borrow<py::object>(value);
-    if (vk::is_instance(value, state_class)) displayed = displayed.attr("value");
-    if (displayed.is_none() || vk::truthy(vk::builtin("callable")(displayed))) return;
+    const bool held = vk::is_instance(value, state_class);
+    if (held) displayed = displayed.attr("value");
+    if (displayed.is_none()) return;
+    if (vk::truthy(vk::builtin("callable")(displayed))) {
+        vk::require_arity(kModule.c_str(), prop.c_str(), displayed, 0, held);
+        return;
+    }
     try {
         (void)vk::truthy(displayed);
         (void)py::str(displayed);

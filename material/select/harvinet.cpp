@@ -86,6 +86,9 @@ void check_options(const vk::Call& c) {
     const bool sx_usable = c[5].is_none() || py::isinstance<py::dict>(c[5]) || py::isinstance<py::str>(c[5]) ||
                            PyCallable_Check(c[5].ptr());
     if (!sx_usable) vk::invalid_type(kWhere, "sx", "dict | Callable | str | None", c[5]);
+    // Called as onChange(text) after every change, and sx with no argument at each restyle.
+    vk::require_arity(kWhere, "onChange", c[3], 1);
+    vk::require_arity(kWhere, "sx", c[5], 0);
 }
 
 void store_options(py::object self, const vk::Call& c) {

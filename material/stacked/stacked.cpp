@@ -47,13 +47,13 @@ const char* const kModule = "velkin.material.stacked";
 const char* const kIndexHeld = "State holding int | None";
 
 // A whole number as Python takes one (an int, a bool, anything with
-// __index__); a float names no page.
+// __index__); a float names no page, nor does a value whose __index__ fails.
 bool is_whole(py::handle value) {
     try {
         vk::index_clamped(value);
         return true;
     } catch (py::error_already_set& e) {
-        if (!e.matches(PyExc_TypeError)) throw;
+        if (!e.matches(PyExc_Exception)) throw;
         return false;
     }
 }

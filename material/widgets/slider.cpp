@@ -359,10 +359,17 @@ void clickable_paint(vk::Call& c) {
 }
 
 // QSlider's two constructors, with the parent checked first; further named
-// options are Qt properties, set by QSlider as on any Qt widget.
+// options are Qt properties, set by QSlider as on any Qt widget. An
+// orientation given by name is one of them, checked here as the first
+// argument is.
 void construct_clickable(vk::Call& c) {
     require_parent(c[1], "QWidget | None (or a Qt.Orientation as the first argument)");
-    c.super().attr("__init__"_n)(c[1], **py::dict(c.varkw()));
+    py::dict options = c.varkw();
+    if (options.contains("orientation") &&
+        !vk::is_instance(options["orientation"], G("Qt").attr("Orientation"_n))) {
+        vk::invalid_type(kModule, "orientation", "Qt.Orientation", options["orientation"]);
+    }
+    c.super().attr("__init__"_n)(c[1], **options);
 }
 
 void construct_clickable_oriented(vk::Call& c) {

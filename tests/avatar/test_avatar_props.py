@@ -73,6 +73,11 @@ def test_positional_values_follow_the_parameter_order(avatar):
         Avatar(*([None] * 23))
 
 
+class NoTruth:
+    def __bool__(self):
+        raise RuntimeError("no truth value")
+
+
 @pytest.mark.parametrize("props, error", [
     ({"variant": "oval"}, ValueError),
     ({"variant": None}, TypeError),
@@ -85,6 +90,10 @@ def test_positional_values_follow_the_parameter_order(avatar):
     ({"onClick": 3}, TypeError),
     ({"classes": []}, TypeError),
     ({"text": lambda: "x"}, TypeError),  # a callable text comes in a State
+    ({"text": State(lambda language: "x")}, ValueError),  # ... and is called with no argument
+    ({"sx": lambda theme: {}}, ValueError),
+    ({"customText": State(NoTruth())}, TypeError),  # read by its truth value, which it has none of
+    ({"icon": State(NoTruth())}, TypeError),
     ({"color": "blue", "text": "a"}, ValueError),  # neither a theme key nor a "#" colour
     ({"color": "#zzzzzz", "text": "a"}, ValueError),
     ({"color": "x#y"}, ValueError),

@@ -190,8 +190,15 @@ def test_a_state_of_items_is_read_once(crumbs):
     (lambda: {"maxItems": State("8")}, "'maxItems': expected int, got State holding str \\('8'\\)$"),
 ])
 def test_values_that_can_never_show_are_refused(qapp, props, what):
+    # (an sx callable is called with no argument: one that cannot be is a value refused, below)
     with pytest.raises(TypeError, match="^velkin.material.breadcrumbs: invalid type for " + what):
         Breadcrumbs(**props())
+
+
+def test_an_sx_callable_that_cannot_be_called_without_arguments_is_refused(qapp):
+    with pytest.raises(ValueError, match=r"^velkin.material.breadcrumbs: invalid value for 'sx': <function .*> "
+                                         r"\(expected a callable that takes 0 positional arguments\)$"):
+        Breadcrumbs(sx=lambda theme: {})
 
 
 def test_one_item_has_no_separator_and_no_hand(crumbs):

@@ -188,6 +188,11 @@ COLOURS = "list of colours (a QColor, a Qt.GlobalColor, a colour name or an RGB 
 SIZES = "a size from 0 to 16777215 pixels, as an int or a text such as '240px'"
 
 
+class NoTruth:
+    def __bool__(self):
+        raise RuntimeError("no truth value")
+
+
 @pytest.mark.parametrize("kwargs, error, message", [
     (dict(series=[1, "x", 3]), TypeError, "invalid type for 'series[1]': expected int | float, got str ('x')"),
     (dict(series=[None]), TypeError, "invalid type for 'series[0]': expected int | float, got NoneType (None)"),
@@ -206,6 +211,9 @@ SIZES = "a size from 0 to 16777215 pixels, as an int or a text such as '240px'"
      f"invalid value for 'options[\"colors\"]': ['red', '#zzzzzz'] (expected {COLOURS})"),
     (dict(options={"colors": [None]}), TypeError, "invalid type for 'options[\"colors\"]'"),
     (dict(title=3), TypeError, "invalid type for 'title': expected str | State | Callable | None, got int (3)"),
+    (dict(title=lambda language: "x"), ValueError, "invalid value for 'title': <function "),
+    (dict(title=State(10**5000)), ValueError, "invalid value for 'title': <velkin.hooks.State("),
+    (dict(title=State(NoTruth())), ValueError, "invalid value for 'title': <velkin.hooks.State("),
 ])
 def test_what_the_chart_cannot_show_is_refused_by_name(qapp, kwargs, error, message):
     with pytest.raises(error) as info:

@@ -180,6 +180,20 @@ WIDGET = "QWidget | State | None"
 BUTTON = "QWidget with setIconSize (a button) | State | None"
 
 
+@pytest.mark.parametrize("prop, value, count", [
+    # callables the chip calls: the label and sx with no argument, onDelete with the key
+    ("label", lambda language: "x", "0 positional arguments"),
+    ("sx", State(lambda theme: {}), "0 positional arguments"),
+    ("onDelete", lambda: None, "1 positional argument"),
+])
+def test_a_callable_that_cannot_take_what_the_chip_passes_is_refused_by_name(qapp, prop, value, count):
+    with pytest.raises(ValueError) as info:
+        Chip(**{"label": "x", prop: value})
+    held = "State holding " if isinstance(value, State) else ""
+    assert str(info.value).startswith(f"velkin.material.chip: invalid value for '{prop}': {held}<function ")
+    assert str(info.value).endswith(f"(expected a callable that takes {count})")
+
+
 @pytest.mark.parametrize("props, error, message", [
     ({"label": 3}, TypeError, where("label", "State | str | Callable", "int (3)")),
     ({"label": State([1])}, TypeError, where("label", "State | str | Callable", "State holding list ([1])")),

@@ -97,10 +97,25 @@ def test_a_parent_that_is_no_widget_is_refused_by_name(qtbot, parent, got):
     assert str(info.value) == f"velkin.material.belmast: invalid type for 'parent': expected QWidget | None, got {got}"
 
 
-def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbot):
-    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': <function .*> "
-                                         r"\(expected a callable that takes 0 positional arguments\)$"):
-        Belmast(title=lambda language: "Hi")
+@pytest.mark.parametrize("held", [False, True])
+def test_a_title_that_cannot_be_called_without_arguments_is_refused_by_name(qtbot, held):
+    title = lambda language: "Hi"  # noqa: E731
+    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': (State holding )?"
+                                         r"<function .*> \(expected a callable that takes 0 positional arguments\)$"):
+        Belmast(title=State(title) if held else title)
+
+
+class NoText:
+    def __str__(self):
+        raise RuntimeError("no text")
+
+
+@pytest.mark.parametrize("title", [NoText(), 10**5000, State(NoText())], ids=["str raises", "digit limit", "held"])
+def test_a_title_that_str_cannot_write_is_refused_by_name(qtbot, title):
+    with pytest.raises(ValueError, match=r"^velkin.material.belmast: invalid value for 'title': .* "
+                                         r"\(expected a value str\(\) can write\)$") as info:
+        Belmast(title=title)
+    assert info.value.__cause__ is not None
 
 
 @pytest.mark.parametrize("align, got", [(None, "NoneType"), (3, "int"), (Text("left"), "Text")])

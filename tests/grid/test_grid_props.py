@@ -33,6 +33,14 @@ CELLS = "State holding a list of cell descriptions"
 COLUMNS = "a whole number of columns from 1 up"
 
 
+class BrokenIndex:
+    def __index__(self):
+        raise RuntimeError("no index")
+
+    def __repr__(self):
+        return "BrokenIndex"
+
+
 @pytest.mark.parametrize("args, props, error", [
     (([QLabel],), {}, type_error("model", "State", "list ([<class 'PySide6.QtWidgets.QLabel'>])")),
     ((None,), {}, type_error("model", "State", "NoneType (None)")),
@@ -47,6 +55,7 @@ COLUMNS = "a whole number of columns from 1 up"
     ((), {"rowHeight": 1048576}, value_error("rowHeight", "1048576", "a whole number of pixels from 1 to 1048575")),
     ((), {"skeleton": "box"}, type_error("skeleton", "Callable | None", "str ('box')")),
     ((), {"sm": None}, type_error("sm", "int", "NoneType (None)")),
+    ((), {"lg": BrokenIndex()}, type_error("lg", "int", "BrokenIndex (BrokenIndex)")),  # its __index__ raises
     ((), {"md": 0}, value_error("md", "0", COLUMNS)),
     ((), {"lg": -2}, value_error("lg", "-2", COLUMNS)),
     ((), {"xl": "4"}, type_error("xl", "int", "str ('4')")),

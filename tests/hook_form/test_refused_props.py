@@ -2,6 +2,7 @@
 what is accepted and what was given, before anything is built; what can work is taken."""
 import pytest
 
+from velkin.hooks import State
 from velkin.material.hook_form import calvet, pemrick, sorvik
 from velkin.material.hook_form.calvet import Calvet, CalvetAvatar, CalvetBox
 from velkin.material.hook_form.pemrick import Pemrick, RHFMultiCheckbox
@@ -63,6 +64,9 @@ REFUSALS = [
     (RHFMultiCheckbox, dict(options=[{"label": NoText(), "value": 1}]), TypeError,
      HOOK_FORM + "invalid type for 'options[0]['label']': expected str | State | Callable | None, got NoText"),
     (RHFMultiCheckbox, dict(label=NoText()), TypeError, HOOK_FORM + "invalid type for 'label'"),
+    (RHFMultiCheckbox, dict(label=State(lambda language: "x")), ValueError,
+     HOOK_FORM + "invalid value for 'label': State holding <function "),
+    (Sorvik, dict(label=lambda language: "x"), ValueError, "velkin.material.textfield: invalid value for 'label': "),
     (RHFMultiCheckbox, dict(row=NoTruth()), TypeError, HOOK_FORM + "invalid type for 'row': expected bool"),
     (CalvetAvatar, dict(onChange=3), TypeError,
      HOOK_FORM + "invalid type for 'onChange': expected Callable | None, got int (3)"),

@@ -353,6 +353,8 @@ const vk::PropTable& checked_props() {
             {"mode", "a", "Union[State, str]", {"State", "str"}, vk::valid_values("MODES"), nullptr},
             {"amount", 1LL, "Union[State, int]", {"State", "int"}, vk::validator(positive), nullptr},
             {"callback", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr},
+            {"handler", nullptr, "Optional[Union[State, Callable]]", {"State", "Callable", "None"}, {}, nullptr,
+             nullptr, true, 2},
         },
         vk::StateValues::Checked);
     return *table;

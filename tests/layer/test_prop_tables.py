@@ -1,4 +1,7 @@
 """Prop tables: wrapped and plain setters, kept values, props without getters."""
+import functools
+import inspect
+
 import pytest
 
 from velkin.hooks import State
@@ -45,6 +48,14 @@ def test_typed_read_back(probe, qapp, value, none_ok, error):
             p.read_back(value, none_ok)
 
 
+class NoTruth:
+    def __bool__(self):
+        raise RuntimeError("no truth value")
+
+    def __repr__(self):
+        return "NoTruth"
+
+
 @pytest.mark.parametrize("props, error, message", [
     ({"mode": State("b"), "amount": State(-5), "callback": State(print)}, None, None),  # no predicate on a State
     ({"callback": State(0)}, None, None),  # falsy where None is admitted: the empty value
@@ -57,6 +68,9 @@ def test_typed_read_back(probe, qapp, value, none_ok, error):
     ({"callback": State(3)}, TypeError,
      "probe.checked: invalid type for 'callback': expected State | Callable | None, got State holding int (3)"),
     ({"amount": -5}, ValueError, "probe.checked: invalid value for 'amount': -5"),  # a plain value as before
+    ({"callback": State(NoTruth())}, TypeError,  # never told apart from the empty value
+     "probe.checked: invalid type for 'callback': expected State | Callable | None, "
+     "got State holding NoTruth (NoTruth)"),
 ])
 def test_a_checked_table_checks_what_its_states_hold(probe, qapp, props, error, message):
     if error is None:
@@ -66,6 +80,62 @@ def test_a_checked_table_checks_what_its_states_hold(probe, qapp, props, error, 
     with pytest.raises(error) as info:
         probe.Checked(**props)
     assert str(info.value) == message
+
+
+@pytest.mark.parametrize("handler, refused", [
+    (lambda a, b: None, False), (lambda *a: None, False), (print, False), (None, False), (State(None), False),
+    (lambda: None, True), (lambda a, b, c: None, True), (State(lambda a: None), True),
+])
+def test_a_prop_the_widget_calls_refuses_a_callable_that_cannot_take_its_arguments(probe, qapp, handler, refused):
+    if not refused:
+        assert probe.Checked(handler=handler)._handler is handler
+        return
+    with pytest.raises(ValueError) as info:
+        probe.Checked(handler=handler)
+    held = "State holding " if isinstance(handler, State) else ""
+    assert str(info.value).startswith(f"probe.checked: invalid value for 'handler': {held}<function ")
+    assert str(info.value).endswith("(expected a callable that takes 2 positional arguments)")
+
+
+class Holder:
+    def two(self, a, b): ...
+
+    def one(self, a): ...
+
+
+def wrapped(a):
+    @functools.wraps(a)
+    def wrapper(*args):
+        return a(*args)
+    return wrapper
+
+
+def signed(function, text):
+    function.__signature__ = inspect.signature(text)
+    return function
+
+
+SHAPES = [
+    lambda a, b: None, lambda a, b=1, c=2: None, lambda a, b, c=3: None, lambda a, b, c: None, lambda a: None,
+    lambda a, /, b: None, lambda a, b, *, c: None, lambda a, b, *, c=1: None, lambda *a: None, lambda a, *b: None,
+    lambda a, b, c, *d: None, lambda **k: None, lambda a, b, **k: None, lambda a=1, b=2, c=3: None,
+    Holder().two, Holder().one, Holder.two, wrapped(lambda: None), wrapped(lambda a, b: None),
+    signed(lambda *a: None, lambda a: None), signed(lambda: None, lambda a, b: None),
+]
+
+
+@pytest.mark.parametrize("handler", SHAPES, ids=range(len(SHAPES)))
+def test_a_callables_arguments_are_judged_as_inspect_judges_them(probe, qapp, handler):
+    try:
+        inspect.signature(handler).bind(None, None)
+        fits = True
+    except TypeError:
+        fits = False
+    if fits:
+        probe.Checked(handler=handler)
+    else:
+        with pytest.raises(ValueError, match="takes 2 positional arguments"):
+            probe.Checked(handler=handler)
 
 
 def test_a_checked_state_is_checked_again_when_the_setter_runs_again(probe, qapp):

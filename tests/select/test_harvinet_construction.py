@@ -77,6 +77,16 @@ def test_an_option_no_input_could_use_is_refused_by_name(qapp, monkeypatch, opti
     assert str(e.value) == message
 
 
+@pytest.mark.parametrize("options, prop, count", [
+    ({"onChange": lambda: None}, "onChange", "1 positional argument"),  # called as onChange(text)
+    ({"sx": lambda theme: {}}, "sx", "0 positional arguments"),
+])
+def test_a_callable_that_cannot_take_what_the_input_passes_is_refused_by_name(qapp, options, prop, count):
+    with pytest.raises(ValueError, match=rf"^velkin.material.select: invalid value for '{prop}': <function .*> "
+                                         rf"\(expected a callable that takes {count}\)$"):
+        Harvinet(**options)
+
+
 def test_an_sx_map_that_cannot_be_written_is_refused_by_name_and_a_callables_error_stays_its_own(qapp):
     class Textless:
         def __str__(self):

@@ -23,6 +23,9 @@ def test_tab_keeps_what_it_was_given(qtbot):
     ({"icon": "label"}, ValueError, r"invalid value for 'icon': <.*QLabel.*> \(expected a QIcon, or a widget beside"),
     ({"label": "A", "icon": "label", "iconPosition": "start"}, ValueError, r"invalid value for 'icon'"),
     ({"children": [3]}, TypeError, r"invalid type for 'children': expected QWidget \| list of QWidget \| None"),
+    ({"parent": False}, TypeError, r"invalid type for 'parent': expected QWidget \| None, got bool \(False\)"),
+    ({"label": 10**5000}, TypeError, r"invalid type for 'label': .* got int \(<unprintable>\)"),  # no str()
+    ({"iconPosition": ["top"]}, ValueError, r"invalid value for 'iconPosition': \['top'\]"),
 ])
 def test_what_a_tab_could_never_show_is_refused_by_name(qtbot, props, error, match):
     props = {k: QLabel("*") if v == "label" else v for k, v in props.items()}

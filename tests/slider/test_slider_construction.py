@@ -152,8 +152,11 @@ PARENT = "velkin.material.widgets.slider: invalid type for 'parent': expected QW
     (lambda: ClickableSlider(1), f"{PARENT} (or a Qt.Orientation as the first argument), got int (1)"),
     (lambda: ClickableSlider(V, "w"), f"{PARENT}, got str ('w')"),
     (lambda: SliderHandle([]), f"{PARENT}, got list ([])"),
+    # an orientation given by name reaches QSlider as a Qt property: checked as the first argument is
+    (lambda: ClickableSlider(orientation=None),
+     "velkin.material.widgets.slider: invalid type for 'orientation': expected Qt.Orientation, got NoneType (None)"),
 ])
-def test_a_parent_that_is_no_widget_is_refused_by_name(qapp, make, message):
+def test_a_parent_or_orientation_of_another_type_is_refused_by_name(qapp, make, message):
     with pytest.raises(TypeError) as info:
         make()
     assert str(info.value).startswith(message)
@@ -181,3 +184,6 @@ def test_clickable_slider_takes_qt_properties_by_name(qtbot):
     s = ClickableSlider(H, minimum=5, maximum=7, toolTip="pick")
     qtbot.addWidget(s)
     assert (s.minimum(), s.maximum(), s.toolTip()) == (5, 7, "pick")
+    named = ClickableSlider(orientation=V)
+    qtbot.addWidget(named)
+    assert named.orientation() == V

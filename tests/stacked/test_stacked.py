@@ -143,6 +143,14 @@ STACKED = "velkin.material.stacked"
 PAGES = "0 to 2, the positions of the pages given"
 
 
+class BrokenIndex:
+    def __index__(self):
+        raise RuntimeError("no index")
+
+    def __repr__(self):
+        return "BrokenIndex"
+
+
 @pytest.mark.parametrize("props, kind, message", [
     ({"children": ["page", "b"]}, TypeError,
      "invalid type for 'children': expected QWidget at position 1, got str ('b')"),
@@ -150,6 +158,7 @@ PAGES = "0 to 2, the positions of the pages given"
      "invalid type for 'children': expected QWidget at position 0, got NoneType (None)"),
     ({"index": "a"}, TypeError, "invalid type for 'index': expected int | State | None, got str ('a')"),
     ({"index": 2.5}, TypeError, "invalid type for 'index': expected int | State | None, got float (2.5)"),
+    ({"index": BrokenIndex()}, TypeError, "invalid type for 'index': expected int | State | None, got BrokenIndex"),
     ({"index": State(1e20)}, TypeError,
      "invalid type for 'index': expected State holding int | None, got State holding float (1e+20)"),
     ({"index": 3}, ValueError, f"invalid value for 'index': 3 (expected {PAGES})"),

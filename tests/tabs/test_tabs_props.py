@@ -109,6 +109,8 @@ def test_an_unknown_named_option_is_refused_as_any_qt_widget_refuses_it(tabs):
     ({"orientation": 3}, TypeError),
     ({"justifyContent": 1}, TypeError),
     ({"onChange": 5}, TypeError),
+    ({"onChange": lambda: None}, ValueError),  # called as onChange(key)
+    ({"sx": lambda theme: {}}, ValueError),  # called with no argument
     ({"fullWidth": "yes"}, TypeError),
     ({"fixedHeight": "48"}, TypeError),
     ({"minWidth": 5}, TypeError),

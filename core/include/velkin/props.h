@@ -3,7 +3,8 @@
 // Each prop has a setter `_set_<prop>(value)` that stores the value unchanged
 // in `_<prop>` (a `State` as the `State`), wrapped once at class creation by
 // the package's `_validate_param` with the accepted types and, where given,
-// the allowed values or a predicate; a getter `_get_<prop>()` that returns a
+// the allowed values or a predicate (and, for a prop the widget calls, the
+// number of arguments a callable must take); a getter `_get_<prop>()` that returns a
 // stored `State`'s current `value` and any other value as stored; and, for
 // widgets that follow `State`s, a handler `_on_<prop>_changed()` that re-runs
 // the setter with the stored `State` and then performs the prop's refresh.
@@ -66,6 +67,10 @@ struct Prop {
     // What the setter keeps for an accepted value; null: the value as given.
     py::object (*stored)(py::object self, py::object value) = nullptr;
     bool getter = true;  // false: no `_get_<prop>`
+    // For a prop the widget calls: how many positional arguments it passes.
+    // A callable (or a `State`'s callable, when given) whose signature says
+    // it cannot take them is refused by `require_arity`; -1: not checked.
+    int arity = -1;
 };
 
 // The value a prop holds now: a `State`'s current `value` (told apart by a

@@ -5,7 +5,10 @@
 
 from velkin.hooks import State
 
-__all__ = ["invalid_type", "invalid_value", "require_type", "require_callback", "require_flag", "require_writable"]
+import inspect
+
+__all__ = ["invalid_type", "invalid_value", "require_type", "require_callback", "require_arity", "require_flag",
+           "require_writable"]
 
 
 def _shown(value):
@@ -37,6 +40,23 @@ def require_callback(module, prop, value):
         invalid_type(module, prop, "Callable | None", value)
 
 
+def require_arity(module, prop, value, count):
+    """A callable (a ``State``'s current value too) that its signature says cannot take ``count`` positional
+    arguments, as the widget calls it, is refused; one without a signature Python can read passes."""
+    called = value.value if isinstance(value, State) else value
+    if not callable(called):
+        return
+    try:
+        signature = inspect.signature(called)
+    except (TypeError, ValueError):
+        return
+    try:
+        signature.bind(*[None] * count)
+    except TypeError:
+        invalid_value(module, prop, f"a callable that takes {count} positional argument{'' if count == 1 else 's'}",
+                      value)
+
+
 def require_flag(module, prop, value):
     """A prop read by its truth value must have one."""
     try:
@@ -47,9 +67,12 @@ def require_flag(module, prop, value):
 
 def require_writable(module, prop, value, expected):
     """A value shown as text (a ``State``'s current value, not a callable's result) must let ``str()`` write it
-    and tell its truth value."""
+    and tell its truth value; a callable must take no argument."""
     shown = value.value if isinstance(value, State) else value
-    if shown is None or callable(shown):
+    if callable(shown):
+        require_arity(module, prop, value, 0)  # called with no argument by the label that shows it
+        return
+    if shown is None:
         return
     try:
         bool(shown)

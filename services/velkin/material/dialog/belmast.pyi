@@ -12,7 +12,9 @@ class Belmast(QFrame):
             Without one (no parent, or a parent without hide_dialog) the close
             button hides the header's own window.
         title (str, State, callable or None, default "Information"): the title
-            text; any other value is shown as its text.
+            text; any other value is shown as its text, and one that str() cannot
+            write (nor a State's value, when given) is refused with a ValueError
+            that names it.
         align (str, default "right"): "left" shows only the close button at the
             left edge; any other text shows the title, the gap and the close
             button at the right.

@@ -7,6 +7,7 @@ from qtpy.QtGui import QIcon
 from qtpy.QtWidgets import QVBoxLayout, QWidget
 
 from velkin.hooks import State
+from velkin.material._form_props import invalid_type, invalid_value, require_type
 
 __all__ = ["Tab"]
 
@@ -14,28 +15,22 @@ _MODULE = "velkin.material.tabs.tab"
 _POSITIONS = ("top", "bottom", "start", "end")
 
 
-def _refuse_type(prop, expected, value):
-    raise TypeError(f"{_MODULE}: invalid type for {prop!r}: expected {expected}, got {type(value).__name__} "
-                    f"({value!r})")
-
-
-def _check(label, icon, iconPosition, children):
+def _check(label, icon, iconPosition, children, parent):
     """Refuses, by name, what the tab could never show; a State is checked by the tabs when they read it."""
     if not isinstance(label, (str, State)) and label is not None and not callable(label):
-        _refuse_type("label", "State | str | Callable | None", label)
+        invalid_type(_MODULE, "label", "State | str | Callable | None", label)
     if not isinstance(icon, (QIcon, QWidget, State)) and icon is not None and not callable(icon):
-        _refuse_type("icon", "State | QIcon | QWidget | Callable | None", icon)
-    if not isinstance(iconPosition, State) and iconPosition not in _POSITIONS:
-        raise ValueError(f"{_MODULE}: invalid value for 'iconPosition': {iconPosition!r} "
-                         f"(expected one of {', '.join(map(repr, _POSITIONS))})")
+        invalid_type(_MODULE, "icon", "State | QIcon | QWidget | Callable | None", icon)
+    if not isinstance(iconPosition, State) and not (isinstance(iconPosition, str) and iconPosition in _POSITIONS):
+        invalid_value(_MODULE, "iconPosition", f"one of {', '.join(map(repr, _POSITIONS))}", iconPosition)
     # A widget stands in a button beside the label; Qt's own tab draws only a QIcon.
     if isinstance(icon, QWidget) and (not label or iconPosition == "start"):
-        raise ValueError(f"{_MODULE}: invalid value for 'icon': {icon!r} (expected a QIcon, or a widget beside a "
-                         f"label at 'top', 'bottom' or 'end')")
+        invalid_value(_MODULE, "icon", "a QIcon, or a widget beside a label at 'top', 'bottom' or 'end'", icon)
     entries = children if isinstance(children, (list, tuple)) else [children]
     if children is not None and not all(isinstance(child, QWidget) for child in entries):
         wrong = next(child for child in entries if not isinstance(child, QWidget))
-        _refuse_type("children", "QWidget | list of QWidget | None", wrong)
+        invalid_type(_MODULE, "children", "QWidget | list of QWidget | None", wrong)
+    require_type(_MODULE, "parent", parent, QWidget, "QWidget | None")
 
 
 class Tab(QWidget):
@@ -58,7 +53,7 @@ class Tab(QWidget):
                  icon: QIcon | QWidget | Callable[[], QIcon | QWidget] | None = None,
                  iconPosition: Literal["top", "bottom", "start", "end"] = "top", key: Any = None,
                  children: QWidget | list[QWidget] | None = None, parent: QWidget | None = None) -> None:
-        _check(label, icon, iconPosition, children)
+        _check(label, icon, iconPosition, children, parent)
         super().__init__(parent)
         self._label = label
         self._icon = icon

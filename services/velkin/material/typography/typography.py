@@ -45,13 +45,14 @@ class Typography(QLabel):
         self._text = text
         self._variant = variant if variant in VARIANTS else "body1"
         self._sx = dict(sx) if isinstance(sx, dict) else {}
+        # Shown before anything is connected: a text that cannot be shown leaves no label behind that follows.
+        self._show_text()
+        self._restyle()
         if isinstance(text, State):
             text.valueChanged.connect(self._show_text)
         if callable(text) or isinstance(text, State):
             i18n.langChanged.connect(self._show_text)
         useTheme().signal.changed.connect(self._restyle)
-        self._show_text()
-        self._restyle()
 
     def _show_text(self, *_):
         text = self._text.value if isinstance(self._text, State) else self._text
