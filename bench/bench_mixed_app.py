@@ -39,7 +39,7 @@ COUNT = 2000
 # One maker per family, taken in turn until COUNT widgets are made.
 MAKERS = (
     lambda i: Pagination(count=100),
-    lambda i: Chip(label=f"tag {i}", onDelete=lambda: None),
+    lambda i: Chip(label=f"tag {i}", onDelete=lambda key: None),
     lambda i: Avatar(text=f"user {i}"),
     lambda i: Tabs(children=[Tab(label=label, key=label, children=[QLabel(label)])
                              for label in ("Home", "Files", "Settings")]),
