@@ -48,11 +48,7 @@ def shown_image(qtbot, settle, widget):
 
 
 @pytest.mark.parametrize("modes", [("dark",), ("dark", "light", "dark")])
-def test_a_widget_hidden_through_mode_changes_shows_the_mode_when_shown(qtbot, settle, family, modes, request):
-    if family is FAMILIES["dialog row"] and modes == ("dark",):
-        request.applymarker(pytest.mark.xfail(strict=True, reason=(
-            "a dialog row built in one mode and first shown after one mode change paints the old mode's "
-            "background, although it holds the new mode's style text")))
+def test_a_widget_hidden_through_mode_changes_shows_the_mode_when_shown(qtbot, settle, family, modes):
     make, _ = family
     theme = useTheme()
     hidden = make()

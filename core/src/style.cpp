@@ -52,6 +52,13 @@ bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
             return false;
         }
     }
+    // Qt reads a changed text at once only for a widget that has been
+    // polished, or that holds one that has; a widget never polished keeps the
+    // reading of its earlier text that Qt made while styling a child, and
+    // polishes from that when it is first shown. Polished first, it reads the
+    // new text as any shown widget does (Qt would polish it at its next event
+    // anyway). A widget that held no text has nothing to keep.
+    if (truthy(held)) widget.attr("ensurePolished"_n)();
     widget.attr("setStyleSheet"_n)(text);
     return true;
 }

@@ -93,3 +93,29 @@ def test_a_failing_maker_keeps_nothing(probe):
     with pytest.raises(KeyError):
         probe.entry_cached(entry, "k", lambda: {}["missing"])
     assert probe.entry_cached(entry, "k", lambda: "made") == "made"
+
+
+@pytest.mark.parametrize("helper", ["layer", "stand-in"])
+@pytest.mark.parametrize("child_added", ["before", "between"])
+def test_a_widget_never_shown_is_shown_with_its_last_text(probe, qtbot, helper, child_added):
+    from qtpy.QtGui import QColor
+    from qtpy.QtWidgets import QHBoxLayout, QPushButton
+
+    from velkin.material.styles.style_text import set_style_text
+
+    set_text = probe.set_style_sheet if helper == "layer" else set_style_text
+    row = QWidget()
+    qtbot.addWidget(row)
+    row.setObjectName("row")
+    layout = QHBoxLayout(row)
+    # Qt reads the row's text while giving a child its style, whenever the child comes.
+    if child_added == "before":
+        layout.addWidget(QPushButton("OK"))
+    set_text(row, "#row { background-color: #ffffff; }")
+    if child_added == "between":
+        layout.addWidget(QPushButton("OK"))
+    set_text(row, "#row { background-color: #1e1e1e; }")
+    row.resize(120, 60)
+    row.show()
+    qtbot.waitExposed(row)
+    assert QColor(row.grab().toImage().pixel(2, 2)).name() == "#1e1e1e"

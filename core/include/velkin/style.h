@@ -39,8 +39,11 @@ std::string declarations(py::handle style, py::handle get_qss_style);
 enum class WhenKept { nothing, repaint };
 
 // `widget.setStyleSheet(text)` unless `widget.styleSheet()` equals `text`;
-// then, with `WhenKept::repaint`, `widget.update()`. Both calls go through
-// the widget's attributes, so a subclass's own methods are the ones called.
+// then, with `WhenKept::repaint`, `widget.update()`. A widget that holds
+// another, non-empty text is polished (`ensurePolished()`) before it takes
+// the new one, so that one never shown yet is not shown with the old. The
+// calls go through the widget's attributes, so a subclass's own methods are
+// the ones called.
 // Returns whether the text was set.
 bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept = WhenKept::nothing);
 bool set_style_sheet(py::handle widget, const std::string& text, WhenKept kept = WhenKept::nothing);
