@@ -20,8 +20,7 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import Qt  # noqa: E402
-from qtpy.QtWidgets import (QApplication, QHBoxLayout, QPushButton, QScrollArea, QSizePolicy,  # noqa: E402
-                            QVBoxLayout, QWidget)
+from qtpy.QtWidgets import QApplication, QHBoxLayout, QPushButton, QSizePolicy, QWidget  # noqa: E402
 
 from typing import Callable, Dict, Union  # noqa: E402
 
@@ -33,7 +32,7 @@ from velkin.material.utils.validate_params import _validate_param  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 
-from harness import mode_change_vs_limit, release, report, side_by_side  # noqa: E402
+from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
 
 
 # The same checks the row makes on its props, as a Python widget would make them.
@@ -100,19 +99,6 @@ def action_buttons():
     return [Button(text="Cancel", variant="text"), Button(text="OK")]
 
 
-def shown_in_scroll_area(widgets):
-    """Shows `widgets` one under another in a scroll area (800 x 600); returns the area."""
-    area, box = QScrollArea(), QWidget()
-    layout = QVBoxLayout(box)
-    for widget in widgets:
-        layout.addWidget(widget)
-    area.setWidgetResizable(True)
-    area.setWidget(box)
-    area.resize(800, 600)
-    area.show()
-    return area
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     ours = lambda: Dovrin(children=buttons())  # noqa: E731
@@ -125,8 +111,7 @@ def main():
     host_loop.install(app)
     theme = useTheme()
     rows = [Dovrin(children=action_buttons()) for _ in range(300)]
-    area = shown_in_scroll_area(rows)
-    host_loop.settle()
+    area = shown_in_scroll_area(rows, host_loop.settle)
     ok &= report("mode change, 300 shown rows of two Buttons / limit",
                  *mode_change_vs_limit(theme, area, rows, 15, host_loop.settle), target=1.25)
 
@@ -135,8 +120,7 @@ def main():
     # disconnected and this side's are connected and brought to the current
     # mode, untimed, in the order the rows connected them when built.
     theirs = [python_row(action_buttons()) for _ in range(300)]
-    their_area = shown_in_scroll_area(theirs)
-    host_loop.settle()
+    their_area = shown_in_scroll_area(theirs, host_loop.settle)
     slots = {id(side): [slot for row in side for slot in
                         [button._apply_style for button in row.findChildren(Button)] + [row._set_stylesheet]]
              for side in (rows, theirs)}

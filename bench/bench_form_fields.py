@@ -22,7 +22,7 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import Property, QObject, Qt, Signal, Slot  # noqa: E402
-from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QScrollArea, QVBoxLayout, QWidget  # noqa: E402
+from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QVBoxLayout, QWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
 from velkin.hooks import useState  # noqa: E402
@@ -37,7 +37,7 @@ from velkin.material.textfield import TextField  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
 from velkin.material.upload import Upload, UploadAvatar, UploadBox  # noqa: E402
 
-from harness import drain, mode_change_vs_limit, release, report, side_by_side  # noqa: E402
+from harness import drain, mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
 
 OPTIONS = [{"label": "Qt", "value": "qt"}, {"label": "C++", "value": "cpp"}, {"label": "Python", "value": "py"}]
 
@@ -280,19 +280,6 @@ def our_fields():
 
 # ---------------------------------------------------------------- timing
 
-def shown_in_scroll_area(widgets):
-    """Shows `widgets` one under another in a scroll area (800 x 600); returns the area."""
-    area, box = QScrollArea(), QWidget()
-    layout = QVBoxLayout(box)
-    for widget in widgets:
-        layout.addWidget(widget)
-    area.setWidgetResizable(True)
-    area.setWidget(box)
-    area.resize(800, 600)
-    area.show()
-    return area
-
-
 class Form(QObject):
     stateSignal = Signal(object)
 
@@ -342,8 +329,7 @@ def main():
 
     host_loop.install(app)
     fields = [field for _ in range(50) for field in our_fields()]
-    area = shown_in_scroll_area(fields)
-    host_loop.settle()
+    area = shown_in_scroll_area(fields, host_loop.settle)
     ok &= report("mode change, 300 shown form fields / limit",
                  *mode_change_vs_limit(useTheme(), area, fields, 15, host_loop.settle), target=1.25)
     release(area)

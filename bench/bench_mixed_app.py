@@ -15,7 +15,7 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import Qt  # noqa: E402
-from qtpy.QtWidgets import QApplication, QLabel, QScrollArea, QVBoxLayout, QWidget  # noqa: E402
+from qtpy.QtWidgets import QApplication, QLabel  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
 from velkin.material.avatar import Avatar  # noqa: E402
@@ -32,7 +32,7 @@ from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.tabs import Tab, Tabs  # noqa: E402
 from velkin.material.widgets.slider import Slider  # noqa: E402
 
-from harness import mode_change_vs_limit, report  # noqa: E402
+from harness import mode_change_vs_limit, report, shown_in_scroll_area  # noqa: E402
 
 COUNT = 2000
 
@@ -59,16 +59,7 @@ def main():
     theme = useTheme()
     theme.set_mode("light")
     family = [MAKERS[i % len(MAKERS)](i) for i in range(COUNT)]
-    area = QScrollArea()
-    area.setWidgetResizable(True)
-    column = QWidget()
-    layout = QVBoxLayout(column)
-    for widget in family:
-        layout.addWidget(widget)
-    area.setWidget(column)
-    area.resize(1024, 768)
-    area.show()
-    host_loop.settle()
+    area = shown_in_scroll_area(family, host_loop.settle)
     ok = report(f"theme change in a window of {COUNT} mixed widgets / its limit",
                 *mode_change_vs_limit(theme, area, family, rounds=9, settle=host_loop.settle), target=1.25)
     area.deleteLater()

@@ -20,8 +20,7 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import Qt  # noqa: E402
-from qtpy.QtWidgets import (QApplication, QFrame, QHBoxLayout, QLabel, QScrollArea, QSizePolicy,  # noqa: E402
-                            QVBoxLayout, QWidget)
+from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QLabel, QSizePolicy  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
 from velkin._____assets import ASSETS  # noqa: E402
@@ -32,7 +31,7 @@ from velkin.material.py_iconify import Iconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 
-from harness import drain, mode_change_vs_limit, release, report, side_by_side  # noqa: E402
+from harness import drain, mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
 
 
 class PythonBar(QFrame):
@@ -96,19 +95,6 @@ def python_bar(count=100):
     return frame
 
 
-def shown_in_scroll_area(widgets):
-    """Shows `widgets` one under another in a scroll area (800 x 600); returns the area."""
-    area, box = QScrollArea(), QWidget()
-    layout = QVBoxLayout(box)
-    for widget in widgets:
-        layout.addWidget(widget)
-    area.setWidgetResizable(True)
-    area.setWidget(box)
-    area.resize(800, 600)
-    area.show()
-    return area
-
-
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     # warm both paths (icons, style caches, imports)
@@ -140,8 +126,7 @@ def main():
     host_loop.install(app)
     theme = useTheme()
     bars = [Pagination(count=100) for _ in range(300)]
-    area = shown_in_scroll_area(bars)
-    host_loop.settle()
+    area = shown_in_scroll_area(bars, host_loop.settle)
     ok &= report("mode change, 300 shown Pagination(count=100) / limit",
                  *mode_change_vs_limit(theme, area, bars, 15, host_loop.settle), target=1.25)
     release(area)
