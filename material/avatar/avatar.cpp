@@ -4,6 +4,7 @@
 // retranslated on language change; a `State` given for a prop is read for its
 // current value whenever the avatar builds, styles or paints, and not
 // followed otherwise.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "velkin/core.h"
 
@@ -266,6 +268,8 @@ py::list list_of(std::initializer_list<py::object> items) {
 
 // ---------------------------------------------------------------- construction
 
+void follow_theme_signal(py::handle self, py::handle signal);
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**c.varkw());
@@ -277,7 +281,7 @@ void construct(vk::Call& c) {
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     call_method(self, "retranslateUi");
     py::setattr(self, "theme"_n, G("useTheme")());
-    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_follow_theme"_n));
+    follow_theme_signal(self, self.attr("theme"_n).attr("signal"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     // Without a click to report the avatar is a picture: mouse input goes to
     // the widget beneath, and Tab passes it by.
@@ -499,19 +503,20 @@ SharedParts kept_parts(py::handle self, py::handle root, const PartsKey& key, lo
 }
 
 py::object avatar_root(py::handle components) {
-    return components[py::str("PyAvatar")].attr("get"_n)("styles")[py::str("root")];
+    return components["PyAvatar"_n].attr("get"_n)("styles"_n)["root"_n];
 }
 
+// `key` receives the key the parts are kept under, when they are.
 SharedParts parts_for(py::handle self, py::handle components, bool given, long long size, bool only_icon,
-                      const std::string& shape) {
+                      const std::string& shape, PartsKey& key) {
     py::object root = avatar_root(components);
     py::object color = stored(self, "color");
     if (given || !PyUnicode_CheckExact(color.ptr())) {
         return std::make_shared<const ThemeParts>(theme_parts(self, root, size, only_icon, shape));
     }
     bool worked_out = false;
-    SharedParts parts = kept_parts(self, root, parts_key(size, color, only_icon, shape), size, only_icon, shape,
-                                   &worked_out);
+    key = parts_key(size, color, only_icon, shape);
+    SharedParts parts = kept_parts(self, root, key, size, only_icon, shape, &worked_out);
     if (!worked_out) check_color(color, self);
     return parts;
 }
@@ -550,6 +555,7 @@ struct Restyled {
     std::optional<Members> members;  // as read before the restyle, when they stayed so through it
     py::object name;
     long long side = 0;
+    PartsKey key;
     SharedParts parts;
     py::object style_text;
 };
@@ -578,7 +584,7 @@ Restyled restyle(py::object self, py::object component_styled) {
         self.attr("setIconSize"_n)(G("QSize")(side, side));
     }
 
-    r.parts = parts_for(self, components, given, r.side, only_icon, shape);
+    r.parts = parts_for(self, components, given, r.side, only_icon, shape, r.key);
     const ThemeParts& theme_parts = *r.parts;
     avatar::StyleParts parts;
     r.name = self.attr("objectName"_n)();
@@ -646,8 +652,7 @@ bool memo_holds(py::handle self, bool plain_class, const ThemeMemo& memo) {
     py::object name = plain_class ? qt_calls().object_name(self) : self.attr("objectName"_n)();
     if (!last.name.equal(name)) return false;
     py::object root = avatar_root(adopt_theme(self).attr("components"_n));
-    const PartsKey key = parts_key(last.side, last.members->color, false, std::string());
-    return kept_parts(self, root, key, last.side, false, std::string()) == last.parts;
+    return kept_parts(self, root, last.key, last.side, false, std::string()) == last.parts;
 }
 
 // The theme notification's slot: what `_set_stylesheet` does, without working
@@ -691,6 +696,90 @@ void follow_theme(py::object self) {
                         delete static_cast<ThemeMemo*>(p);
                     }));
     }
+}
+
+// Every avatar follows the theme through one connection to the theme's
+// signal, which restyles the live avatars in the order they were made: a
+// theme change then costs the binding one call, not one per avatar. An
+// avatar that has gone (its Qt object deleted, or its wrapper) is passed by
+// and dropped; an error in one avatar's restyle is reported as an error in a
+// slot is, and the others still restyle.
+struct Followers {
+    py::object signal;                // the theme signal they follow
+    std::vector<py::object> avatars;  // weak references
+    std::size_t live_at_prune = 0;    // how many were live when the list was last pruned
+};
+
+std::vector<std::shared_ptr<Followers>>& followers() {
+    static auto* all = new std::vector<std::shared_ptr<Followers>>();
+    return *all;
+}
+
+py::object avatar_of(py::handle ref) {
+    PyObject* held = nullptr;
+    if (PyWeakref_GetRef(ref.ptr(), &held) < 0) throw py::error_already_set();
+    py::object avatar = py::reinterpret_steal<py::object>(held);
+    if (avatar && !vk::is_alive(avatar)) return py::object();
+    return avatar;
+}
+
+void prune(Followers& f) {
+    std::vector<py::object> live;
+    live.reserve(f.avatars.size());
+    for (auto& ref : f.avatars) {
+        if (avatar_of(ref)) live.push_back(std::move(ref));
+    }
+    f.avatars = std::move(live);
+    f.live_at_prune = f.avatars.size();
+}
+
+void restyle_followers(const std::shared_ptr<Followers>& f) {
+    // A restyle may run caller code that makes or drops avatars, or changes the theme again.
+    const std::vector<py::object> now = f->avatars;
+    bool gone = false;
+    for (const auto& ref : now) {
+        py::object avatar = avatar_of(ref);
+        if (!avatar) {
+            gone = true;
+            continue;
+        }
+        try {
+            follow_theme(avatar);
+        } catch (py::error_already_set& e) {
+            e.restore();
+            vk::report_error();
+        }
+    }
+    if (gone) prune(*f);
+}
+
+void follow_theme_signal(py::handle self, py::handle signal) {
+    auto& all = followers();
+    std::shared_ptr<Followers> found;
+    for (const auto& f : all) {
+        if (f->signal.is(signal)) found = f;
+    }
+    if (!found) {
+        // A new signal comes with a new application: the avatars of the old one have gone.
+        all.erase(std::remove_if(all.begin(), all.end(), [](const auto& f) { return !vk::is_alive(f->signal); }),
+                  all.end());
+        found = std::make_shared<Followers>();
+        found->signal = py::reinterpret_borrow<py::object>(signal);
+        std::weak_ptr<Followers> weak = found;
+        vk::FunctionSpec spec;
+        spec.name = "restyle_avatars";
+        spec.params = {vk::varargs("args")};
+        spec.impl = [weak](vk::Call&) -> py::object {
+            if (auto f = weak.lock()) restyle_followers(f);
+            return py::none();
+        };
+        signal.attr("changed"_n).attr("connect"_n)(vk::make_function(std::move(spec)));
+        all.push_back(found);
+    }
+    if (found->avatars.size() >= 2 * found->live_at_prune + 8) prune(*found);
+    py::object ref = py::reinterpret_steal<py::object>(PyWeakref_NewRef(self.ptr(), nullptr));
+    if (!ref) throw py::error_already_set();
+    found->avatars.push_back(std::move(ref));
 }
 
 // ---------------------------------------------------------------- images
@@ -942,7 +1031,6 @@ void define_avatar(vk::Module& m) {
             retranslate_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
             set_stylesheet);
-    cls.def("_follow_theme", {}, "Restyle for a theme change.", follow_theme);
     // A paint that fails is reported; the button is then painted as Qt paints it.
     cls.def_override("paintEvent", {arg("event")}, "Paint the disc, the button, then the badge.", paint_event,
                      [](vk::Call& c) { return qt().button_paint(c[0], c[1]); });
