@@ -540,8 +540,8 @@ struct Members {
                sx.is(o.sx);
     }
 
-    // Plain texts and a whole number, no `sx`: the same objects then mean the
-    // same values, and no caller code runs while the avatar restyles.
+    // Plain texts and a whole number, no `sx` (a map may be edited in place,
+    // a callable answer otherwise): the same objects then mean the same values.
     bool plain() const {
         auto text_or_none = [](const py::object& v) { return v.is_none() || PyUnicode_CheckExact(v.ptr()); };
         return PyUnicode_CheckExact(variant.ptr()) && PyLong_CheckExact(size.ptr()) &&
