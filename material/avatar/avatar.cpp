@@ -4,13 +4,16 @@
 // retranslated on language change; a `State` given for a prop is read for its
 // current value whenever the avatar builds, styles or paints, and not
 // followed otherwise.
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "velkin/core.h"
 
@@ -265,6 +268,8 @@ py::list list_of(std::initializer_list<py::object> items) {
 
 // ---------------------------------------------------------------- construction
 
+void follow_theme_signal(py::handle self, py::handle signal);
+
 void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**c.varkw());
@@ -276,7 +281,7 @@ void construct(vk::Call& c) {
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     call_method(self, "retranslateUi");
     py::setattr(self, "theme"_n, G("useTheme")());
-    self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
+    follow_theme_signal(self, self.attr("theme"_n).attr("signal"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     // Without a click to report the avatar is a picture: mouse input goes to
     // the widget beneath, and Tab passes it by.
@@ -465,57 +470,316 @@ ThemeParts theme_parts(py::handle self, py::handle root, long long size, bool on
 // The theme's parts for an avatar, worked out once per size, colour key and
 // kind (an icon avatar's shape among it) from each "PyAvatar" root the theme
 // hands out; a components map given to the restyle is read afresh every time.
-ThemeParts parts_for(py::handle self, py::handle components, bool given, long long size, bool only_icon,
-                     const std::string& shape) {
-    py::object root = components[py::str("PyAvatar")].attr("get"_n)("styles")[py::str("root")];
-    py::object color = stored(self, "color");
-    if (given || !PyUnicode_CheckExact(color.ptr())) return theme_parts(self, root, size, only_icon, shape);
+// Parts equal to those last worked out for the same key are shared, so an
+// avatar can tell that a new root gives it what the last one gave.
+using SharedParts = std::shared_ptr<const ThemeParts>;
+using PartsKey = std::tuple<long long, std::string, bool, std::string>;
+
+bool same_parts(const ThemeParts& a, const ThemeParts& b) {
+    return a.root == b.root && a.has_icon == b.has_icon && a.circular == b.circular && a.rounded == b.rounded &&
+           a.square == b.square && a.ring_radius == b.ring_radius;
+}
+
+PartsKey parts_key(long long size, py::handle color, bool only_icon, const std::string& shape) {
     // Every '#' colour takes the "default" key's style.
-    const std::string color_key = has_hash(color) ? std::string("#") : vk::utf8(color);
-    using Key = std::tuple<long long, std::string, bool, std::string>;
-    static auto* cache = new vk::EntryCache<Key, ThemeParts>();
-    Key key{size, color_key, only_icon, only_icon ? shape : std::string()};
-    if (const ThemeParts* kept = cache->find(root, key)) {
-        check_color(color, self);
-        return *kept;
-    }
-    ThemeParts parts = theme_parts(self, root, size, only_icon, shape);
-    cache->keep(root, std::move(key), parts);
+    return {size, has_hash(color) ? std::string("#") : vk::utf8(color), only_icon,
+            only_icon ? shape : std::string()};
+}
+
+// The parts kept for `key` from `root`, worked out there when none are kept
+// (`worked_out` then says so).
+SharedParts kept_parts(py::handle self, py::handle root, const PartsKey& key, long long size, bool only_icon,
+                       const std::string& shape, bool* worked_out = nullptr) {
+    static auto* cache = new vk::EntryCache<PartsKey, SharedParts>();
+    static auto* last = new std::map<PartsKey, SharedParts>();
+    if (const SharedParts* kept = cache->find(root, key)) return *kept;
+    if (worked_out) *worked_out = true;
+    auto parts = std::make_shared<const ThemeParts>(theme_parts(self, root, size, only_icon, shape));
+    SharedParts& before = (*last)[key];
+    if (before && same_parts(*before, *parts)) parts = before;
+    else before = parts;
+    cache->keep(root, key, parts);
     return parts;
 }
 
-void set_stylesheet(py::object self, py::object component_styled) {
+py::object avatar_root(py::handle components) {
+    return components["PyAvatar"_n].attr("get"_n)("styles"_n)["root"_n];
+}
+
+// `key` receives the key the parts are kept under, when they are.
+SharedParts parts_for(py::handle self, py::handle components, bool given, long long size, bool only_icon,
+                      const std::string& shape, PartsKey& key) {
+    py::object root = avatar_root(components);
+    py::object color = stored(self, "color");
+    if (given || !PyUnicode_CheckExact(color.ptr())) {
+        return std::make_shared<const ThemeParts>(theme_parts(self, root, size, only_icon, shape));
+    }
+    bool worked_out = false;
+    key = parts_key(size, color, only_icon, shape);
+    SharedParts parts = kept_parts(self, root, key, size, only_icon, shape, &worked_out);
+    if (!worked_out) check_color(color, self);
+    return parts;
+}
+
+// The members a restyle reads, as their setters stored them; one that is
+// missing reads as an object of its own, which no restyle keeps.
+struct Members {
+    py::object variant, size, color, src, text, sx;
+
+    explicit Members(py::handle self)
+        : variant(member(self, "_variant"_n)), size(member(self, "_size"_n)), color(member(self, "_color"_n)),
+          src(member(self, "_src"_n)), text(member(self, "_text"_n)), sx(member(self, "_sx"_n)) {}
+
+    static py::object member(py::handle self, py::handle name) {
+        static auto* missing = new py::object(py::module_::import("builtins").attr("object")());
+        return py::getattr(self, name, *missing);
+    }
+
+    bool same_as(const Members& o) const {
+        return variant.is(o.variant) && size.is(o.size) && color.is(o.color) && src.is(o.src) && text.is(o.text) &&
+               sx.is(o.sx);
+    }
+
+    // Plain texts and a whole number, no `sx` (a map may be edited in place,
+    // a callable answer otherwise): the same objects then mean the same values.
+    bool plain() const {
+        auto text_or_none = [](const py::object& v) { return v.is_none() || PyUnicode_CheckExact(v.ptr()); };
+        return PyUnicode_CheckExact(variant.ptr()) && PyLong_CheckExact(size.ptr()) &&
+               PyUnicode_CheckExact(color.ptr()) && text_or_none(src) && text_or_none(text) && sx.is_none();
+    }
+};
+
+// What a restyle read and set: enough for the next theme change to see
+// whether it would set the same again.
+struct Restyled {
+    std::optional<Members> members;  // as read before the restyle, when they stayed so through it
+    py::object name;
+    long long side = 0;
+    PartsKey key;
+    SharedParts parts;
+    py::object style_text;
+};
+
+py::object adopt_theme(py::handle self) {
     py::object theme = G("useTheme")();
     // Setting an attribute of a Qt object costs more than reading it.
     if (!py::getattr(self, "theme"_n, py::none()).is(theme)) py::setattr(self, "theme"_n, theme);
+    return theme;
+}
+
+Restyled restyle(py::object self, py::object component_styled) {
+    Members before(self);
+    py::object theme = adopt_theme(self);
     const bool given = truthy(component_styled);
     py::object components = given ? component_styled : theme.attr("components"_n);
 
     const char* shape = shape_of(stored(self, "variant"));
     self.attr("setProperty"_n)("variant", shape);
-    const long long size = checked_size(stored(self, "size"), self);
+    Restyled r;
+    r.side = checked_size(stored(self, "size"), self);
     const bool only_icon = icon_only(self);
     if (only_icon) {
         self.attr("setIcon"_n)(icon_of(self, stored(self, "icon")));
-        const long long side = avatar::icon_side(size);
+        const long long side = avatar::icon_side(r.side);
         self.attr("setIconSize"_n)(G("QSize")(side, side));
     }
 
-    ThemeParts theme_parts = parts_for(self, components, given, size, only_icon, shape);
+    r.parts = parts_for(self, components, given, r.side, only_icon, shape, r.key);
+    const ThemeParts& theme_parts = *r.parts;
     avatar::StyleParts parts;
-    parts.name = vk::utf8(self.attr("objectName"_n)());
-    parts.root = std::move(theme_parts.root);
-    parts.circular = std::move(theme_parts.circular);
-    parts.rounded = std::move(theme_parts.rounded);
-    parts.square = std::move(theme_parts.square);
+    r.name = self.attr("objectName"_n)();
+    parts.name = vk::utf8(r.name);
+    parts.root = theme_parts.root;
+    parts.circular = theme_parts.circular;
+    parts.rounded = theme_parts.rounded;
+    parts.square = theme_parts.square;
     if (only_icon) {
-        parts.has_icon = std::move(theme_parts.has_icon);
+        parts.has_icon = theme_parts.has_icon;
         // The focus ring of an icon avatar follows the corners its shape rule gives it.
         py::setattr(self, "_focus_ring_radius"_n, py::float_(theme_parts.ring_radius));
     }
     parts.sx = vk::sx_text(stored(self, "sx"), "#" + parts.name, G("get_qss_style"), false);
+    r.style_text = vk::text(avatar::style_text(parts));
     // The badge and the focus ring paint theme colours of their own.
-    vk::set_style_sheet(self, avatar::style_text(parts), vk::WhenKept::repaint);
+    vk::set_style_sheet(self, r.style_text, vk::WhenKept::repaint);
+
+    if (!given && !only_icon && before.plain() && before.same_as(Members(self))) r.members = std::move(before);
+    return r;
+}
+
+void set_stylesheet(py::object self, py::object component_styled) { restyle(self, component_styled); }
+
+// ---------------------------------------------------------------- following the theme
+
+// A theme change cannot change a prop, yet a restyle works out the whole text
+// again. What an avatar's last restyle on a theme change set is therefore
+// kept with the avatar and set again while the members it was made from are
+// the very same plain objects, the object name is the same and the theme
+// gives the same parts for them; the text is still compared with the
+// widget's own, so a text set behind the avatar's back is replaced, and the
+// avatar is repainted either way. The shape property, set from the same
+// variant, stays as it is. An avatar that reads a `State`, has an `sx`, or
+// shows only an icon (whose icon may follow the theme) restyles in full.
+struct ThemeMemo {
+    Restyled last;
+};
+
+ThemeMemo* memo_of(py::handle self) {
+    py::object held = py::getattr(self, "_theme_memo"_n, py::none());
+    if (held.is_none()) return nullptr;
+    return py::reinterpret_borrow<py::capsule>(held).get_pointer<ThemeMemo>();
+}
+
+py::object* avatar_class = nullptr;
+py::object* own_restyle = nullptr;  // Avatar's own `_set_stylesheet`
+
+// Qt's methods as a plain avatar has them, called without looking them up
+// on the avatar (a Qt object's attribute costs more to find than to call);
+// a subclass's own are looked up.
+struct QtCalls {
+    py::object style_sheet, update, object_name;
+};
+
+const QtCalls& qt_calls() {
+    static const auto* calls = new QtCalls{G("QPushButton").attr("styleSheet"_n), G("QPushButton").attr("update"_n),
+                                           G("QPushButton").attr("objectName"_n)};
+    return *calls;
+}
+
+bool memo_holds(py::handle self, bool plain_class, const ThemeMemo& memo) {
+    const Restyled& last = memo.last;
+    if (!last.members->same_as(Members(self))) return false;
+    py::object name = plain_class ? qt_calls().object_name(self) : self.attr("objectName"_n)();
+    if (!last.name.equal(name)) return false;
+    py::object root = avatar_root(adopt_theme(self).attr("components"_n));
+    return kept_parts(self, root, last.key, last.side, false, std::string()) == last.parts;
+}
+
+// The theme notification's slot: what `_set_stylesheet` does, without working
+// out again what the last theme change worked out. A subclass's own
+// `_set_stylesheet` is called instead.
+void follow_theme(py::object self) {
+    py::handle cls = py::type::handle_of(self);
+    const bool plain_class = cls.is(*avatar_class);
+    if (!plain_class && !py::object(cls.attr("_set_stylesheet"_n)).is(*own_restyle)) {
+        call_method(self, "_set_stylesheet");
+        return;
+    }
+    ThemeMemo* memo = memo_of(self);
+    if (memo && memo_holds(self, plain_class, *memo)) {
+        if (!plain_class) {
+            vk::set_style_sheet(self, memo->last.style_text, vk::WhenKept::repaint);
+            return;
+        }
+        // As vk::set_style_sheet does, with Qt's methods at hand.
+        const py::object& text = memo->last.style_text;
+        py::object held = qt_calls().style_sheet(self);
+        if (PyUnicode_CheckExact(held.ptr())) {
+            const int same = PyUnicode_Compare(held.ptr(), text.ptr());
+            if (same == -1 && PyErr_Occurred()) throw py::error_already_set();
+            if (same == 0) {
+                qt_calls().update(self);
+                return;
+            }
+        }
+        self.attr("setStyleSheet"_n)(text);
+        return;
+    }
+    Restyled r = restyle(self, py::none());
+    memo = memo_of(self);  // the restyle may have run caller code
+    if (!r.members) {
+        if (memo) py::delattr(self, "_theme_memo"_n);
+    } else if (memo) {
+        memo->last = std::move(r);
+    } else {
+        py::setattr(self, "_theme_memo"_n, py::capsule(new ThemeMemo{std::move(r)}, [](void* p) {
+                        delete static_cast<ThemeMemo*>(p);
+                    }));
+    }
+}
+
+// Every avatar follows the theme through one connection to the theme's
+// signal, which restyles the live avatars in the order they were made: a
+// theme change then costs the binding one call, not one per avatar. An
+// avatar that has gone (its Qt object deleted, or its wrapper) is passed by
+// and dropped; an error in one avatar's restyle is reported as an error in a
+// slot is, and the others still restyle.
+struct Followers {
+    py::object signal;                // the theme signal they follow
+    std::vector<py::object> avatars;  // weak references
+    std::size_t live_at_prune = 0;    // how many were live when the list was last pruned
+};
+
+std::vector<std::shared_ptr<Followers>>& followers() {
+    static auto* all = new std::vector<std::shared_ptr<Followers>>();
+    return *all;
+}
+
+py::object avatar_of(py::handle ref) {
+    PyObject* held = nullptr;
+    if (PyWeakref_GetRef(ref.ptr(), &held) < 0) throw py::error_already_set();
+    py::object avatar = py::reinterpret_steal<py::object>(held);
+    if (avatar && !vk::is_alive(avatar)) return py::object();
+    return avatar;
+}
+
+void prune(Followers& f) {
+    std::vector<py::object> live;
+    live.reserve(f.avatars.size());
+    for (auto& ref : f.avatars) {
+        if (avatar_of(ref)) live.push_back(std::move(ref));
+    }
+    f.avatars = std::move(live);
+    f.live_at_prune = f.avatars.size();
+}
+
+void restyle_followers(const std::shared_ptr<Followers>& f) {
+    // A restyle may run caller code that makes or drops avatars, or changes the theme again.
+    const std::vector<py::object> now = f->avatars;
+    bool gone = false;
+    for (const auto& ref : now) {
+        py::object avatar = avatar_of(ref);
+        if (!avatar) {
+            gone = true;
+            continue;
+        }
+        try {
+            follow_theme(avatar);
+        } catch (py::error_already_set& e) {
+            e.restore();
+            vk::report_error();
+        }
+    }
+    if (gone) prune(*f);
+}
+
+void follow_theme_signal(py::handle self, py::handle signal) {
+    auto& all = followers();
+    std::shared_ptr<Followers> found;
+    for (const auto& f : all) {
+        if (f->signal.is(signal)) found = f;
+    }
+    if (!found) {
+        // A new signal comes with a new application: the avatars of the old one have gone.
+        all.erase(std::remove_if(all.begin(), all.end(), [](const auto& f) { return !vk::is_alive(f->signal); }),
+                  all.end());
+        found = std::make_shared<Followers>();
+        found->signal = py::reinterpret_borrow<py::object>(signal);
+        std::weak_ptr<Followers> weak = found;
+        vk::FunctionSpec spec;
+        spec.name = "restyle_avatars";
+        spec.params = {vk::varargs("args")};
+        spec.impl = [weak](vk::Call&) -> py::object {
+            if (auto f = weak.lock()) restyle_followers(f);
+            return py::none();
+        };
+        signal.attr("changed"_n).attr("connect"_n)(vk::make_function(std::move(spec)));
+        all.push_back(found);
+    }
+    if (found->avatars.size() >= 2 * found->live_at_prune + 8) prune(*found);
+    py::object ref = py::reinterpret_steal<py::object>(PyWeakref_NewRef(self.ptr(), nullptr));
+    if (!ref) throw py::error_already_set();
+    found->avatars.push_back(std::move(ref));
 }
 
 // ---------------------------------------------------------------- images
@@ -770,7 +1034,8 @@ void define_avatar(vk::Module& m) {
     // A paint that fails is reported; the button is then painted as Qt paints it.
     cls.def_override("paintEvent", {arg("event")}, "Paint the disc, the button, then the badge.", paint_event,
                      [](vk::Call& c) { return qt().button_paint(c[0], c[1]); });
-    cls.finish();
+    avatar_class = new py::object(cls.finish());
+    own_restyle = new py::object(avatar_class->attr("_set_stylesheet"_n));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-"""A destroyed avatar: no restyle or retranslation of it runs afterwards."""
+"""A destroyed avatar: no restyle or retranslation of it runs afterwards, and nothing of it stays connected."""
 import shiboken6
 from qtpy.QtCore import QCoreApplication, QEvent
 from qtpy.QtWidgets import QWidget
@@ -16,9 +16,10 @@ def connections():
 
 def test_theme_and_language_reach_no_destroyed_avatar(qtbot):
     # A handler run on a deleted avatar would raise, and pytest-qt fails the test on it.
+    Avatar(text="first")  # the avatars follow the theme through one connection, made with the first
     before = connections()
     dying = Avatar(text="a", onClick=lambda *a: None)
-    assert connections() == (before[0] + 1, before[1] + 1)
+    assert connections() == (before[0], before[1] + 1)
     dying.deleteLater()
     QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
     assert not shiboken6.isValid(dying)

@@ -1,6 +1,7 @@
 """Avatar style sheet: the shape property, the icon-only look and the style text."""
 import pytest
 from qtpy.QtCore import QSize
+from qtpy.QtWidgets import QPushButton
 
 from velkin.hooks import State
 from velkin.material.avatar import Avatar
@@ -175,3 +176,66 @@ def test_lone_surrogates_reach_qt_unchanged_in_every_restyle(qtbot, sx, text):
     assert w.seen.startswith(f"\n            #{w.objectName()} {{\n                {get_qss_style(root(0)['default'])}\n")
     assert w.seen.endswith(f"{text}\n            \n        ")
     w.grab()
+
+
+def toggled_twice():
+    theme = useTheme()
+    theme.toggle_mode()
+    theme.toggle_mode()
+
+
+@pytest.mark.parametrize("change, variant, size, color, icon", [
+    (lambda w: w._set_variant("rounded"), "rounded", 40, "default", False),
+    (lambda w: w._set_size(56), "circular", 56, "default", False),
+    (lambda w: w._set_color("primary"), "circular", 40, "primary", False),
+    (lambda w: w._set_text(None), "circular", 40, "default", True),  # now icon-only
+    (lambda w: w.setObjectName("renamed"), "circular", 40, "default", False),
+])
+def test_a_theme_change_after_a_prop_change_restyles_from_it(avatar, change, variant, size, color, icon):
+    w = avatar(text="a", icon=PyIconify("close"))
+    toggled_twice()  # a theme change that sets what the last one set
+    change(w)
+    useTheme().toggle_mode()
+    assert w.property("variant") == variant and w.styleSheet() == expected(w, size=size, color=color, icon=icon)
+    assert w.icon().isNull() is not icon
+
+
+def test_a_theme_change_follows_a_state_and_an_sx_edited_in_place(avatar):
+    variant, sx = State("circular"), {"color": "red"}
+    w = avatar(text="a", variant=variant, sx=sx)
+    toggled_twice()
+    variant.set_value("square")
+    sx["color"] = "blue"
+    useTheme().toggle_mode()
+    assert w.property("variant") == "square"
+    assert w.styleSheet() == expected(w, sx=get_qss_style({"color": "blue"}, class_name="#" + w.objectName()))
+
+
+def test_a_theme_change_replaces_a_text_set_behind_the_avatars_back(avatar):
+    w = avatar(text="a")
+    toggled_twice()
+    own = w.styleSheet()
+    QPushButton.setStyleSheet(w, "")
+    useTheme().toggle_mode()
+    assert w.styleSheet() == own
+
+
+def test_a_theme_change_calls_a_subclass_restyle_and_reports_an_error_in_one_avatar(qtbot, avatar):
+    calls = []
+
+    class Own(Avatar):
+        def _set_stylesheet(self, component_styled=None):
+            calls.append(self)
+            if len(calls) == 2:
+                raise ValueError("own restyle")
+
+    first = avatar(text="a")
+    own = Own(text="b")
+    qtbot.addWidget(own)
+    last = avatar(text="c")
+    for w in (first, last):
+        QPushButton.setStyleSheet(w, "")
+    with qtbot.captureExceptions() as errors:
+        useTheme().toggle_mode()
+    assert calls == [own, own] and [str(e[1]) for e in errors] == ["own restyle"]
+    assert first.styleSheet() == expected(first) and last.styleSheet() == expected(last)
