@@ -8,15 +8,6 @@ from velkin.material.py_iconify import Iconify, PyIconify
 from velkin.material.styles import useTheme
 
 
-@pytest.fixture
-def make(qtbot):
-    def make(cls, **kwargs):
-        widget = cls(**kwargs)
-        qtbot.addWidget(widget)
-        return widget
-    return make
-
-
 def icon_colour(button):
     return button.icon().pixmap(24).toImage().pixelColor(12, 12).name().upper()
 

@@ -16,15 +16,6 @@ from velkin.material.typography import Typography
 MODES = ("light", "dark", "light", "dark")
 
 
-@pytest.fixture
-def make(qtbot):
-    def make(cls, **kwargs):
-        widget = cls(**kwargs)
-        qtbot.addWidget(widget)
-        return widget
-    return make
-
-
 def built_afresh(mode, variant, color, selected=False, sx=None, text="x", size="medium"):
     """The text a Button of this look shows in `mode`, made from a new palette without any cache."""
     _, font_size, padding, _ = SIZES[size]
