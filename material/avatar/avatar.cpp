@@ -137,8 +137,6 @@ long long checked_size(py::handle size, py::handle self) {
 
 long long whole_size(py::handle self) { return checked_size(prop(self, "size"), self); }
 
-// A text holding "#" colours the text disc and must be a colour Qt reads;
-// any other text is a colour key, looked up when the avatar is styled.
 // Whether a colour text holds "#"; a subclass of str is asked through `in`.
 bool has_hash(py::handle color) {
     if (!PyUnicode_CheckExact(color.ptr())) return color.contains("#");
@@ -147,6 +145,8 @@ bool has_hash(py::handle color) {
     return at >= 0;
 }
 
+// A text holding "#" colours the text disc and must be a colour Qt reads;
+// any other text is a colour key, looked up when the avatar is styled.
 void check_color(py::handle color, py::handle self) {
     if (color.is_none()) return;
     if (!is_text(color)) vk::invalid_type(kModule, "color", "State | str | None", color, held_by_state(self, "color"));
@@ -633,24 +633,10 @@ ThemeMemo* memo_of(py::handle self) {
 py::object* avatar_class = nullptr;
 py::object* own_restyle = nullptr;  // Avatar's own `_set_stylesheet`
 
-// Qt's methods as a plain avatar has them, called without looking them up
-// on the avatar (a Qt object's attribute costs more to find than to call);
-// a subclass's own are looked up.
-struct QtCalls {
-    py::object style_sheet, update, object_name;
-};
-
-const QtCalls& qt_calls() {
-    static const auto* calls = new QtCalls{G("QPushButton").attr("styleSheet"_n), G("QPushButton").attr("update"_n),
-                                           G("QPushButton").attr("objectName"_n)};
-    return *calls;
-}
-
-bool memo_holds(py::handle self, bool plain_class, const ThemeMemo& memo) {
+bool memo_holds(py::handle self, const ThemeMemo& memo) {
     const Restyled& last = memo.last;
     if (!last.members->same_as(Members(self))) return false;
-    py::object name = plain_class ? qt_calls().object_name(self) : self.attr("objectName"_n)();
-    if (!last.name.equal(name)) return false;
+    if (!last.name.equal(self.attr("objectName"_n)())) return false;
     py::object root = avatar_root(adopt_theme(self).attr("components"_n));
     return kept_parts(self, root, last.key, last.side, false, std::string()) == last.parts;
 }
@@ -666,23 +652,8 @@ void follow_theme(py::object self) {
         return;
     }
     ThemeMemo* memo = memo_of(self);
-    if (memo && memo_holds(self, plain_class, *memo)) {
-        if (!plain_class) {
-            vk::set_style_sheet(self, memo->last.style_text, vk::WhenKept::repaint);
-            return;
-        }
-        // As vk::set_style_sheet does, with Qt's methods at hand.
-        const py::object& text = memo->last.style_text;
-        py::object held = qt_calls().style_sheet(self);
-        if (PyUnicode_CheckExact(held.ptr())) {
-            const int same = PyUnicode_Compare(held.ptr(), text.ptr());
-            if (same == -1 && PyErr_Occurred()) throw py::error_already_set();
-            if (same == 0) {
-                qt_calls().update(self);
-                return;
-            }
-        }
-        self.attr("setStyleSheet"_n)(text);
+    if (memo && memo_holds(self, *memo)) {
+        vk::set_style_sheet(self, memo->last.style_text, vk::WhenKept::repaint);
         return;
     }
     Restyled r = restyle(self, py::none());
