@@ -1,12 +1,12 @@
 """Style sheets shared by Button and IconButton."""
 
-import inspect
 from collections.abc import Collection
 from typing import Literal
 
 from qtpy.QtCore import QSize
 from qtpy.QtGui import QColor
 
+from velkin.material._form_props import invalid_type, invalid_value, require_arity, require_callback
 from velkin.material.styles.create_theme.components.defaults import filled_text_color
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style
 from velkin.material.styles.create_theme.palette import COLOR_NAMES, Palette
@@ -28,45 +28,26 @@ Size = Literal["small", "medium", "large"]
 Variant = Literal["text", "outlined", "contained", "soft"]
 
 
-def _shown(value: object) -> str:
-    """``repr(value)``, cut short past 200 characters; "<unprintable>" when it fails."""
-    try:
-        text = repr(value)
-    except Exception:
-        return "<unprintable>"
-    return text if len(text) <= 200 else text[:200] + "..."
+_MODULE = "velkin.material.button"
 
 
 def check_type(name: str, value: object, types: type | tuple[type, ...], expected: str) -> None:
     """Refuses ``value`` for the prop ``name`` unless it is an instance of ``types``."""
     if not isinstance(value, types):
-        raise TypeError(f"velkin.material.button: invalid type for {name!r}: expected {expected}, "
-                        f"got {type(value).__name__} ({_shown(value)})")
+        invalid_type(_MODULE, name, expected, value)
 
 
 def check_callback(name: str, value: object) -> None:
     """Refuses ``value`` for the prop ``name`` unless it is None or a callable that takes no argument."""
-    if value is None:
-        return
-    if not callable(value):
-        check_type(name, value, (), "Callable | None")
-    try:
-        signature = inspect.signature(value)
-    except (TypeError, ValueError):
-        return  # no signature to read: it is called as it is
-    try:
-        signature.bind()
-    except TypeError:
-        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {_shown(value)} "
-                         "(expected a callable that takes 0 positional arguments)") from None
+    require_callback(_MODULE, name, value)
+    require_arity(_MODULE, name, value, 0)
 
 
 def check_choice(name: str, value: object, choices: Collection[object]) -> None:
     """Refuses ``value`` for the prop ``name`` unless it is a text among ``choices``."""
     check_type(name, value, str, "str")
     if value not in choices:
-        raise ValueError(f"velkin.material.button: invalid value for {name!r}: {_shown(value)} "
-                         f"(expected one of {', '.join(map(repr, choices))})")
+        invalid_value(_MODULE, name, f"one of {', '.join(map(repr, choices))}", value)
 
 
 def corner_radius(sx: object, size: QSize, default: float) -> float:
