@@ -718,6 +718,31 @@ grid::CellBlock block_in_view(py::object self, py::object model) {
     return grid::cells_in_view(top, bottom, left, right, rows, columns);
 }
 
+// The rows coming into view take their height before their cells are built,
+// one at a time from the top of the view until it is full. Counted at the
+// header's default height, rows that do not stay in view once the ones
+// above them are sized would be built and released again; a row that never
+// reaches the view keeps the default height. True when a row was sized.
+bool size_rows_in_view(py::object self, py::object model) {
+    py::object height = self.attr("_rowHeight"_n);
+    const Py_ssize_t wanted = vk::index_clamped(height);
+    py::object rect = call_method(qt().viewport(self), "rect"_n);
+    py::object top = call_method(rect, "top"_n), bottom = call_method(rect, "bottom"_n);
+    long long row = call_method(self, "rowAt"_n, top).cast<long long>();
+    if (row < 0) return false;
+    const long long rows = call_method(model, "rowCount"_n).cast<long long>();
+    bool sized = false;
+    for (; row < rows; ++row) {
+        const long long last = call_method(self, "rowAt"_n, bottom).cast<long long>();
+        if (last != -1 && row > last) break;
+        if (vk::index_clamped(call_method(self, "rowHeight"_n, row)) != wanted) {
+            call_method(self, "setRowHeight"_n, row, height);
+            sized = true;
+        }
+    }
+    return sized;
+}
+
 py::list indexes_of(py::object model, const grid::CellBlock& block) {
     py::list indexes;
     for (long long row = block.first_row; row <= block.last_row; ++row) {
@@ -827,6 +852,7 @@ void setup_table_for_visible_indexes(py::object self) {
             seen.clear();
             model = now;
         }
+        if (size_rows_in_view(self, model)) settle_geometry(self);
         block = block_in_view(self, model);
         for (auto it = handled.begin(); it != handled.end();) {
             it = block.contains(it->first, it->second) ? std::next(it) : handled.erase(it);
