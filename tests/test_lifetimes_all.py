@@ -30,10 +30,11 @@ from velkin.material.tostrel import Tostrel
 from velkin.material.widgets import ClickableSlider, HollowHandleStyle, Slider
 
 # The sanitized build is many times slower; fewer rounds there still show a leak of one object per round.
-ROUNDS = 40 if os.environ.get("VELKIN_SANITIZED") == "1" else 200
+SANITIZED = os.environ.get("VELKIN_SANITIZED") == "1"
+ROUNDS = 40 if SANITIZED else 200
 WARM_UP = 5
 # A round that deletes mid-change leaks whole widgets when it leaks at all: fewer rounds show it.
-MID_CHANGE_ROUNDS = ROUNDS // 4
+MID_CHANGE_ROUNDS = 20 if SANITIZED else 50
 
 
 class Form(QObject):

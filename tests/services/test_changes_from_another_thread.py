@@ -14,6 +14,7 @@ from qtpy.QtWidgets import QApplication, QLabel, QWidget
 
 reported = []
 sys.excepthook = lambda kind, value, tb: reported.append(f"{kind.__name__}: {value}")
+threading.excepthook = lambda args: reported.append(f"{args.exc_type.__name__} on a worker: {args.exc_value}")
 
 from velkin import gallery, host_loop
 from velkin.i18n import i18n

@@ -56,7 +56,7 @@ def app_thread() -> QThread | None:
         return app.thread()
     if _main_thread is None or not isValid(_main_thread):
         _remember_main_thread()
-    return _main_thread
+    return _main_thread if _main_thread is not None and isValid(_main_thread) else None
 
 
 def is_app_thread() -> bool:
