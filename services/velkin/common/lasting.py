@@ -23,7 +23,7 @@ from collections.abc import Callable
 from typing import Any, ClassVar, Generic, TypeVar
 
 from qtpy.QtCore import QCoreApplication, QObject, QThread, Signal, Slot
-from shiboken6 import isValid
+from shiboken6 import getCppPointer, isValid, wrapInstance
 
 __all__ = ["Lasting", "is_alive", "app_thread", "is_app_thread", "on_app_thread"]
 
@@ -36,17 +36,31 @@ def is_alive(obj: object) -> bool:
 
 
 # Qt's main thread, for the time between two applications; the interpreter's
-# main thread is the one that imports the package.
+# main thread is the one that imports the package. Its address is kept too:
+# some bindings drop the thread's wrapper with the application, while the
+# thread itself lasts as long as the process.
 _main_thread: QThread | None = None
+_main_thread_address = 0
 
 
 def _remember_main_thread() -> None:
-    global _main_thread
+    global _main_thread, _main_thread_address
     if threading.current_thread() is threading.main_thread():
         _main_thread = QThread.currentThread()
+        _main_thread_address = getCppPointer(_main_thread)[0]
 
 
 _remember_main_thread()
+
+
+def _main_qthread() -> QThread | None:
+    global _main_thread
+    if _main_thread is None or not isValid(_main_thread):
+        if threading.current_thread() is threading.main_thread():
+            _remember_main_thread()
+        elif _main_thread_address:
+            _main_thread = wrapInstance(_main_thread_address, QThread)
+    return _main_thread if _main_thread is not None and isValid(_main_thread) else None
 
 
 def app_thread() -> QThread | None:
@@ -54,9 +68,7 @@ def app_thread() -> QThread | None:
     app = QCoreApplication.instance()
     if app is not None:
         return app.thread()
-    if _main_thread is None or not isValid(_main_thread):
-        _remember_main_thread()
-    return _main_thread if _main_thread is not None and isValid(_main_thread) else None
+    return _main_qthread()
 
 
 def is_app_thread() -> bool:
