@@ -694,6 +694,11 @@ void define_style_sheet(vk::Module& m) {
                      cache->keep(entry, k, value);
                      return value;
                  }));
+    // entry_declarations(entry, get_qss_style, given=False)
+    add_function(m, "entry_declarations", {arg("entry"), arg("get_qss_style"), arg("given", false)},
+                 vk::make_impl([](py::object entry, py::object get_qss_style, py::object given) {
+                     return vk::text(vk::entry_declarations(entry, get_qss_style, vk::truthy(given)));
+                 }));
 }
 
 VELKIN_MODULE(layer_probe, m) {
