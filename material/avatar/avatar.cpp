@@ -282,7 +282,9 @@ void construct(vk::Call& c) {
     call_method(self, "retranslateUi");
     py::setattr(self, "theme"_n, G("useTheme")());
     follow_theme_signal(self, self.attr("theme"_n).attr("signal"_n));
-    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    // No slot for `destroyed`: the binding calls no slot of an avatar that
+    // is being destroyed, and the avatar has nothing to undo (Qt drops the
+    // language connection with it).
     // Without a click to report the avatar is a picture: mouse input goes to
     // the widget beneath, and Tab passes it by.
     if (!truthy(callable_or_none(self, "onClick"))) {
@@ -1000,6 +1002,9 @@ void define_avatar(vk::Module& m) {
     cls.def("_init_ui", {}, "Name the avatar, settle its disc colour and fix its size.", init_ui);
     cls.def("retranslateUi", {}, "Show the custom text or the initial, and the name, in the current language.",
             retranslate_ui);
+    // A declared slot: the binding connects the language signal to it
+    // without making a slot of its own for every avatar.
+    cls.decorate(G("Slot")());
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
             set_stylesheet);
     // A paint that fails is reported; the button is then painted as Qt paints it.
@@ -1021,7 +1026,7 @@ VELKIN_MODULE(avatar, m) {
     m.import_names("velkin.hooks.use_runable", {"useRunnable"});
     m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout", "QStyle", "QStyleOptionButton", "QStylePainter"});
     m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon"});
-    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo"});
+    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo", "Slot"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
     m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
     m.import_names("..system.color_manipulator", {"alpha", "get_random_flat_ui_color"});
