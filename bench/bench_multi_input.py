@@ -24,7 +24,7 @@ import uuid
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QObject, QRect, Qt, QTimer  # noqa: E402
+from qtpy.QtCore import QEvent, QObject, QRect, QSize, Qt, QTimer  # noqa: E402
 from qtpy.QtWidgets import QApplication, QHBoxLayout, QLabel, QPlainTextEdit, QWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
@@ -68,6 +68,7 @@ class PythonInput(QPlainTextEdit, PyWidgetBase):
 
     def __init__(self, parent=None, label=None, onChange=None, children=None, sx=None, variant="outlined",
                  defautLine=5, size="medium", **kwargs):
+        self._children = None  # read by the event handler while the input is made
         super().__init__(parent) if parent is not None else super().__init__()
         self.setObjectName(str(uuid.uuid4()))
         self._setUpUi(**kwargs)
@@ -116,6 +117,52 @@ class PythonInput(QPlainTextEdit, PyWidgetBase):
     def _onThemeChanged(self):
         if self.isVisible():
             QTimer.singleShot(0, self, self._set_stylesheet)
+        else:
+            self._restyleOnShow = True
+
+    def showEvent(self, event):
+        if getattr(self, "_restyleOnShow", False):
+            self._restyleOnShow = False
+            QTimer.singleShot(0, self, self._set_stylesheet)
+        QPlainTextEdit.showEvent(self, event)
+
+    def focusInEvent(self, event):
+        self.setPlaceholderText("")
+        QPlainTextEdit.focusInEvent(self, event)
+
+    _REFIT = (QEvent.Type.Resize, QEvent.Type.LayoutRequest, QEvent.Type.Show, QEvent.Type.StyleChange,
+              QEvent.Type.FontChange)
+
+    def event(self, event):
+        handled = QPlainTextEdit.event(self, event)
+        kind = event.type()
+        if isinstance(self._children, list):
+            if kind in self._REFIT:
+                self._fit_row()
+            if kind in (QEvent.Type.Show, QEvent.Type.ParentChange):
+                self._order_focus()
+        return handled
+
+    def minimumSizeHint(self):
+        least = QPlainTextEdit.minimumSizeHint(self)
+        if not isinstance(self._children, list):
+            return least
+        row = QWidget.layout(self).sizeHint()
+        if row.width() <= 0:
+            return least
+        contents = self.contentsRect()
+        frame = self.size() - contents.size()
+        return least.expandedTo(QSize(frame.width() + row.width() + self._room(), frame.height() + row.height()))
+
+    def sizeHint(self):
+        hint = QPlainTextEdit.sizeHint(self).expandedTo(self.minimumSizeHint())
+        if not isinstance(self._children, list):
+            return hint
+        row = QWidget.layout(self).sizeHint()
+        if row.width() <= 0:
+            return hint
+        frame = self.width() - self.contentsRect().width()
+        return hint.expandedTo(QSize(frame + row.width() + 3 * self._room(), 0))
 
     def _set_stylesheet(self):
         theme = useTheme()
