@@ -239,6 +239,9 @@ void define_upload_field(vk::Module& m, const char* name, const char* doc, std::
     hook_form::define_form_binding(cls, G);
     cls.def("__init__", std::move(params), "", construct);
     cls.def("_on_change", {arg("value")}, "Turn a reported count into a flag and emit it.", on_upload_change);
+    // A declared slot: the binding connects the upload's signal to it
+    // without making a slot of its own for every field.
+    cls.decorate(G("Slot")(vk::builtin("object")));
     cls.finish();
 }
 

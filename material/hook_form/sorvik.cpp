@@ -306,6 +306,9 @@ void define_sorvik(vk::Module& m) {
     cls.def("set_only_value_not_change_text", {arg("value")},
             "Take the value the text field reports, emit it and hand it to the form.",
             set_only_value_not_change_text);
+    // A declared slot: the binding connects the text field's signal to it
+    // without making a slot of its own for every field.
+    cls.decorate(G("Slot")(vk::builtin("object")));
     cls.def("set_value", {arg("value"), arg("setText", true)},
             "Set the value from outside: emit it, show it in the text field and hand it to the form.",
             [](py::object self, py::object value) { set_value(self, value); });
