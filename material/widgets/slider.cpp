@@ -326,6 +326,9 @@ void define_slider(vk::Module& m) {
     cls.attr("grooveLength", py::module_::import("builtins").attr("property"_n)(
                                  cls.function("grooveLength", {arg("self")}, "", groove_length)));
     cls.def("_adjustHandlePos", {}, "", adjust_handle_pos);
+    // A declared slot: the binding connects the value and range signals to it
+    // without making a slot of its own for every slider.
+    cls.decorate(G("Slot")());
     cls.def("_posToValue", {arg("pos").annotated("QPoint")}, "", pos_to_value);
     cls.def("_drawHorizonGroove", {arg("painter").annotated("QPainter")}, "",
             [](py::object self, py::object painter) { draw_groove(self, painter, true); });
@@ -562,7 +565,8 @@ void define_hollow_handle_style(vk::Module& m) {
 
 VELKIN_MODULE(slider, m) {
     m.import_names("qtpy.QtCore",
-                   {"QSize", "Qt", "Signal", "QPoint", "QRectF", "QPropertyAnimation", "Property", "QEasingCurve"});
+                   {"QSize", "Qt", "Signal", "QPoint", "QRectF", "QPropertyAnimation", "Property", "QEasingCurve",
+                    "Slot"});
     m.import_names("qtpy.QtGui", {"QColor", "QMouseEvent", "QPainter", "QPainterPath"});
     m.import_names("qtpy.QtWidgets", {"QProxyStyle", "QSlider", "QStyle", "QStyleOptionSlider", "QWidget"});
     m.import_names("velkin.common.style_sheet", {"themeColor", "isDarkTheme"});
