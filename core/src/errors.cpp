@@ -181,9 +181,9 @@ void invalid_value(const std::string& where, const char* prop, const std::string
 }
 
 void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
-                   py::error_already_set& cause) {
-    const std::string message =
-        where + ": invalid value for '" + prop + "': " + shown(value) + " (expected " + expected + ")";
+                   py::error_already_set& cause, bool held) {
+    const std::string message = where + ": invalid value for '" + prop + "': " + (held ? "State holding " : "") +
+                                shown(value) + " (expected " + expected + ")";
     py::raise_from(cause, PyExc_ValueError, message.c_str());
     throw py::error_already_set();
 }

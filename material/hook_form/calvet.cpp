@@ -59,6 +59,7 @@ void construct_avatar_field(vk::Call& c) {
     require_whole_number(c[8], "height", false);
     hook_form::require_callback(c[5], "onDrop");
     hook_form::require_callback(c[6], "onChange");
+    vk::require_arity(hook_form::kModule.c_str(), "onChange", c[6], 1);  // `set_value` calls it with the value
     py::object self = c[0];
     py::object name = c[1], value = c[2], helper_text = c[7];
     c.super().attr("__init__"_n)();

@@ -330,7 +330,7 @@ class UploadAvatar(QPushButton):
         path, _ = QFileDialog.getOpenFileName(self, translate("Choose a photo"), "", images)
         if path:
             self._set_value(path)
-            if self._onChange:
+            if self._onChange is not None:
                 self._onChange(path)
 
     def keyPressEvent(self, event: QKeyEvent) -> None:
