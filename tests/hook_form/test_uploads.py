@@ -131,15 +131,18 @@ def test_avatar_set_value_order(make, calls, with_callback):
     assert calls == expected and field._value is None
 
 
-def test_avatar_set_value_stops_where_the_callback_fails(make, calls):
+def test_avatar_set_value_stops_where_the_callback_fails_and_keeps_the_value(make, calls):
     def fail(value):
         raise RuntimeError("no")
 
-    field = make(CalvetAvatar, "photo", onChange=fail)
+    field = make(CalvetAvatar, "photo", value="old.png", onChange=fail)
+    form = FormProvider()
+    form.register(field)
     field.valueChanged.connect(calls.recorder("emit"))
+    field._upload_avatar._set_value = calls.recorder("show")
     with pytest.raises(RuntimeError):
         field.set_value("x")
-    assert field._value == "x" and calls == []
+    assert (field._value, form.values, field._state.value, calls) == ("old.png", {"photo": "old.png"}, None, [])
 
 
 @pytest.mark.parametrize("cls", [CalvetBox, Calvet])
