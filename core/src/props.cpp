@@ -276,10 +276,9 @@ bool callback_given(const char* file_path, const char* name, py::handle value, b
 }
 
 void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held) {
-    if (!PyCallable_Check(value.ptr())) return;
+    if (!PyCallable_Check(value.ptr()) || !callback_given(file_path, name, value, held)) return;
     const std::string expected =
         "a callable that takes " + std::to_string(count) + " positional argument" + (count == 1 ? "" : "s");
-    if (!callback_given(file_path, name, value, held)) return;
     // A function's own code answers without inspect, which costs more than building some widgets.
     if (const int takes = plain_function_takes(value, count); takes >= 0) {
         if (takes == 0) invalid_value(file_path, name, expected, value, held);

@@ -27,7 +27,10 @@ def invalid_type(module, prop, expected, value):
 
 def invalid_value(module, prop, expected, value, cause=None):
     """Refuses ``value``; ``cause``, the error trying it raised, becomes the refusal's ``__cause__``."""
-    raise ValueError(f"{module}: invalid value for '{prop}': {_shown(value)} (expected {expected})") from cause
+    refusal = ValueError(f"{module}: invalid value for '{prop}': {_shown(value)} (expected {expected})")
+    if cause is not None:
+        raise refusal from cause
+    raise refusal
 
 
 def require_type(module, prop, value, types, expected):

@@ -12,8 +12,8 @@ class CalvetAvatar(QWidget):
     upload widget and hands it to the form. A value the form cannot compare
     with the value it holds (one whose `!=` raises or has no truth value) is
     refused first with a ValueError naming the field; an `onChange` that raises
-    leaves the value as it was, and nothing is emitted or handed on. An error the form sends for `name`
-    shows under the upload.
+    leaves the value as it was, and nothing is emitted or handed on. An error
+    the form sends for `name` shows under the upload.
 
     Args:
         name (str): the form field's name.
