@@ -6,7 +6,14 @@
    At 10,000 cells, the same for showing, for each of 200 scroll steps from
    top to bottom (of labels, and of buttons, which Tab reaches) and for each
    of 24 resizes across 500-1300 pixels, every step settled before the next
-   (target <= 1.0 each). The Python grid takes every step the grid must
+   (target <= 1.0 each). Then a wheel over 10,000 cards, each a Button, an
+   avatar group of four and three chips (what an application's card grid
+   holds), per notch and with each notch's cells built and placed, against
+   the Python grid of the same cards written in Python, and against the
+   grid itself holding those Python cards (target <= 1.0 each; the Python
+   grid keeps the plain order of its steps, sizing a row once its cells are
+   built, so it builds and drops cells the grid no longer builds).
+   The Python grid takes every step the grid must
    take: its fixed style sheet (which Qt then applies to every cell), the
    checks that keep a caller from breaking it (its props and its model's
    rows refused at construction, factory results that are no widgets
@@ -493,13 +500,13 @@ def buttons(n):
     return [{"component": QPushButton, "renderProps": {"text": f"card {i}"}} for i in range(n)]
 
 
-def bench_steps(title, steps_of, rounds, make=cards, twin_make=None, **props):
+def bench_steps(title, steps_of, rounds, make=cards, twin_make=None, twin_grid=PyGrid, **props):
     descriptions = make(10_000)
     twin_descriptions = descriptions if twin_make is None else twin_make(10_000)
     per_step(Marquen, descriptions, steps_of, **props)  # warm both paths
-    per_step(PyGrid, twin_descriptions, steps_of, **props)
+    per_step(twin_grid, twin_descriptions, steps_of, **props)
     return report(title, *side_by_side(lambda: per_step(Marquen, descriptions, steps_of, **props),
-                                       lambda: per_step(PyGrid, twin_descriptions, steps_of, **props),
+                                       lambda: per_step(twin_grid, twin_descriptions, steps_of, **props),
                                        rounds, alternate=True, self_timed=True), target=1.0)
 
 
@@ -635,8 +642,10 @@ def main():
     ok &= bench_steps("scroll 10,000 cells, per step / same steps in Python", scroll_steps, rounds=7)
     ok &= bench_steps("resize 10,000 cells, per step / same steps in Python", resize_steps, rounds=11)
     ok &= bench_steps("scroll 10,000 buttons, per step / same steps in Python", scroll_steps, rounds=7, make=buttons)
-    ok &= bench_steps("wheel over 10,000 cards, per notch / Python-twin cards", wheel_steps, rounds=7,
+    ok &= bench_steps("wheel over 10,000 cards, per notch / Python grid of Python-twin cards", wheel_steps, rounds=7,
                       make=our_cards, twin_make=twin_cards, rowHeight=CARD_ROW)
+    ok &= bench_steps("wheel over 10,000 cards, per notch / the same grid of Python-twin cards", wheel_steps,
+                      rounds=7, make=our_cards, twin_make=twin_cards, twin_grid=Marquen, rowHeight=CARD_ROW)
     ok &= bench_factory_calls()
     ok &= bench_resizes()
     ok &= bench_scrolling()

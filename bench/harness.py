@@ -257,8 +257,14 @@ def construct_vs_twin(title, make_ours, make_twin, count=100, rounds=15, target=
     def many(make):
         return lambda: [make() for _ in range(count)]
 
+    def clean_up(widgets):
+        # What the deletes leave queued is delivered here too, so that neither side's next round pays for it.
+        release(widgets)
+        QCoreApplication.processEvents()
+        drain()
+
     for _ in range(2):  # warm both paths
-        release(many(make_ours)())
-        release(many(make_twin)())
-    ours, twin = side_by_side(many(make_ours), many(make_twin), rounds, after=release, alternate=True)
+        clean_up(many(make_ours)())
+        clean_up(many(make_twin)())
+    ours, twin = side_by_side(many(make_ours), many(make_twin), rounds, after=clean_up, alternate=True)
     return report(title, ours / count, twin / count, target, unit="us")
