@@ -11,6 +11,16 @@ icon avatars with a colour badge. Then a theme mode change over 300 shown
 avatars against its limit: the style texts of the new mode set directly
 where they differ, the avatars repainted (target <= 1.25).
 
+Constructing an Avatar, and a Tostrel of four Avatars, against Python twins
+(target <= 1.0): the same avatar class without the avatar's own prop checks,
+and a group that keeps the twelve props and places the surplus avatar and
+the shown ones as the group does, of Python avatars. Each twin is checked
+first to build what ours builds, widget by widget: class, name, style text,
+accessible name, tooltip, focus policy, size bounds and Tab order, as built
+and after a mode and a language change. The twin keeps the connection of
+`destroyed` to `_on_destroyed` that the avatar no longer makes: the binding
+never calls that slot for an avatar being destroyed.
+
 Each pair is timed in alternation (which one goes first alternates as well),
 several rounds, and compared by median. Before timing, one avatar of each kind
 is checked to paint the very pixels of its plain counterpart.

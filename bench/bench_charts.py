@@ -12,7 +12,8 @@
    and a polar-area chart (ChartPolarArea, eight values), against Python
    twins that build the same QtCharts objects, colours and focus behaviour
    and follow the theme alike, without the charts' own checks of their data
-   (target <= 1.0).
+   (target <= 1.0). The bar chart's twin was made to follow the theme as
+   the chart does.
 3. Colour choice stays bounded: a 40-series chart against a 30-series
    chart, 10 values each, both past the palette's readable colours
    (target <= 1.5; the ratio of the set counts alone is 1.33).

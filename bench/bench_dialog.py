@@ -3,7 +3,9 @@
 1. Constructing an action row of two buttons (Dovrin), and a dialog header
    (Belmast), against Python twins that build the same widgets, style texts
    and names and follow the theme and the language alike, without the
-   widgets' own prop checks (target <= 1.0).
+   widgets' own prop checks (target <= 1.0). The row's twin still connects
+   `destroyed` to its clean-up slot, which the row no longer does, since Qt
+   drops every connection it makes with the row.
 2. A theme mode change over 300 shown rows of two Buttons in a scroll area
    against its limit: the same texts set directly where they differ, the rows
    repainted, the same settle (target <= 1.25).

@@ -3,7 +3,9 @@
 1. Constructing one of each form-bound field against the same classes written
    in Python, building the same widgets (target <= 1.2); then each field
    alone against its Python twin, which builds the same widgets, names and
-   style texts without the field's own prop checks (target <= 1.0).
+   style texts without the field's own prop checks (target <= 1.0). Both
+   sides spend nearly all of their time in the same form widgets (text
+   field, checkbox, uploads), so these ratios sit close to 1.
 2. A form state emitted to twelve bound fields (one of them named), against
    the same fields written in Python (target <= 1.2).
 3. A typed value converted, emitted and reported by the text field, against

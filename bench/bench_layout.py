@@ -20,6 +20,8 @@
    reported), a placing per built cell one loop turn later, and the focus
    stops of each placed widget noted and threaded behind the view in
    reading order once a population's placings are done.
+   Constructing a hidden grid of 100 cells, and a Stacked of three pages,
+   against Python twins without the widgets' prop checks (target <= 1.0).
 2. Factory calls per population: for showing, a resize that changes the
    column count, one that keeps it, and scrolling, the factory calls made
    divided by the cells in view (target <= 2.0).

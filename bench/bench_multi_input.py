@@ -13,6 +13,8 @@
 4. Constructing an input that hosts two labels against a Python twin that
    builds the same row, text margin, Tab order and style text and follows
    the theme alike, without the input's own option checks (target <= 1.0).
+   The twin was made to keep its row fitted and its size hints on every
+   event as the input does, rather than the input made to do less.
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
