@@ -1,4 +1,5 @@
 #include "velkin/props.h"
+#include "velkin/pyops.h"
 
 #include <memory>
 
@@ -127,7 +128,7 @@ struct PropTable::Setter {
             if (check_held && held) (*check_held)(prop_name, value.attr("value"));
             if (arity >= 0) require_arity(where.c_str(), prop_name, held ? value.attr("value") : value, arity, held);
         }
-        py::setattr(self, member_name, stored ? stored(py::reinterpret_borrow<py::object>(self), value) : value);
+        set_member(self, member_name, stored ? stored(py::reinterpret_borrow<py::object>(self), value) : value);
     }
 
     // Whether the wrapper would let `value` through: one of the accepted

@@ -437,6 +437,10 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object value) { return py::int_(vk::utf8(value).size()); }));
     add_function(m, "differs", {arg("a"), arg("b")},
         vk::make_impl([](py::object a, py::object b) { return py::bool_(vk::differs(a, b)); }));
+    add_function(m, "set_member", {arg("obj"), arg("name"), arg("value")},
+                 vk::make_impl([](py::object obj, py::object name, py::object value) {
+                     vk::set_member(obj, name, value);
+                 }));
     add_function(m, "unpack", {arg("iterable"), arg("n")},
         vk::make_impl([](py::object iterable, py::object n) { return vk::unpack(iterable, vk::index_clamped(n)); }));
 }
