@@ -114,8 +114,8 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**py::dict(c.varkw()));
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
-    py::setattr(self, "theme"_n, G("useTheme")());
-    py::setattr(self, "_widget_references"_n, py::list());
+    vk::set_member(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "_widget_references"_n, py::list());
     props().assign(self, c, 1);
     // The accepted children go back to the caller if a later step (the first
     // style sheet, say) fails.
@@ -177,7 +177,7 @@ std::string style_text(const std::string& name, const std::string& root, const s
 
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
+    vk::set_member(self, "theme"_n, theme);
     const bool given = truthy(component_styled);
     py::object components = given ? component_styled : theme.attr("components"_n);
     py::object root = components.attr("get"_n)("Dovrin", py::dict()).attr("get"_n)("styles", py::dict()).attr("get"_n)(
@@ -193,7 +193,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
 // ---------------------------------------------------------------- following and teardown
 
 void connect_signals(py::object self) {
-    py::setattr(self, "_followed_states"_n, props().connect_states(self, G("State")));
+    vk::set_member(self, "_followed_states"_n, props().connect_states(self, G("State")));
 }
 
 // Undoes exactly what construction connected, whatever the props hold now

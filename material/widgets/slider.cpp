@@ -89,9 +89,9 @@ void construct_handle(vk::Call& c) {
     require_parent(c[1]);
     c.super().attr("__init__"_n)(py::arg("parent") = c[1]);
     self.attr("setFixedSize"_n)(kHandleSide, kHandleSide);
-    py::setattr(self, "_radius"_n, py::int_(5));
+    vk::set_member(self, "_radius"_n, py::int_(5));
     py::object animation = G("QPropertyAnimation")(self, py::bytes("radius"), self);
-    py::setattr(self, "radiusAni"_n, animation);
+    vk::set_member(self, "radiusAni"_n, animation);
     animation.attr("setDuration"_n)(100);
 }
 
@@ -104,7 +104,7 @@ void set_radius(py::object self, py::object value) {
     }
     const auto r = vk::number_value(value);
     if (*r < 0 || *r > 2147483647.0) vk::invalid_value(kModule, "radius", "an int from 0 to 2147483647", value);
-    py::setattr(self, "_radius"_n, value);
+    vk::set_member(self, "_radius"_n, value);
     self.attr("update"_n)();
 }
 
@@ -215,7 +215,7 @@ void construct_oriented(vk::Call& c) {
 }
 
 void post_init(py::object self) {
-    py::setattr(self, "handle"_n, G("SliderHandle")(self));
+    vk::set_member(self, "handle"_n, G("SliderHandle")(self));
     call_method(self, "setOrientation", call_method(self, "orientation"));
     py::object handle = self.attr("handle"_n);
     handle.attr("pressed"_n).attr("connect"_n)(self.attr("sliderPressed"_n));
@@ -445,7 +445,7 @@ void construct_style(vk::Call& c) {
                                                       vk::whole_number(config["handle.ring-width"]),
                                                       vk::whole_number(config["handle.hollow-radius"]));
     config["handle.size"] = G("QSize")(side, side);
-    py::setattr(self, "config"_n, config);
+    vk::set_member(self, "config"_n, config);
 }
 
 py::object complex_control(const char* member) {
