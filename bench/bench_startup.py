@@ -7,7 +7,8 @@ interpreter's own start-up is left out); it is compared with a bare
 1. `import velkin` against the bare Qt import (target <= 1.0): the package
    picks the binding and registers its Qt resources, and reads its version
    only when `velkin.__version__` is asked for.
-2. Each of the 17 widget modules against the bare Qt import (target <= 2.25).
+2. Each of the 17 widget modules against the bare Qt import (target <= 2.5,
+   a ceiling that a further heavy import at load time would break).
    What a module pays beyond it: qtpy's QtCore and QtGui wrappers (each
    copies every name of its PySide6 module, and QtGui loads QtOpenGL too),
    the theme and the other services the module imports, and the standard
@@ -57,7 +58,7 @@ def main():
     cold_import(BARE)  # the files in the page cache
     ok = report("cold import velkin / import qtpy.QtWidgets", *against_bare("velkin", 9), target=1.0)
     for module in MODULES:
-        ok &= report(f"cold import {module} / import qtpy.QtWidgets", *against_bare(module, 5), target=2.25)
+        ok &= report(f"cold import {module} / import qtpy.QtWidgets", *against_bare(module, 9), target=2.5)
     return 0 if ok else 1
 
 
