@@ -85,7 +85,7 @@ class PythonTabs(QTabWidget):
 
     def __init__(self, changed):
         super().__init__()
-        bar = PythonTabBar()
+        bar = PythonTabBar(self)
         bar.setDrawBase(False)  # as Qt's own bar of a tab widget
         self.setTabBar(bar)
         self.setObjectName(str(uuid.uuid4()))

@@ -206,20 +206,15 @@ py::object separator_widget(py::object separator, py::object theme) {
     return button;
 }
 
+// Each separator is built for a gap between two items: none follows the last.
 py::list insert_between_elements(py::object self, py::object items) {
     py::object theme = G("useTheme")();
     const Py_ssize_t n = py::len(items);
     py::list result;
     for (Py_ssize_t i = 0; i < n; ++i) {
+        if (i > 0) result.append(separator_widget(self.attr("_separator"_n), theme));
         result.append(items[py::int_(i)]);
-        result.append(separator_widget(self.attr("_separator"_n), theme));
     }
-    if (n == 0) return result;
-    // The separator after the last item has no gap to fill. It has no parent
-    // and this list holds the only reference, so dropping it deletes it right
-    // away (`deleteLater` would hand it to Qt and leave it a top-level window
-    // until the event loop runs again).
-    result.attr("pop"_n)();
     return result;
 }
 
