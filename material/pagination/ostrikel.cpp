@@ -201,10 +201,6 @@ void add_rendered_items(py::handle self, vk::HandBack& hand_back) {
     }
 }
 
-// The bar whose constructor builds its first row: the first style sheet
-// follows at once, and the items are held at their size after it.
-PyObject* bar_in_construction = nullptr;
-
 void hold_page_items(py::handle self);
 
 void construct(vk::Call& c) {
@@ -223,15 +219,11 @@ void construct(vk::Call& c) {
     py::object theme_changed = self.attr("theme"_n).attr("signal"_n).attr("changed"_n);
     theme_changed.attr("connect"_n)(self.attr("_set_stylesheet"_n));
     try {
-        {
-            struct Constructing {
-                PyObject* outer = bar_in_construction;
-                explicit Constructing(PyObject* bar) { bar_in_construction = bar; }
-                ~Constructing() { bar_in_construction = outer; }
-            } constructing(self.ptr());
-            call_method(self, "_init_ui");
-        }
+        // The bar takes its sheet before its items: each item is then styled
+        // once, as it is placed, where a sheet set after them all would style
+        // every one of them again.
         call_method(self, "_set_stylesheet");
+        call_method(self, "_init_ui");
         self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
         call_method(self, "_connect_signals");
         G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -354,7 +346,7 @@ void init_ui(py::object self) {
         }));
         place_nav_item(self, layout, last, "last");
     }
-    if (bar_in_construction != self.ptr()) hold_page_items(self);
+    hold_page_items(self);
     if (rebuilding) order_focus_chain(self, layout);
     call_method(self, "update_buttons");
 }
