@@ -125,8 +125,7 @@ void construct(vk::Call& c) {
     // The caller's items go back to the caller if a later step (the first
     // style sheet, say) fails.
     vk::HandBack hand_back(self, c[1]);
-    call_method(self, "_init_ui");
-    call_method(self, "_set_stylesheet");
+    call_method(self, "_init_ui");  // sets the first style sheet too
     py::setattr(self, "theme"_n, G("useTheme")());
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
@@ -155,6 +154,12 @@ void init_ui(py::object self) {
             vk::refuse_holder(item, self, "children", "row");
         }
         check_separator(vk::current_value(self.attr("_separator"_n), G("State")), is_state(self.attr("_separator"_n)));
+    }
+    // The row takes its sheet before any entry: each entry is then styled
+    // once, as it is placed, where a sheet set after them all would style
+    // every one of them again.
+    call_method(self, "_set_stylesheet");
+    if (!children.is_none()) {
         children = call_method(self, "insert_between_elements", children);
         py::setattr(self, "_children"_n, children);
     }
