@@ -957,11 +957,11 @@ py::object start_placings(py::object owner) {
                           "cell widgets are not placed");
 }
 
-// Queued on the view, so a view deleted before the timer fires drops it; the
-// placing itself checks again when the loop runs it.
+// A view deleted before the timer fires is skipped, and freed with the
+// widget built for it; the placing itself checks again when the loop runs it.
 void schedule_placing(py::object self, py::object index, py::object widget, py::object built_for) {
-    py::object handler = vk::weak_slot(self, [index, widget, built_for](py::object view) {
-        if (!vk::is_alive(view) || !py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
+    vk::defer(G("QTimer"), self, [index, widget, built_for](py::object view) {
+        if (!py::getattr(view, "_marquenModel"_n, py::none()).is(built_for)) return;
         py::object placing = call_method(view.attr("worker"_n), "run"_n, view, index, widget);
         Placings& p = placings();
         p.waiting.emplace_back(view, placing);
@@ -973,7 +973,6 @@ void schedule_placing(py::object self, py::object index, py::object widget, py::
         call_method(placing, "close"_n);
         call_method(pending_cells(view), "discard"_n, Cell(index).key());
     });
-    call_method(G("QTimer"), "singleShot"_n, 0, self, handler);
 }
 
 void report(const std::string& what) { vk::print_line("Error in _set_index_widget: " + what); }

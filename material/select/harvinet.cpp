@@ -62,7 +62,6 @@ struct ThemePathNames {
     py::handle on_theme_changed = vk::name("_onThemeChanged");
     py::handle timer = vk::name("QTimer");
     py::handle is_visible = vk::name("isVisible");
-    py::handle single_shot = vk::name("singleShot");
     py::handle schedule = vk::name("_scheduleSetStyleSheet");
     py::handle restyle_on_show = vk::name("_restyleOnShow");
 };
@@ -429,25 +428,11 @@ void set_stylesheet(py::object self, py::object) {
 
 // ---------------------------------------------------------------- deferred restyle
 
-// `QTimer.singleShot`, fetched again only when the module's `QTimer` is
-// another class (a test may patch it). Kept for the life of the process.
-py::handle single_shot() {
-    struct Cache {
-        py::object timer_class, function;
-    };
-    static auto* cache = new Cache();  // never destroyed: it may outlive the interpreter
-    py::object timer = G(theme_path().timer);
-    if (!timer.is(cache->timer_class)) {
-        cache->function = timer.attr(theme_path().single_shot);
-        cache->timer_class = timer;
-    }
-    return cache->function;
-}
-
-// One zero-delay timer per theme change; tied to the input, so Qt drops it
-// if the input dies first.
+// One zero-delay timer per theme change. It holds the input weakly and
+// skips an input that has gone: an input deleted before the timer fires is
+// freed, with its row.
 void schedule_restyle(py::object self) {
-    single_shot()(0, self, self.attr(theme_path().schedule));
+    vk::defer(G(theme_path().timer), self, [](py::object input) { call_method(input, theme_path().schedule); });
 }
 
 // A hidden input is marked stale and restyles when it is next shown.

@@ -87,6 +87,12 @@ void define_probe(vk::Module& m) {
                     target.attr("calls").attr("append")(py::str("weak"));
                 });
             });
+    cls.def("note_later", {}, "Notes \"later\" in `calls` one event-loop turn later, unless the probe has gone.",
+            [](py::object self) {
+                vk::defer(G("QTimer"), self, [](py::object target) {
+                    target.attr("calls").attr("append")(py::str("later"));
+                });
+            });
     cls.def_cached_classmethod("square", {arg("n")}, "A cached class-level computation.",
                                [](py::object cls, py::object n) {
                                    cls.attr("computed").attr("append")(n);
@@ -691,7 +697,7 @@ void define_style_sheet(vk::Module& m) {
 }
 
 VELKIN_MODULE(layer_probe, m) {
-    m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property"});
+    m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property", "QTimer"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
     m.import_names("velkin.material.styles", {"useTheme"});
     m.import_names("qtpy.QtGui", {"QPainter", "QColor"});

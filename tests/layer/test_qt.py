@@ -77,6 +77,33 @@ def test_weak_slot_keeps_nothing_alive(probe, qapp):
     slot()  # the target is gone: nothing happens
 
 
+@pytest.mark.parametrize("end", ["kept", "deleted by Qt", "freed"])
+def test_deferred_work_runs_one_turn_later_and_only_for_a_target_still_there(probe, qapp, end):
+    import shiboken6
+    from qtpy.QtCore import QCoreApplication
+
+    function_type = type(probe.Probe().watch_later())
+
+    def functions():
+        gc.collect()
+        return sum(type(o) is function_type for o in gc.get_objects())
+
+    before = functions()
+    parent = QObject()
+    p = probe.Probe(None if end == "freed" else parent)
+    calls, ref = p.calls, weakref.ref(p)
+    p.note_later()
+    assert calls == []
+    if end == "deleted by Qt":
+        shiboken6.delete(parent)  # the wrapper is still held here
+    elif end == "freed":
+        del p
+        assert ref() is None  # the pending work does not hold it
+    QCoreApplication.processEvents()
+    assert calls == (["later"] if end == "kept" else [])
+    assert functions() == before  # and the timer let go of what it called
+
+
 def test_coroutine_objects_run_under_asyncio(probe, qapp):
     p = probe.Probe()
     coro = p.later(5)

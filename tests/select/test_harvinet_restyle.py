@@ -1,6 +1,7 @@
 """The restyle one event-loop turn after a theme change, and its cancellation."""
 import asyncio
 import gc
+import weakref
 
 import pytest
 import shiboken6
@@ -221,11 +222,12 @@ def test_failed_deferred_restyle_keeps_the_old_sheet(shown, settle):
     assert w._setupStyleSheet.exception() is None
 
 
-def test_timer_is_zero_delay_and_tied_to_the_input(shown, monkeypatch):
+def test_timer_is_zero_delay_and_holds_the_input_weakly(qapp, monkeypatch):
     from velkin.material.select import harvinet
 
-    w = shown()
-    calls = []
+    w = Harvinet()
+    w.show()
+    calls, scheduled = [], []
 
     class FakeTimer:
         @staticmethod
@@ -233,12 +235,20 @@ def test_timer_is_zero_delay_and_tied_to_the_input(shown, monkeypatch):
             calls.append(args)
 
     monkeypatch.setattr(harvinet, "QTimer", FakeTimer)
+    monkeypatch.setattr(Harvinet, "_scheduleSetStyleSheet", lambda self: scheduled.append(self))
     useTheme().set_mode("dark")
-    monkeypatch.undo()
-    useTheme().set_mode("light")
-    assert len(calls) == 1
-    delay, context, callback = calls[0]
-    assert (delay, context, callback) == (0, w, w._scheduleSetStyleSheet)
+    # Tied to no object: the binding keeps for ever a callable whose object Qt deletes before the timer fires.
+    [(delay, callback)] = calls
+    assert delay == 0
+    callback()
+    assert scheduled == [w]
+    scheduled.clear()
+    ref = weakref.ref(w)
+    del w
+    gc.collect()
+    assert ref() is None
+    callback()  # the input has gone: nothing is scheduled
+    assert scheduled == []
 
 
 def test_no_theme_connection_outlives_an_input(qapp, settle):

@@ -20,6 +20,7 @@
 #include "velkin/alive.h"
 #include "velkin/colours.h"
 #include "velkin/coroutine.h"
+#include "velkin/defer.h"
 #include "velkin/depth.h"
 #include "velkin/errors.h"
 #include "velkin/focus.h"

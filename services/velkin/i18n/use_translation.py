@@ -9,7 +9,7 @@ from typing import Any, ClassVar, TypeVar, overload
 
 from qtpy.QtCore import QObject, Signal, SignalInstance
 
-from velkin.common.lasting import Lasting
+from velkin.common.lasting import Lasting, on_app_thread
 
 __all__ = ["TEXTS", "I18n", "i18n", "translate"]
 
@@ -98,7 +98,8 @@ class I18n:
             return
         changed = self.langChanged  # made again first if its application has gone, so nothing fails after the switch
         self._language = code
-        changed.emit()
+        # Widgets retranslate on the application's thread, whichever thread switched.
+        on_app_thread(changed.emit)
 
     @overload
     def translate(self, text: str) -> str: ...

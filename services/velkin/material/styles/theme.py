@@ -7,7 +7,7 @@ from qtpy.QtCore import QCoreApplication, QObject, Signal
 from qtpy.QtGui import QGuiApplication, QPalette
 from qtpy.QtWidgets import QApplication
 
-from velkin.common.lasting import Lasting
+from velkin.common.lasting import Lasting, is_app_thread, on_app_thread
 
 from .app_palette import create_app_palette, create_check_box_palette
 from .create_theme.components.defaults import create_components
@@ -92,6 +92,10 @@ class Theme:
         components = create_components(palette)
         self._app_palettes_for(palette)
         self.palette, self.components = palette, components
+        # Widgets and the application palette are touched on the application's thread only.
+        on_app_thread(lambda: self._announce(signal))
+
+    def _announce(self, signal: ThemeSignal) -> None:
         self._colour_app(again=True)
         signal.changed.emit()
 
@@ -115,7 +119,7 @@ class Theme:
             return
         if self._app_is_coloured() and self._app_palette_before is not None:
             # Only the application the palette was taken from gets it back.
-            QGuiApplication.setPalette(self._app_palette_before)
+            on_app_thread(lambda before=self._app_palette_before: QGuiApplication.setPalette(before))
         self._app = self._app_palette_before = None
 
     def _app_is_coloured(self) -> bool:
@@ -136,6 +140,9 @@ class Theme:
             return
         app = QCoreApplication.instance()
         if not isinstance(app, QGuiApplication):
+            return
+        if not is_app_thread():
+            on_app_thread(lambda: self._colour_app(again))
             return
         if self._app is None or self._app() is not app:
             self._app = weakref.ref(app)
