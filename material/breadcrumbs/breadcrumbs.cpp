@@ -164,7 +164,7 @@ void init_ui(py::object self) {
         py::setattr(self, "_children"_n, children);
     }
 
-    py::object policy = G("QSizePolicy");
+    py::object policy = G("QSizePolicy").attr("Policy"_n);
     self.attr("setSizePolicy"_n)(policy.attr("Minimum"_n), policy.attr("Maximum"_n));
     py::object layout = G("QHBoxLayout")();
     G("QWidget").attr("setLayout"_n)(self, layout);
@@ -173,7 +173,7 @@ void init_ui(py::object self) {
     if (PyList_Check(children.ptr())) {
         py::tuple entries = vk::snapshot(children);
         const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
-        py::object hand = G("Qt").attr("PointingHandCursor"_n);
+        py::object hand = G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n);
         // Each placing is checked again as one step with it: the entries'
         // event handlers and cursors run the caller's code in between.
         py::object set_parent = G("QWidget").attr("setParent"_n);

@@ -280,7 +280,7 @@ void init_ui(py::object self) {
     label.attr("setObjectName"_n)("OviChipTextContent");
     layout.attr("addWidget"_n)(label);
 
-    py::object pointing_hand = G("Qt").attr("PointingHandCursor"_n);
+    py::object pointing_hand = G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n);
     py::object control = py::none();
     if (has_delete_icon) {
         control = delete_icon;

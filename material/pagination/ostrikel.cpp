@@ -308,7 +308,7 @@ void init_ui(py::object self) {
     }
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
     layout.attr("setSpacing"_n)(self.attr("theme"_n).attr("spacing"_n)(1));
-    py::object maximum = G("QSizePolicy").attr("Maximum"_n);
+    py::object maximum = G("QSizePolicy").attr("Policy"_n).attr("Maximum"_n);
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
     const bool rebuilding = vk::whole_number(layout.attr("count"_n)()) > 0;
@@ -518,7 +518,7 @@ void create_page_buttons(py::object self) {
         py::object item;
         if (entry.ellipsis) {
             item = G("QLabel")("...");
-            item.attr("setAlignment"_n)(G("Qt").attr("AlignCenter"_n));
+            item.attr("setAlignment"_n)(G("Qt").attr("AlignmentFlag"_n).attr("AlignCenter"_n));
         } else {
             item = numbered_item(self, render_item, entry.page, current);
             if (py::int_(entry.page).equal(current)) selected = item;
