@@ -368,7 +368,8 @@ void init_ui(py::object self) {
     add_pages(self, at_end, hand_back);
     name_tabs(self);
 
-    tab_bar(self).attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
+    // The shape is all a cursor is made of here: Qt makes the QCursor from it.
+    tab_bar(self).attr("setCursor"_n)(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n));
     py::object current_changed = self.attr("currentChanged"_n);
     current_changed.attr("connect"_n)(self.attr("on_tab_changed"_n));
     // Connected second, so the page has built itself before it is reported.
@@ -446,7 +447,7 @@ void on_tab_changed(py::object self, py::object index) {
 void set_cursor_pointer_to_tabs(py::object self) {
     py::object bar = tab_bar(self);
     if (bar.attr("count"_n)().cast<long long>() > 0) {
-        bar.attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
+        bar.attr("setCursor"_n)(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n));
     }
 }
 
