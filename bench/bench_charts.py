@@ -4,7 +4,8 @@
    against building the same QtCharts objects directly from Python from
    already-checked data (target <= 1.1). Both sides append a set's values
    in one call and draw each set's colour the same way (group, then shade,
-   again while unreadable on either mode's paper or taken). The data is clean, so nothing is printed. For
+   again while unreadable on either mode's paper or taken, or close in hue to
+   a taken colour while a free one is not). The data is clean, so nothing is printed. For
    reference, the same against a Python build whose colours were chosen
    ahead is printed too, without a target.
 2. Colour choice stays bounded: a 40-series chart against a 30-series
@@ -61,11 +62,22 @@ def readable_colours(theme):
     return out
 
 
+def hues_apart(a, b):
+    """Whether two colours' hues lie 30 degrees or more apart (a grey is apart from any colour, not from a grey)."""
+    ha, hb = QColor(a).hsvHue(), QColor(b).hsvHue()
+    if ha < 0 or hb < 0:
+        return (ha < 0) != (hb < 0)
+    return min(abs(ha - hb), 360 - abs(ha - hb)) >= 30
+
+
 def draw_colour(palette, allowed, taken):
-    """A readable palette colour not in `taken`, drawn as Fenlow draws it."""
+    """A readable palette colour not in `taken`, drawn as Fenlow draws it: of a hue apart from every taken one
+    while such a colour is free."""
+    free = [c for c in allowed if c not in taken]
+    wanted = [c for c in free if all(hues_apart(c, t) for t in taken)] or free
     while True:
         colour = getattr(getattr(palette, random.choice(GROUPS)), random.choice(SHADES))
-        if colour in allowed and colour not in taken:
+        if colour in wanted:
             return colour
 
 

@@ -37,8 +37,8 @@ def family(request):
 
 def shown_image(qtbot, settle, widget):
     widget.resize(420, 120)
-    widget.show()
-    qtbot.waitExposed(widget)
+    with qtbot.waitExposed(widget):
+        widget.show()
     # Without the focus, which only one of two windows would show.
     focused = QApplication.focusWidget()
     if focused is not None:

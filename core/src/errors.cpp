@@ -137,11 +137,9 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok) {
 }
 
 namespace {
-
 constexpr std::size_t kShownLength = 200;
+}  // namespace
 
-// `repr(value)`, cut short; "<unprintable>" when it raises (a huge int, a
-// caller's `__repr__`), without leaving an error behind.
 std::string shown(py::handle value) {
     PyObject* pending = PyErr_GetRaisedException();
     std::string out = "<unprintable>";
@@ -158,6 +156,8 @@ std::string shown(py::handle value) {
     }
     return out;
 }
+
+namespace {
 
 std::string type_name(py::handle value) {
     PyObject* name = PyType_GetName(Py_TYPE(value.ptr()));
@@ -181,9 +181,9 @@ void invalid_value(const std::string& where, const char* prop, const std::string
 }
 
 void invalid_value(const std::string& where, const char* prop, const std::string& expected, py::handle value,
-                   py::error_already_set& cause) {
-    const std::string message =
-        where + ": invalid value for '" + prop + "': " + shown(value) + " (expected " + expected + ")";
+                   py::error_already_set& cause, bool held) {
+    const std::string message = where + ": invalid value for '" + prop + "': " + (held ? "State holding " : "") +
+                                shown(value) + " (expected " + expected + ")";
     py::raise_from(cause, PyExc_ValueError, message.c_str());
     throw py::error_already_set();
 }

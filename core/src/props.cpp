@@ -249,22 +249,43 @@ int plain_function_takes(py::handle value, int count) {
     if (PyObject_HasAttrString(function, "__signature__") || PyObject_HasAttrString(function, "__wrapped__")) {
         return -1;
     }
-    const auto* code = reinterpret_cast<PyCodeObject*>(PyFunction_GET_CODE(function));
+    auto* code = reinterpret_cast<PyCodeObject*>(PyFunction_GET_CODE(function));
     PyObject* defaults = PyFunction_GET_DEFAULTS(function);
-    PyObject* keyword_defaults = PyFunction_GET_KW_DEFAULTS(function);
     const Py_ssize_t given_defaults = defaults ? PyTuple_GET_SIZE(defaults) : 0;
-    const Py_ssize_t given_keyword_defaults = keyword_defaults ? PyDict_GET_SIZE(keyword_defaults) : 0;
     const Py_ssize_t required = code->co_argcount - given_defaults;
     const bool any_more = code->co_flags & CO_VARARGS;
-    // A keyword-only parameter without a default can never be given positionally.
-    if (code->co_kwonlyargcount > given_keyword_defaults) return 0;
+    if (code->co_kwonlyargcount > 0) {
+        // A keyword-only parameter can never be given positionally, so each
+        // needs a default, found by its name as a call finds it: entries of
+        // `__kwdefaults__` under other names fill nothing.
+        PyObject* keyword_defaults = PyFunction_GET_KW_DEFAULTS(function);
+        if (!keyword_defaults) return 0;
+        const py::object names = py::reinterpret_steal<py::object>(PyCode_GetVarnames(code));
+        if (!names) throw py::error_already_set();
+        for (Py_ssize_t i = code->co_argcount; i < code->co_argcount + code->co_kwonlyargcount; ++i) {
+            PyObject* found = PyDict_GetItemWithError(keyword_defaults, PyTuple_GET_ITEM(names.ptr(), i));
+            if (found) continue;
+            if (!PyErr_Occurred()) return 0;
+            PyErr_Clear();  // a key whose comparison raises: inspect answers for such a function
+            return -1;
+        }
+    }
     return count >= required && (any_more || count <= code->co_argcount) ? 1 : 0;
 }
 
 }  // namespace
 
+bool callback_given(const char* file_path, const char* name, py::handle value, bool held) {
+    try {
+        return truthy(value);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_Exception)) throw;
+        invalid_value(file_path, name, "a callable with a truth value", value, e, held);
+    }
+}
+
 void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held) {
-    if (!PyCallable_Check(value.ptr()) || !truthy(value)) return;
+    if (!PyCallable_Check(value.ptr()) || !callback_given(file_path, name, value, held)) return;
     const std::string expected =
         "a callable that takes " + std::to_string(count) + " positional argument" + (count == 1 ? "" : "s");
     // A function's own code answers without inspect, which costs more than building some widgets.
@@ -285,7 +306,12 @@ void require_arity(const char* file_path, const char* name, py::handle value, in
         bound.attr("bind")(*arguments);
         return;
     } catch (py::error_already_set& e) {
-        if (!e.matches(PyExc_TypeError)) throw;
+        // A signature that cannot answer (its own `bind` fails otherwise) leaves no way to call the callable
+        // as the widget will.
+        if (!e.matches(PyExc_TypeError)) {
+            if (!e.matches(PyExc_Exception)) throw;
+            invalid_value(file_path, name, expected, value, e, held);
+        }
     }
     invalid_value(file_path, name, expected, value, held);
 }

@@ -65,4 +65,13 @@ py::tuple unpack(py::handle iterable, Py_ssize_t n) {
     return py::tuple(items);
 }
 
+bool differs(py::handle a, py::handle b) {
+    PyObject* result = PyObject_RichCompare(a.ptr(), b.ptr(), Py_NE);
+    if (!result) throw py::error_already_set();
+    const int truth = PyObject_IsTrue(result);
+    Py_DECREF(result);
+    if (truth < 0) throw py::error_already_set();
+    return truth == 1;
+}
+
 }  // namespace vk

@@ -285,7 +285,7 @@ void construct(vk::Call& c) {
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     // Without a click to report the avatar is a picture: mouse input goes to
     // the widget beneath, and Tab passes it by.
-    if (!truthy(callable_or_none(self, "onClick"))) {
+    if (!vk::callback_given(kModule, "onClick", callable_or_none(self, "onClick"), held_by_state(self, "onClick"))) {
         self.attr("setAttribute"_n)(G("Qt").attr("WidgetAttribute"_n).attr("WA_TransparentForMouseEvents"_n), true);
         G("QPushButton").attr("setFocusPolicy"_n)(self, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
     } else {

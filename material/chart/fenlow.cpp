@@ -1,9 +1,11 @@
 // Fenlow: named series of numbers drawn as grouped bars, or as percentage
 // bars stacked to 100 % in each category. Each set takes a palette colour no
 // earlier set of the chart has taken, among those that read on the paper of
-// either mode; a theme change recolours the chart's
+// either mode, of a hue apart from those taken while such colours remain; a
+// theme change recolours the chart's
 // texts and background, never the bars. Entries of the data that cannot be
 // drawn are written to standard output, one line each, and never raise.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +44,10 @@ Arguments:
 
 Each bar set takes a colour drawn at random from the theme palette's shades
 that read at 3:1 or better on the paper of both modes, one no earlier set of
-the chart has taken; bars keep their colours when the mode changes. In the
+the chart has taken; while some of those lie 30 degrees of hue or more from
+every colour taken, the draw keeps to them, so the first sets (four in the
+default theme: a red or orange, a green, a blue and a purple) differ in hue.
+Bars keep their colours when the mode changes. In the
 default theme that leaves 8 colours for a chart built in light mode (primary
 main, secondary light, success main, warning main and dark, error main and
 light, info main) and 7 in dark mode (primary darker, secondary dark, success
@@ -277,21 +282,44 @@ ColourChoices colour_choices(py::handle theme, py::handle palette) {
 }
 
 // The colour to repeat once `colors` holds every allowed colour, or none
-// while some allowed colour is still free. Taken colours are looked up in a
-// set where they are hashable, one by one otherwise.
+// while some allowed colour is still free. The first colours a chart takes
+// are as a rule all the allowed ones, so `colors` is read only until each has
+// been seen: a chart of many series does not search its whole list again for
+// every further one.
 std::optional<py::object> repeat_when_all_taken(const std::vector<py::object>& order, py::handle colors) {
+    const std::size_t taken_count = static_cast<std::size_t>(py::len(colors));
     // Fewer taken than there are allowed colours: some must be free.
-    if (static_cast<std::size_t>(py::len(colors)) < order.size()) return std::nullopt;
-    py::object taken = py::reinterpret_borrow<py::object>(colors);
-    try {
-        taken = py::set(taken);
-    } catch (py::error_already_set& e) {
-        if (!e.matches(PyExc_TypeError)) throw;
+    if (taken_count < order.size()) return std::nullopt;
+    std::vector<bool> seen(order.size(), false);
+    std::size_t missing = order.size();
+    for (auto taken : py::reinterpret_borrow<py::object>(colors)) {
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (seen[k] || !order[k].equal(taken)) continue;
+            seen[k] = true;
+            --missing;
+        }
+        if (missing == 0) return order[chart::repeated_colour(taken_count, order.size())];
     }
-    for (const auto& colour : order) {
-        if (!vk::contains(taken, colour)) return std::nullopt;
+    return std::nullopt;
+}
+
+// Per palette entry: whether it is allowed, free, and of a hue apart from
+// that of every colour taken so far (a taken value QColor cannot read is
+// passed over).
+std::vector<bool> apart_from_taken(const ColourChoices& choices, py::handle colors) {
+    std::vector<chart::Rgba> taken;
+    for (auto colour : vk::snapshot(colors)) {
+        if (auto rgba = chart::rgba_of(G("QColor"), colour)) taken.push_back(*rgba);
     }
-    return order[chart::repeated_colour(py::len(colors), order.size())];
+    std::vector<bool> out(choices.palette.size(), false);
+    for (std::size_t k = 0; k < choices.palette.size(); ++k) {
+        if (!choices.allowed[k] || vk::contains(colors, choices.palette[k])) continue;
+        const std::optional<chart::Rgba> rgba = chart::rgba_of(G("QColor"), choices.palette[k]);
+        if (!rgba) continue;
+        out[k] = std::all_of(taken.begin(), taken.end(),
+                             [&](const chart::Rgba& other) { return chart::hues_apart(*rgba, other); });
+    }
+    return out;
 }
 
 // The names as a tuple, made once and kept for the life of the process.
@@ -319,13 +347,18 @@ py::object get_unique_color(py::object self) {
     static const py::handle shades = palette_names(chart::colour_shades());
     const std::size_t per_group = chart::colour_shades().size();
     py::object random = G("random");
+    // While a free colour of a hue apart from every taken one remains, the
+    // draw keeps to those, so that series read apart; then to any free one.
+    const std::vector<bool> apart = apart_from_taken(choices, colors);
+    const bool any_apart = std::find(apart.begin(), apart.end(), true) != apart.end();
     // Some allowed colour is free, so the draw ends.
     for (;;) {
         py::object group = call_method(random, "choice", groups);
         py::object shade = call_method(random, "choice", shades);
         const std::size_t k = position(groups, group) * per_group + position(shades, shade);
-        if (!choices.allowed[k]) continue;
-        if (!vk::contains(colors, choices.palette[k])) return choices.palette[k];
+        if (any_apart ? apart[k] : choices.allowed[k] && !vk::contains(colors, choices.palette[k])) {
+            return choices.palette[k];
+        }
     }
 }
 

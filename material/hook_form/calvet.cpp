@@ -59,6 +59,7 @@ void construct_avatar_field(vk::Call& c) {
     require_whole_number(c[8], "height", false);
     hook_form::require_callback(c[5], "onDrop");
     hook_form::require_callback(c[6], "onChange");
+    vk::require_arity(hook_form::kModule.c_str(), "onChange", c[6], 1);  // `set_value` calls it with the value
     py::object self = c[0];
     py::object name = c[1], value = c[2], helper_text = c[7];
     c.super().attr("__init__"_n)();
@@ -92,10 +93,20 @@ void handle_avatar_changed(py::object self, py::object value) {
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
 }
 
+// A value the form cannot compare is refused before anything changes; a
+// caller's onChange that raises leaves the field's value as it was (unless
+// the callback itself set another).
 void set_avatar_value(py::object self, py::object value) {
+    hook_form::require_form_can_compare(self, value);
+    py::object before = self.attr("_value"_n);
     py::setattr(self, "_value"_n, value);
-    py::object on_change = self.attr("_onChange"_n);
-    if (truthy(on_change)) on_change(value);
+    try {
+        py::object on_change = self.attr("_onChange"_n);
+        if (truthy(on_change)) on_change(value);
+    } catch (py::error_already_set&) {
+        if (py::object(self.attr("_value"_n)).is(value)) py::setattr(self, "_value"_n, before);
+        throw;
+    }
     self.attr("valueChanged"_n).attr("emit"_n)(value);
     self.attr("_upload_avatar"_n).attr("_set_value"_n)(value);
     self.attr("_setState"_n)(self.attr("_value"_n));
@@ -106,8 +117,11 @@ const char* const kAvatarFieldDoc = R"(An avatar upload bound to one field of a 
 An image picked in the upload widget becomes the field's value and is
 emitted with `valueChanged`. `set_value(value=None)` sets the value from the
 program: it calls `onChange` with it, emits `valueChanged`, shows it in the
-upload widget and hands it to the form. An error the form sends for `name`
-shows under the upload.
+upload widget and hands it to the form. A value the form cannot compare
+with the value it holds (one whose `!=` raises or has no truth value) is
+refused first with a ValueError naming the field; an `onChange` that raises
+leaves the value as it was, and nothing is emitted or handed on. An error
+the form sends for `name` shows under the upload.
 
 Args:
     name (str): the form field's name.
@@ -116,7 +130,8 @@ Args:
     maxSize (any, default False): accepted, not used.
     onDrop (callable or None, default None): accepted, not used; anything else is refused (TypeError).
     onChange (callable or None, default None): called with the value by `set_value`; anything
-        else is refused (TypeError).
+        else is refused (TypeError), and so is a callable that cannot take one argument or tell
+        its truth value (ValueError).
     helperText (str or None, default None): the text under the upload widget.
     height (int, default 250): accepted, not used.
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";

@@ -168,6 +168,41 @@ inline void require_writable(py::handle value, const std::string& prop, const ch
     }
 }
 
+// ---------------------------------------------------------------- values a field refuses
+
+// "velkin.material.hook_form: field 'age' cannot <why>": a value the field
+// cannot hold, refused by `set_value` or a report before anything changes.
+[[noreturn]] inline void refuse_value(py::handle field, const std::string& why) {
+    using namespace vk::literals;
+    vk::value_error(kModule + ": field '" + vk::printable(field.attr("_name"_n)) + "' cannot " + why);
+}
+
+// The same, for a value found unusable when it was tried: `cause` becomes
+// the refusal's `__cause__`.
+[[noreturn]] inline void refuse_value(py::handle field, const std::string& why, py::error_already_set& cause) {
+    using namespace vk::literals;
+    const std::string message = kModule + ": field '" + vk::printable(field.attr("_name"_n)) + "' cannot " + why;
+    py::raise_from(cause, PyExc_ValueError, message.c_str());
+    throw py::error_already_set();
+}
+
+// The form keeps a value only when it differs (`!=`, by truth value) from
+// the one it holds. A value for which that has no answer (an array's
+// comparison, an `__ne__` that raises) would fail there, after the field had
+// kept, emitted and shown it, so it is refused first, by the field's name.
+inline void require_form_can_compare(py::handle field, py::handle value) {
+    using namespace vk::literals;
+    py::object held = field.attr("_state"_n).attr("value"_n);
+    try {
+        (void)vk::differs(held, value);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_Exception)) throw;
+        refuse_value(field, "take " + vk::shown(value) + " (expected a value the form can tell apart from " +
+                                vk::shown(held) + " with '!=')",
+                     e);
+    }
+}
+
 // A callback prop is something to call, or None.
 inline void require_callback(py::handle value, const char* prop) {
     if (!value.is_none() && !vk::truthy(vk::builtin("callable")(value))) {

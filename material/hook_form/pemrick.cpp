@@ -6,6 +6,7 @@
 // options whose value is the list of the checked options' values, in the
 // order they were checked; it reports through `valueChanged` only.
 #include <string>
+#include <vector>
 
 #include "velkin/core.h"
 
@@ -54,6 +55,7 @@ void construct_checkbox_field(vk::Call& c) {
 }
 
 void on_change(py::object self, py::object value) {
+    hook_form::require_form_can_compare(self, value);
     py::setattr(self, "_value"_n, value);
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
     self.attr("_setState"_n)(self.attr("_value"_n));
@@ -63,8 +65,10 @@ const char* const kCheckboxDoc = R"(A checkbox with its label, bound to one fiel
 
 The field's value starts as True or False, from `checked`. Every change the
 checkbox reports (and every call of `onChange(value)`) replaces it; the new
-value is emitted with `valueChanged` and then handed to the form. An error
-the form sends for `name` shows under the checkbox.
+value is emitted with `valueChanged` and then handed to the form. A value
+the form cannot compare with the value it holds (one whose `!=` raises or
+has no truth value) is refused first with a ValueError naming the field.
+An error the form sends for `name` shows under the checkbox.
 
 Args:
     name (str): the form field's name.
@@ -219,13 +223,28 @@ void on_checkbox_change(py::object self, py::object data) {
 }
 
 // A non-empty list becomes the group's list itself; an empty one a new list.
+// Which boxes show a check is worked out before the list is kept, so an item
+// whose comparison with an option's value raises leaves the group as it was.
 void set_group_value(py::object self, py::object value) {
     vk::require_exact_type(value, "value", "list", false);
-    py::setattr(self, "_value"_n, truthy(value) ? value : py::list());
-    py::object values = self.attr("_value"_n);
-    for (auto checkbox : vk::snapshot(self.attr("findChildren"_n)(G("Checkbox")))) {
-        checkbox.attr("set_checked"_n)(py::bool_(values.contains(checkbox.attr("_value"_n))));
+    py::object values = truthy(value) ? value : py::list();
+    py::tuple checkboxes = vk::snapshot(self.attr("findChildren"_n)(G("Checkbox")));
+    std::vector<bool> checked;
+    checked.reserve(checkboxes.size());
+    for (auto checkbox : checkboxes) {
+        py::object option_value = checkbox.attr("_value"_n);
+        try {
+            checked.push_back(vk::contains(values, option_value));
+        } catch (py::error_already_set& e) {
+            if (!e.matches(PyExc_Exception)) throw;
+            hook_form::refuse_value(self,
+                                    "take " + vk::shown(value) + " (expected values that compare with the options' "
+                                    "values, as " + vk::shown(option_value) + ")",
+                                    e);
+        }
     }
+    py::setattr(self, "_value"_n, values);
+    for (std::size_t i = 0; i < checked.size(); ++i) checkboxes[i].attr("set_checked"_n)(py::bool_(checked[i]));
     self.attr("valueChanged"_n).attr("emit"_n)(values);
     self.attr("update"_n)();
 }

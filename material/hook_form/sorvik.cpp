@@ -183,11 +183,6 @@ bool is_empty(py::handle value) {
     return value.is_none() || (py::isinstance<py::str>(value) && py::len(value) == 0);
 }
 
-// "velkin.material.hook_form: field 'age' cannot take inf (expected ...)".
-[[noreturn]] void refuse_number(py::object self, const std::string& why) {
-    vk::value_error(hook_form::kModule + ": field '" + vk::printable(self.attr("_name"_n)) + "' cannot " + why);
-}
-
 // The value as the field keeps it: a whole or decimal number for `type`
 // "int" or "float" (by Python's own int() and float()), any value otherwise.
 // An emptied number field holds None. A number field takes only what it
@@ -200,7 +195,8 @@ py::object converted(py::object self, py::object value) {
     if (kind == NumberKind::Decimal) {
         py::object number = vk::builtin("float")(value);
         if (!finite(number)) {
-            refuse_number(self, "take " + vk::printable(py::repr(number)) + " (expected " + kDecimalText + ")");
+            hook_form::refuse_value(self,
+                                    "take " + vk::printable(py::repr(number)) + " (expected " + kDecimalText + ")");
         }
         return number;
     }
@@ -209,7 +205,7 @@ py::object converted(py::object self, py::object value) {
         (void)py::str(number);
     } catch (py::error_already_set& e) {
         if (!e.matches(PyExc_ValueError)) throw;
-        refuse_number(self, "show this whole number: " + vk::printable(e.value()));
+        hook_form::refuse_value(self, "show this whole number: " + vk::printable(e.value()));
     }
     return number;
 }
@@ -220,19 +216,26 @@ void take_value(py::object self, py::object value) {
 }
 
 void set_only_value_not_change_text(py::object self, py::object value) {
-    take_value(self, converted(self, value));
+    py::object number = converted(self, value);
+    hook_form::require_form_can_compare(self, number);
+    take_value(self, number);
     self.attr("_setState"_n)(self.attr("_value"_n));
 }
 
-// Everything that can fail runs first: the conversion, and writing the value
-// as the text field will show it (a caller's __str__ may raise), so a value
-// that cannot be shown is neither kept, emitted nor reported.
+// Everything that can fail runs first: the conversion, writing the value as
+// the text field will show it (a caller's __str__ may raise, or answer only
+// once), and the form's comparison, so a value that cannot be shown or kept
+// is neither kept, emitted nor reported. The text field is handed the text
+// written here, so the value's __str__ is asked once.
 void set_value(py::object self, py::object value) {
     py::object number = converted(self, value);
-    if (!number.is_none()) (void)py::str(number);
+    py::object shown = number.is_none() ? number : py::object(vk::text(vk::utf8(py::str(number))));
+    hook_form::require_form_can_compare(self, number);
     take_value(self, number);
+    // A slot of valueChanged may have set another value meanwhile; that one is shown as it stands.
+    py::object held = self.attr("_value"_n);
     vk::call_kw(self.attr("textField"_n).attr("_set_value"_n),
-                {{"value"_n, self.attr("_value"_n)}, {"valueChanged"_n, py::bool_(false)}});
+                {{"value"_n, held.is(number) ? shown : held}, {"valueChanged"_n, py::bool_(false)}});
     self.attr("_setState"_n)(self.attr("_value"_n));
 }
 
@@ -268,7 +271,10 @@ A number field takes what it takes from the keyboard: its `value` and
 reported) that is not a finite float, or a whole number too long for str()
 under `sys.get_int_max_str_digits()`, raises ValueError naming the field.
 A value that cannot be converted or shown (its `__str__` raises) changes
-nothing: the error comes before anything is kept, emitted or reported.
+nothing: the error comes before anything is kept, emitted or reported. So
+does a value the form cannot compare with the value it holds (one whose
+`!=` raises or has no truth value, as an array's): ValueError naming the
+field.
 
 Args:
     name (str): the form field's name.

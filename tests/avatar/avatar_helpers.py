@@ -31,8 +31,8 @@ def framed(qtbot, *widgets):
     before, after = QPushButton("before"), QPushButton("after")
     for widget in (before, *widgets, after):
         layout.addWidget(widget)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     window.activateWindow()
     qtbot.waitUntil(window.isActiveWindow)
     before.setFocus()

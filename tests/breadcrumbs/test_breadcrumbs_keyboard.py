@@ -26,8 +26,8 @@ def test_tab_follows_the_items_even_when_they_were_made_in_another_order(qtbot, 
     after = QPushButton("after", window)
     for widget in (before, trail, after):
         layout.addWidget(widget)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     window.activateWindow()
     before.setFocus()
     assert focus_walk(qtbot, window, Qt.Key.Key_Tab, 4) == [a, b, c, after]

@@ -1,4 +1,5 @@
 """Each bar set takes a palette colour no earlier set has taken, among those that read on the paper of both modes."""
+import colorsys
 import random
 from types import SimpleNamespace
 
@@ -41,17 +42,44 @@ def allowed_colours(palette):
     return [c for c in every if readable(c)] or every
 
 
+def hue(colour):
+    """The hue in degrees, or None for a grey."""
+    c = QColor(colour)
+    h, s, _ = colorsys.rgb_to_hsv(c.redF(), c.greenF(), c.blueF())
+    return h * 360 if s else None
+
+
+def hues_apart(a, b):
+    ha, hb = hue(a), hue(b)
+    if ha is None or hb is None:
+        return (ha is None) != (hb is None)
+    return min(abs(ha - hb), 360 - abs(ha - hb)) >= 30
+
+
 def expected_draws(seed, n, palette):
-    """Group first, then shade, drawn again while the colour is unreadable or taken."""
+    """Group first, then shade, drawn again while the colour is unreadable or taken, or, while a free readable
+    colour of a hue apart from every taken one remains, while its hue is close to a taken one's."""
     rng = random.Random(seed)
     allowed, taken = allowed_colours(palette), []
     for _ in range(n):
+        free = [c for c in allowed if c not in taken]
+        apart = [c for c in free if all(hues_apart(c, t) for t in taken)]
         while True:
             colour = getattr(getattr(palette, rng.choice(GROUPS)), rng.choice(SHADES))
-            if colour in allowed and colour not in taken:
+            if colour in (apart or free):
                 break
         taken.append(colour)
     return taken
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+def test_the_first_sets_differ_in_hue_whatever_the_draw(bars, mode):
+    # The default theme's readable shades fall in four families of hue: reds and oranges, green, blue, purple.
+    useTheme().set_mode(mode)
+    for seed in range(200):
+        random.seed(seed)
+        colours = bars(series=series(4)).colors
+        assert all(hues_apart(a, b) for i, a in enumerate(colours) for b in colours[i + 1:]), (seed, colours)
 
 
 @pytest.mark.parametrize("mode", ["light", "dark"])

@@ -23,8 +23,8 @@ def window(qtbot):
         for w in (before, *widgets, after):
             layout.addWidget(w)
         qtbot.addWidget(window)
-        window.show()
-        qtbot.waitExposed(window)
+        with qtbot.waitExposed(window):
+            window.show()
         window.activateWindow()
         qtbot.waitUntil(window.isActiveWindow)
         before.setFocus()

@@ -85,8 +85,8 @@ def form_window(qtbot):
         layout.addWidget(widget)
     form = FormProvider(window)
     form.register(*fields.values())
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     with qtbot.waitActive(window):
         window.activateWindow()
     before.setFocus()

@@ -198,7 +198,8 @@ def test_set_value_order(make, calls, set_text):
     field.textField._set_value = calls.recorder("show")
     field._setState = calls.recorder("form")
     field.set_value("1.5", *set_text)
-    assert calls == [("emit", (1.5,)), ("show", (), {"value": 1.5, "valueChanged": False}), ("form", (1.5,))]
+    # the text field is handed the value as text, written once
+    assert calls == [("emit", (1.5,)), ("show", (), {"value": "1.5", "valueChanged": False}), ("form", (1.5,))]
 
 
 def test_set_value_shows_without_echo_and_empty_clears(make, calls):

@@ -131,15 +131,18 @@ def test_avatar_set_value_order(make, calls, with_callback):
     assert calls == expected and field._value is None
 
 
-def test_avatar_set_value_stops_where_the_callback_fails(make, calls):
+def test_avatar_set_value_stops_where_the_callback_fails_and_keeps_the_value(make, calls):
     def fail(value):
         raise RuntimeError("no")
 
-    field = make(CalvetAvatar, "photo", onChange=fail)
+    field = make(CalvetAvatar, "photo", value="old.png", onChange=fail)
+    form = FormProvider()
+    form.register(field)
     field.valueChanged.connect(calls.recorder("emit"))
+    field._upload_avatar._set_value = calls.recorder("show")
     with pytest.raises(RuntimeError):
         field.set_value("x")
-    assert field._value == "x" and calls == []
+    assert (field._value, form.values, field._state.value, calls) == ("old.png", {"photo": "old.png"}, None, [])
 
 
 @pytest.mark.parametrize("cls", [CalvetBox, Calvet])
@@ -258,10 +261,38 @@ def test_a_click_asks_for_files_and_the_field_reports_them(qtbot, make, file_dia
         qtbot.mouseClick(upload, Qt.MouseButton.LeftButton)
     titles = {(title, several) for title, _, several in file_dialog.asked}
     assert titles == {("Choose files" if several else "Choose a file", several)}
-    assert seen == [True, True] and form.values == {"files": True} and field._value is True
-    # several files add up without repeats; one file replaces the one before
+    # several files add up without repeats; one file replaces the one before; a choice that changes nothing
+    # (the box given the file it holds) reports nothing
+    assert seen == ([True, True] if several else [True]) and form.values == {"files": True} and field._value is True
     expected = [files["ada.png"], files["notes.txt"]] if several else [files["ada.png"]]
     assert upload.files() == expected
+
+
+class CountedPath(str):
+    """A path that counts how often it is compared with another."""
+
+    compared = 0
+
+    def __eq__(self, other):
+        CountedPath.compared += 1
+        return str.__eq__(self, other)
+
+    __hash__ = str.__hash__
+
+
+@pytest.mark.parametrize("upload_class", [Upload, UploadBox])
+def test_taking_many_files_compares_each_a_few_times_and_reports_only_a_change(qtbot, make, file_dialog,
+                                                                              upload_class):
+    upload = make(upload_class, multiple=True)
+    seen = []
+    upload.filesChanged.connect(seen.append)
+    paths = [CountedPath(f"/photos/{i}.png") for i in range(3000)]
+    CountedPath.compared = 0
+    file_dialog.answers = [paths + paths[:10], paths[::-1], paths[:5] + [CountedPath("/photos/new.png")]]
+    for _ in range(3):
+        qtbot.mouseClick(upload, Qt.MouseButton.LeftButton)
+    assert CountedPath.compared < 10 * len(paths)  # a search of the list held for each path would be millions
+    assert upload.files() == paths + ["/photos/new.png"] and seen == [3000, 3001]
 
 
 def test_the_file_field_asks_for_images_only(qtbot, make, file_dialog, files):

@@ -435,6 +435,8 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object value) { return vk::text(vk::utf8(value)); }));
     add_function(m, "utf8_length", {arg("value")},
         vk::make_impl([](py::object value) { return py::int_(vk::utf8(value).size()); }));
+    add_function(m, "differs", {arg("a"), arg("b")},
+        vk::make_impl([](py::object a, py::object b) { return py::bool_(vk::differs(a, b)); }));
     add_function(m, "unpack", {arg("iterable"), arg("n")},
         vk::make_impl([](py::object iterable, py::object n) { return vk::unpack(iterable, vk::index_clamped(n)); }));
 }

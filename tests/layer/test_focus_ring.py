@@ -25,8 +25,8 @@ def row(request, qtbot, probe):
     layout.addWidget(before)
     layout.addWidget(control)
     qtbot.addWidget(window)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     window.activateWindow()
     before.setFocus()
     yield before, control

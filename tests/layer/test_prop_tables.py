@@ -115,12 +115,20 @@ def signed(function, text):
     return function
 
 
+def keyword_defaults(function, defaults):
+    function.__kwdefaults__ = defaults
+    return function
+
+
 SHAPES = [
     lambda a, b: None, lambda a, b=1, c=2: None, lambda a, b, c=3: None, lambda a, b, c: None, lambda a: None,
     lambda a, /, b: None, lambda a, b, *, c: None, lambda a, b, *, c=1: None, lambda *a: None, lambda a, *b: None,
     lambda a, b, c, *d: None, lambda **k: None, lambda a, b, **k: None, lambda a=1, b=2, c=3: None,
     Holder().two, Holder().one, Holder.two, wrapped(lambda: None), wrapped(lambda a, b: None),
     signed(lambda *a: None, lambda a: None), signed(lambda: None, lambda a, b: None),
+    # defaults count for the keyword-only parameters they are named for, and for no other
+    keyword_defaults(lambda a, b, *, c: None, {"unrelated": 1}), keyword_defaults(lambda a, b, *, c: None, {"c": 1}),
+    keyword_defaults(lambda a, b, *, c, d: None, {"c": 1, "e": 2}),
 ]
 
 

@@ -94,3 +94,44 @@ def test_call_name_reads_as_in_the_interpreters_call_errors(probe, qapp):
     assert probe.call_name(QLabel) == "PySide6.QtWidgets.QLabel()"
     assert probe.call_name(len) == "len()"
     assert probe.call_name(Local) == f"{__name__}.test_call_name_reads_as_in_the_interpreters_call_errors.<locals>.Local()"
+
+
+class Array:
+    """Compares item by item, as a NumPy array does: the result has no truth value."""
+
+    def __ne__(self, other):
+        return self
+
+    def __bool__(self):
+        raise ValueError("The truth value of an array with more than one element is ambiguous")
+
+
+class AlwaysDifferent:
+    def __ne__(self, other):
+        return True
+
+
+class Sub(AlwaysDifferent):
+    def __ne__(self, other):
+        return "reflected first"
+
+
+class Raising:
+    def __ne__(self, other):
+        raise RuntimeError("no comparison")
+
+
+SAME = AlwaysDifferent()
+COMPARED = [(1, 1), (1, 2), ("a", None), (None, None), (SAME, SAME), (float("nan"), float("nan")),
+            (AlwaysDifferent(), Sub()), (Array(), None), (None, Array()), (Raising(), 1), (1, Raising())]
+
+
+@pytest.mark.parametrize("a, b", COMPARED)
+def test_differs_is_bool_of_the_operator(probe, a, b):
+    try:
+        expected = bool(a != b)
+    except Exception as e:  # noqa: BLE001 - the very exception Python raises is the reference
+        with pytest.raises(type(e), match=str(e)):
+            probe.differs(a, b)
+        return
+    assert probe.differs(a, b) is expected

@@ -116,6 +116,6 @@ def test_a_widget_never_shown_is_shown_with_its_last_text(probe, qtbot, helper, 
         layout.addWidget(QPushButton("OK"))
     set_text(row, "#row { background-color: #1e1e1e; }")
     row.resize(120, 60)
-    row.show()
-    qtbot.waitExposed(row)
+    with qtbot.waitExposed(row):
+        row.show()
     assert QColor(row.grab().toImage().pixel(2, 2)).name() == "#1e1e1e"

@@ -28,8 +28,8 @@ def test_tab_follows_the_given_order_and_passes_over_what_takes_no_focus(qtbot, 
     layout.addWidget(after)
     other_window = QPushButton("elsewhere")
     qtbot.addWidget(other_window)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     window.activateWindow()
 
     probe.chain_tab_order([a, label, clicked_only, other_window, b, c])
@@ -55,8 +55,8 @@ def test_a_row_chained_before_it_is_placed_keeps_its_order_in_the_window(qtbot, 
     before, after = QPushButton("before"), QPushButton("after")
     for widget in (before, row, after):
         outer.addWidget(widget)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     window.activateWindow()
     before.setFocus()
     assert tab_round(qtbot, before, 4) == [c, b, a, after]

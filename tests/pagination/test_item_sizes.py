@@ -16,8 +16,8 @@ def test_a_window_grows_to_hold_the_bar_when_paging_adds_items(qtbot, size):
     page = State(1)
     bar = Pagination(count=20, page=page, onChange=lambda _, p: page.set_value(p), showFirstButton=True, size=size)
     qtbot.addWidget(bar)
-    bar.show()
-    qtbot.waitExposed(bar)
+    with qtbot.waitExposed(bar):
+        bar.show()
     width = bar.width()
     bar.go_to_page(4)  # more items than at page 1, in a window that keeps its size unless made to grow
     qtbot.waitUntil(lambda: bar.width() > width)
@@ -36,8 +36,8 @@ def test_at_the_bars_minimum_size_no_item_is_squeezed(qtbot, props):
     qtbot.addWidget(window)
     bar = Pagination(**props)
     QHBoxLayout(window).addWidget(bar)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     window.resize(1, 1)  # the smallest the window may be
     qtbot.waitUntil(lambda: bar.width() == bar.minimumSizeHint().width())
     assert squeezed(bar) == []

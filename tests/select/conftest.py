@@ -54,8 +54,8 @@ def window(qtbot):
         qtbot.addWidget(window)
         if width is not None:
             window.resize(width, 10)
-        window.show()
-        qtbot.waitExposed(window)
+        with qtbot.waitExposed(window):
+            window.show()
         window.activateWindow()
         qtbot.waitUntil(window.isActiveWindow)
         before.setFocus()

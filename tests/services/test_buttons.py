@@ -20,6 +20,22 @@ def test_button_text_and_sizes(make):
     assert not make(Button, text="x", disabled=True).isEnabled()
 
 
+def test_a_button_given_its_text_late_looks_as_one_built_with_it(make):
+    # Texts filled in later (retranslateUi) must not leave the square look of the empty text behind.
+    late = make(Button, text="", variant="contained")
+    late.setText("Mark more as done")
+    fresh = make(Button, text="Mark more as done", variant="contained")
+    for button in (late, fresh):
+        button.adjustSize()
+    assert late.styleSheet() == fresh.styleSheet() and late.size() == fresh.size()
+    assert late.width() > late.fontMetrics().horizontalAdvance("Mark more as done")
+    assert late.grab().toImage() == fresh.grab().toImage()
+    late.setText("")
+    empty = make(Button, text="", variant="contained")
+    assert (late.minimumWidth(), late.maximumWidth(), late.styleSheet()) == (
+        36, 36, empty.styleSheet())
+
+
 @pytest.mark.parametrize("cls, kwargs, error, message", [
     (Button, {"size": "huge"}, ValueError,
      "invalid value for 'size': 'huge' (expected one of 'small', 'medium', 'large')"),

@@ -56,8 +56,8 @@ def window(qtbot):
         layout.addWidget(before)
         layout.addWidget(control)
         qtbot.addWidget(window)
-        window.show()
-        qtbot.waitExposed(window)
+        with qtbot.waitExposed(window):
+            window.show()
         with qtbot.waitActive(window):
             window.activateWindow()
         before.setFocus()

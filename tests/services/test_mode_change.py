@@ -137,8 +137,8 @@ def test_only_changed_texts_are_set(make, style_sheet_spy):
 
 def test_a_widget_whose_text_stays_repaints_its_theme_colours(make, qtbot, settle):
     box = make(Checkbox, checked=True)
-    box.show()
-    qtbot.waitExposed(box)
+    with qtbot.waitExposed(box):
+        box.show()
     useTheme().set_mode("dark")
     settle()
     text = box.styleSheet()

@@ -21,8 +21,8 @@ def framed(qtbot, widget):
     before, after = QPushButton("before"), QPushButton("after")
     for w in (before, widget, after):
         layout.addWidget(w)
-    window.show()
-    qtbot.waitExposed(window)
+    with qtbot.waitExposed(window):
+        window.show()
     window.activateWindow()
     qtbot.waitUntil(window.isActiveWindow)
     before.setFocus()

@@ -88,7 +88,12 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok);
 // The same, for a value found unusable when it was tried: `cause` (the
 // error trying it raised) becomes the refusal's `__cause__`.
 [[noreturn]] void invalid_value(const std::string& where, const char* prop, const std::string& expected,
-                                py::handle value, py::error_already_set& cause);
+                                py::handle value, py::error_already_set& cause, bool held = false);
+
+// A value as the refusals show it: its `repr`, cut short past 200
+// characters, or "<unprintable>" when `repr` raises (a huge int, a caller's
+// `__repr__`); no error is left behind.
+std::string shown(py::handle value);
 
 // Writes `text` and a line feed to the current `sys.stdout`.
 void print_line(const std::string& text);

@@ -163,9 +163,17 @@ private:
 // when it is a callable that tests true, must take `count` positional arguments,
 // as the widget calls it: one whose signature says it cannot is refused with
 // `vk::invalid_value` ("... (expected a callable that takes 2 positional
-// arguments)"). A callable without a signature Python can read passes, and
-// so does anything that is not callable (the type check speaks for it).
+// arguments)"). So is a callable whose truth value or whose signature's
+// `bind` raises (the error becomes the refusal's `__cause__`). A callable
+// without a signature Python can read passes, and so does anything that is
+// not callable (the type check speaks for it).
 void require_arity(const char* file_path, const char* name, py::handle value, int count, bool held = false);
+
+// Whether a callback prop's value (`held`: a `State`'s) is given, by its
+// truth value as a widget tests it: a callable that tests false stands for
+// none. One that cannot tell (its `__bool__` or `__len__` raises) could never
+// be told from none, and is refused with `vk::invalid_value`, by name.
+bool callback_given(const char* file_path, const char* name, py::handle value, bool held = false);
 
 // The current value of a prop: `self._get_<prop>()` through the instance, so
 // a subclass may override the getter.

@@ -7,8 +7,8 @@ from velkin.hooks import State
 
 import inspect
 
-__all__ = ["invalid_type", "invalid_value", "require_type", "require_callback", "require_arity", "require_flag",
-           "require_writable"]
+__all__ = ["invalid_type", "invalid_value", "require_type", "require_callback", "callback_given", "require_arity",
+           "require_flag", "require_writable"]
 
 
 def _shown(value):
@@ -25,8 +25,12 @@ def invalid_type(module, prop, expected, value):
                     f"({_shown(value)})")
 
 
-def invalid_value(module, prop, expected, value):
-    raise ValueError(f"{module}: invalid value for '{prop}': {_shown(value)} (expected {expected})")
+def invalid_value(module, prop, expected, value, cause=None):
+    """Refuses ``value``; ``cause``, the error trying it raised, becomes the refusal's ``__cause__``."""
+    refusal = ValueError(f"{module}: invalid value for '{prop}': {_shown(value)} (expected {expected})")
+    if cause is not None:
+        raise refusal from cause
+    raise refusal
 
 
 def require_type(module, prop, value, types, expected):
@@ -40,21 +44,34 @@ def require_callback(module, prop, value):
         invalid_type(module, prop, "Callable | None", value)
 
 
+def callback_given(module, prop, value):
+    """Whether a callback (a ``State``'s current value too) is given, by its truth value as widgets test it; one
+    that cannot tell it could never be told from none, and is refused."""
+    called = value.value if isinstance(value, State) else value
+    try:
+        return bool(called)
+    except Exception as error:
+        invalid_value(module, prop, "a callable with a truth value", value, error)
+
+
 def require_arity(module, prop, value, count):
     """A callable (a ``State``'s current value too) that its signature says cannot take ``count`` positional
-    arguments, as the widget calls it, is refused; one without a signature Python can read passes."""
+    arguments, as the widget calls it, is refused, and so is one whose truth value or whose signature's ``bind``
+    fails; one that tests false stands for none, and one without a signature Python can read passes."""
     called = value.value if isinstance(value, State) else value
-    if not callable(called):
+    if not callable(called) or not callback_given(module, prop, value):
         return
     try:
         signature = inspect.signature(called)
-    except (TypeError, ValueError):
+    except Exception:
         return
+    expected = f"a callable that takes {count} positional argument{'' if count == 1 else 's'}"
     try:
         signature.bind(*[None] * count)
     except TypeError:
-        invalid_value(module, prop, f"a callable that takes {count} positional argument{'' if count == 1 else 's'}",
-                      value)
+        invalid_value(module, prop, expected, value)
+    except Exception as error:
+        invalid_value(module, prop, expected, value, error)
 
 
 def require_flag(module, prop, value):

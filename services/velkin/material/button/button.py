@@ -6,6 +6,9 @@ from qtpy.QtCore import QSize, Qt, Slot
 from qtpy.QtGui import QIcon, QPaintEvent, QPixmap
 from qtpy.QtWidgets import QPushButton, QWidget
 
+# Qt's largest widget size, what a width left free is bounded by.
+QWIDGETSIZE_MAX = (1 << 24) - 1
+
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
 from velkin.material.styles.style_text import set_style_text
@@ -19,7 +22,8 @@ class Button(QPushButton):
     """A push button styled by ``variant`` and ``color``; restyles on theme change.
 
     Props, by name only:
-        text (str, default ""): the label; without one the button is square.
+        text (str, default ""): the label; without one the button is square, and ``setText`` with
+            a text gives it its natural width again (an empty text makes it square).
         size ("small", "medium" or "large", default "medium").
         variant ("text", "outlined", "contained" or "soft", default "text").
         color (str, default "standard"): "standard", "primary", "secondary",
@@ -54,17 +58,38 @@ class Button(QPushButton):
         self._sx = sx
         self._selected = selected
         height, _, _, icon_size = SIZES[size]
-        self.setText(text)
+        self._square = False
+        QPushButton.setText(self, text)
         if startIcon is not None:
             self.setIcon(startIcon)
             self.setIconSize(QSize(icon_size, icon_size))
-        if not text:
-            self.setFixedWidth(height)
+        self._fit_width()
         self.setFixedHeight(height)
         self.setEnabled(not disabled)
         self.setCursor(Qt.CursorShape.PointingHandCursor)
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
+
+    def setText(self, text: str) -> None:
+        """Sets the label; a button given its first text (``retranslateUi`` fills texts late) takes its natural
+        width and padding, and one whose text is emptied becomes square again."""
+        QPushButton.setText(self, text)
+        if self._fit_width():
+            self._apply_style()  # the padding follows whether there is a text
+
+    def _fit_width(self) -> bool:
+        """Without a text the button is a square of its height; with one, as wide as it needs. True when that
+        changed."""
+        square = not self.text()
+        if square == self._square:
+            return False
+        self._square = square
+        if square:
+            self.setFixedWidth(SIZES[self._size][0])
+        else:
+            self.setMinimumWidth(0)
+            self.setMaximumWidth(QWIDGETSIZE_MAX)
+        return True
 
     def is_selected(self) -> bool:
         return self._selected

@@ -26,7 +26,10 @@ class Fenlow(QWidget):
 
     Each bar set takes a colour drawn at random from the theme palette's shades
     that read at 3:1 or better on the paper of both modes, one no earlier set of
-    the chart has taken; bars keep their colours when the mode changes. In the
+    the chart has taken; while some of those lie 30 degrees of hue or more from
+    every colour taken, the draw keeps to them, so the first sets (four in the
+    default theme: a red or orange, a green, a blue and a purple) differ in hue.
+    Bars keep their colours when the mode changes. In the
     default theme that leaves 8 colours for a chart built in light mode (primary
     main, secondary light, success main, warning main and dark, error main and
     light, info main) and 7 in dark mode (primary darker, secondary dark, success

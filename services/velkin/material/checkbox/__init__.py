@@ -60,7 +60,7 @@ class Checkbox(QCheckBox):
         self.setChecked(bool(checked))
 
     def _report(self, checked):
-        if self._onChange:
+        if self._onChange is not None:
             self._onChange((self._value, checked) if self._paired else checked)
 
     def _restyle(self):

@@ -9,8 +9,11 @@ class CalvetAvatar(QWidget):
     An image picked in the upload widget becomes the field's value and is
     emitted with `valueChanged`. `set_value(value=None)` sets the value from the
     program: it calls `onChange` with it, emits `valueChanged`, shows it in the
-    upload widget and hands it to the form. An error the form sends for `name`
-    shows under the upload.
+    upload widget and hands it to the form. A value the form cannot compare
+    with the value it holds (one whose `!=` raises or has no truth value) is
+    refused first with a ValueError naming the field; an `onChange` that raises
+    leaves the value as it was, and nothing is emitted or handed on. An error
+    the form sends for `name` shows under the upload.
 
     Args:
         name (str): the form field's name.
@@ -19,7 +22,8 @@ class CalvetAvatar(QWidget):
         maxSize (any, default False): accepted, not used.
         onDrop (callable or None, default None): accepted, not used; anything else is refused (TypeError).
         onChange (callable or None, default None): called with the value by `set_value`; anything
-            else is refused (TypeError).
+            else is refused (TypeError), and so is a callable that cannot take one argument or tell
+            its truth value (ValueError).
         helperText (str or None, default None): the text under the upload widget.
         height (int, default 250): accepted, not used.
         stateSignal: the form's state signal; the field shows the error the form sends for `name`.

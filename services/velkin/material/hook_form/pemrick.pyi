@@ -10,8 +10,10 @@ class Pemrick(QFrame):
 
     The field's value starts as True or False, from `checked`. Every change the
     checkbox reports (and every call of `onChange(value)`) replaces it; the new
-    value is emitted with `valueChanged` and then handed to the form. An error
-    the form sends for `name` shows under the checkbox.
+    value is emitted with `valueChanged` and then handed to the form. A value
+    the form cannot compare with the value it holds (one whose `!=` raises or
+    has no truth value) is refused first with a ValueError naming the field.
+    An error the form sends for `name` shows under the checkbox.
 
     Args:
         name (str): the form field's name.

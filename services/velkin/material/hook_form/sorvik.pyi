@@ -21,7 +21,10 @@ class Sorvik(QWidget):
     reported) that is not a finite float, or a whole number too long for str()
     under `sys.get_int_max_str_digits()`, raises ValueError naming the field.
     A value that cannot be converted or shown (its `__str__` raises) changes
-    nothing: the error comes before anything is kept, emitted or reported.
+    nothing: the error comes before anything is kept, emitted or reported. So
+    does a value the form cannot compare with the value it holds (one whose
+    `!=` raises or has no truth value, as an array's): ValueError naming the
+    field.
 
     Args:
         name (str): the form field's name.

@@ -2,7 +2,7 @@
 
 Each is a push button: a click, Space or Enter opens a file dialog. The drop
 zone and the box also take files dropped on them, and report how many files
-they hold after each choice through ``filesChanged``.
+they hold after each choice that changes them through ``filesChanged``.
 """
 
 import mimetypes
@@ -128,15 +128,20 @@ class _FileArea(QPushButton):
         return os.path.isfile(path) and (
             self._endings is None or os.path.splitext(path)[1].lower() in self._endings)
 
-    def _dropped(self, event: QDropEvent) -> list[str]:
+    def _offered(self, event: QDropEvent):
+        """The local paths a drag carries, one at a time, those it takes only."""
         mime = event.mimeData()
         if not mime.hasUrls():
-            return []
-        paths = [url.toLocalFile() for url in mime.urls() if url.isLocalFile()]
-        return [path for path in paths if self._takes(path)]
+            return iter(())
+        return (path for path in (url.toLocalFile() for url in mime.urls() if url.isLocalFile())
+                if self._takes(path))
+
+    def _dropped(self, event: QDropEvent) -> list[str]:
+        return list(self._offered(event))
 
     def dragEnterEvent(self, event: QDragEnterEvent) -> None:
-        if self._dropped(event):
+        # One file it takes is enough to accept the drag; the drop looks at them all.
+        if next(self._offered(event), None) is not None:
             event.acceptProposedAction()
         else:
             event.ignore()
@@ -150,11 +155,16 @@ class _FileArea(QPushButton):
         self._take(paths)
 
     def _take(self, paths: list[str]) -> None:
-        if not paths:
-            return
+        """Adds the paths not held yet (with ``multiple``) or holds the first one, and reports only a change."""
         if self._multiple:
-            self._files.extend(path for path in dict.fromkeys(paths) if path not in self._files)
+            held = set(self._files)
+            added = [path for path in dict.fromkeys(paths) if path not in held]
+            if not added:
+                return
+            self._files.extend(added)
         else:
+            if not paths or self._files == paths[:1]:
+                return
             self._files = paths[:1]
         self.setAccessibleDescription(", ".join(os.path.basename(path) for path in self._files))
         self._show_files()
@@ -180,9 +190,10 @@ class Upload(_FileArea):
     types ("image/*") to file endings (an empty list: the system's endings
     for the type) and limits what is taken; none takes any file; a type the
     system does not know, with no endings listed, is refused. Chosen
-    files are added to those it holds (with ``multiple``) or replace them,
-    their names show under the title, and ``filesChanged`` carries how many
-    it holds. ``files()`` gives their paths. It is named by its title, in
+    files are added to those it holds (with ``multiple``; one it holds
+    already is not added again) or replace them, their names show under the
+    title, and ``filesChanged`` carries how many it holds, whenever that
+    changed what it holds. ``files()`` gives their paths. It is named by its title, in
     the current language.
     """
 
@@ -330,7 +341,7 @@ class UploadAvatar(QPushButton):
         path, _ = QFileDialog.getOpenFileName(self, translate("Choose a photo"), "", images)
         if path:
             self._set_value(path)
-            if self._onChange:
+            if self._onChange is not None:
                 self._onChange(path)
 
     def keyPressEvent(self, event: QKeyEvent) -> None:
