@@ -667,13 +667,23 @@ void retranslate_ui(py::object self) {
 // The `classes` text is a whole rule for the bar's own selector, so it stands
 // right after the root rule (Qt drops a sheet with a rule nested in a rule);
 // coming later with the same selector, its declarations win over the theme's.
-std::string style_text(const std::string& name, const std::string& root, const std::string& classes,
-                       const std::string& variant, const std::string& sx) {
+// What follows the root rule: the rules from `classes` and `sx`, which may
+// style the items too, and the bar's disabled look.
+std::string rules_after_root(const std::string& name, const std::string& classes, const std::string& sx) {
     const std::string in8(8, ' '), in12(12, ' '), in16(16, ' ');
     const std::string classes_rule = classes.empty() ? "" : classes + "\n" + in12;
+    return classes_rule + "#" + name + ":disabled {\n" + in16 + "opacity: 0.5;\n" + in12 + "}\n" + in12 + sx + "\n" + in8;
+}
+
+std::string style_text(const std::string& name, const std::string& root, const std::string& variant,
+                       const std::string& after_root) {
+    const std::string in12(12, ' '), in16(16, ' ');
     return "\n" + in12 + "#" + name + " {\n" + in16 + root + "\n" + in16 + "\n" + in16 + variant + "\n" + in12 +
-           "}\n" + in12 + classes_rule + "#" + name + ":disabled {\n" + in16 + "opacity: 0.5;\n" + in12 + "}\n" +
-           in12 + sx + "\n" + in8;
+           "}\n" + in12 + after_root;
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The root style's declarations, written once per root map the theme hands
@@ -702,8 +712,13 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
     const std::string variant =
         prop(self, "variant").equal(py::str("outlined")) ? "border: 1px solid rgba(0, 0, 0, 0.23);" : "";
-    if (vk::set_style_sheet(self, style_text(name, root_text, classes, variant, sx))) {
-        hold_page_items(self);  // the bar's sheet may style its items
+    const std::string after_root = rules_after_root(name, classes, sx);
+    // The root rule selects the bar alone: only other rules can change how
+    // large its items are. A theme change that recolours the bar leaves them
+    // as they were, and measuring them (which styles each one) is skipped.
+    const std::string held = vk::utf8(self.attr("styleSheet"_n)());
+    if (vk::set_style_sheet(self, style_text(name, root_text, variant, after_root)) && !ends_with(held, after_root)) {
+        hold_page_items(self);
     }
 }
 
