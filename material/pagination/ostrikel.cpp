@@ -682,8 +682,8 @@ std::string style_text(const std::string& name, const std::string& root, const s
            "}\n" + in12 + after_root;
 }
 
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+bool ends_with(const std::string& whole, const std::string& end) {
+    return whole.size() >= end.size() && whole.compare(whole.size() - end.size(), end.size(), end) == 0;
 }
 
 // The root style's declarations, written once per root map the theme hands
