@@ -664,11 +664,11 @@ void retranslate_ui(py::object self) {
 
 // ---------------------------------------------------------------- style
 
-// The `classes` text is a whole rule for the bar's own selector, so it stands
+// What follows the root rule: the `classes` rule, the bar's disabled look and
+// the `sx` text, of which `classes` and `sx` may style the items too. The
+// `classes` text is a whole rule for the bar's own selector, so it stands
 // right after the root rule (Qt drops a sheet with a rule nested in a rule);
 // coming later with the same selector, its declarations win over the theme's.
-// What follows the root rule: the rules from `classes` and `sx`, which may
-// style the items too, and the bar's disabled look.
 std::string rules_after_root(const std::string& name, const std::string& classes, const std::string& sx) {
     const std::string in8(8, ' '), in12(12, ' '), in16(16, ' ');
     const std::string classes_rule = classes.empty() ? "" : classes + "\n" + in12;
