@@ -13,11 +13,12 @@
    and 1,000 shown avatars (translated text) against its limit: the texts,
    names and tooltips of the new language set directly where they differ
    (target <= 1.25).
-5. Constructing Tabs with three pages against the Python twin doing the
-   same visible work (target <= 1.0): its own tab bar, which shows the
-   keyboard focus on the current tab as ours does, the same object name,
-   minimum width, translated and named tabs, pointing cursor, first page
-   built, style text and connections; it runs none of our prop checks.
+5. Constructing Tabs with three pages against a Python twin made to do the
+   visible work Tabs does (target <= 1.0): it installs a tab bar of its own
+   that shows the keyboard focus on the current tab, as Tabs does, and has
+   the same object name, minimum width, translated and named tabs, pointing
+   cursor, first page built, style text and connections; it runs none of
+   our prop checks.
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
