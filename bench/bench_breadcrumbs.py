@@ -1,8 +1,8 @@
 """Breadcrumbs benchmarks:
-1. constructing a three-item trail against building the same row,
-   separators, spacer and style sheet directly from Python, with the same
-   checks of the items, the same Tab order along them and the same restyle
-   on a theme change (target <= 1.2);
+1. constructing a three-item trail against a Python twin building the same
+   row, separators, spacer and style sheet, with the same Tab order along
+   the items and the same restyle on a theme change; the twin runs none of
+   our prop checks (target <= 1.0);
 2. a theme mode change over 300 shown trails against its limit: the style
    texts of the new mode set directly where they differ, the trails
    repainted (target <= 1.25).
@@ -18,12 +18,8 @@ os.environ.setdefault("QT_API", "pyside6")
 from qtpy.QtCore import Qt  # noqa: E402
 from qtpy.QtWidgets import QApplication, QHBoxLayout, QLabel, QSizePolicy, QWidget  # noqa: E402
 
-from typing import Callable, Dict, Union  # noqa: E402
-
 from velkin import host_loop  # noqa: E402
-from velkin.hooks import State  # noqa: E402
 from velkin.material.breadcrumbs import Breadcrumbs  # noqa: E402
-from velkin.material.utils.validate_params import _validate_param  # noqa: E402
 from velkin.material.spacer import HSpacer  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
@@ -32,18 +28,6 @@ from velkin.material.typography import Typography  # noqa: E402
 from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
 
 SHOWN = 300
-
-
-# The same checks the trail makes on its props, as a Python widget would make them.
-_CHECKS = [
-    _validate_param(file_path="velkin.material.breadcrumbs", param_name=name, supported_signatures=types)(
-        lambda self, value: None)
-    for name, types in (("classes", Union[State, Dict, None]), ("expandText", Union[State, str]),
-                        ("itemsAfterCollapse", Union[State, int]), ("itemsBeforeCollapse", Union[State, int]),
-                        ("maxItems", Union[State, int]), ("slotProps", Union[State, Dict, None]),
-                        ("slots", Union[State, Dict, None]), ("sx", Union[State, Dict, Callable, str, None]))
-]
-_DEFAULTS = (None, "Show path", 1, 1, 8, None, None, None)
 
 
 def items():
@@ -69,13 +53,9 @@ class PythonTrail(QWidget):
 def python_trail():
     theme = useTheme()
     row = PythonTrail()
-    for check, value in zip(_CHECKS, _DEFAULTS):
-        check(row, value)
     name = str(uuid.uuid4())
     row.setObjectName(name)
     given = items()
-    if not all(isinstance(item, QWidget) for item in given):
-        raise TypeError("velkin.material.breadcrumbs: invalid type for 'children'")
     entries = []
     for i, item in enumerate(given):
         if i:
@@ -119,8 +99,8 @@ def main():
     for _ in range(20):
         release(ours())
         release(python_trail())
-    ok = report("construct Breadcrumbs (3 items) / Python build",
-                *side_by_side(ours, python_trail, rounds=300, after=release), target=1.2, unit="us")
+    ok = report("construct Breadcrumbs (3 items) / Python twin",
+                *side_by_side(ours, python_trail, rounds=300, after=release, alternate=True), target=1.0, unit="us")
     ok &= mode_change()
     del app
     return 0 if ok else 1

@@ -1,8 +1,10 @@
 """Pagination benchmarks: ratios measured side by side in one run.
 
-1. Constructing Pagination(count=100) against building the same child
-   widgets (named, and held at their size), layout and final style sheet
-   directly from Python (target <= 1.2).
+1. Constructing Pagination(count=100) against a Python twin building the
+   same child widgets (named, and held at their size), layout and final
+   style sheet, connected to move between pages and to follow the theme and
+   the language as the bar is; the twin runs none of our prop checks
+   (target <= 1.0).
 2. Rebuilding the page items for count=10**9 against count=10 (target <= 1.1):
    the window's cost must not grow with the page count.
 3. A theme mode change over 300 shown Pagination(count=100) bars in a scroll
@@ -35,9 +37,25 @@ from harness import drain, mode_change_vs_limit, release, report, shown_in_scrol
 
 
 class PythonBar(QFrame):
-    """The widget class a Python version would define: it names its items again on a language change."""
+    """The widget class a Python version would define: it moves between pages, restyles on a theme change
+    and names its items again on a language change."""
+
+    def go_to_page(self, page):
+        pass
+
+    def prev_page(self):
+        pass
+
+    def next_page(self):
+        pass
+
+    def restyle(self):
+        pass
 
     def retranslate(self):
+        pass
+
+    def _on_destroyed(self):
         pass
 
 
@@ -51,11 +69,12 @@ def named(item, text, page=None, tooltip=True):
 
 
 def python_bar(count=100):
-    """What Pagination(count=100) builds, written out by hand."""
+    """What Pagination(count=100) builds and follows, written out by hand."""
     theme = useTheme()
     frame = PythonBar()
     name = f"Pagination-{uuid.uuid4()}"
     frame.setObjectName(name)
+    theme.signal.changed.connect(frame.restyle)
     layout = QHBoxLayout()
     frame.setLayout(layout)
     layout.setContentsMargins(0, 0, 0, 0)
@@ -63,6 +82,7 @@ def python_bar(count=100):
     frame.setSizePolicy(QSizePolicy.Maximum, QSizePolicy.Maximum)
     prev = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_LEFT), size="medium", variant="text", color="standard",
                       disabled=False)
+    prev.clicked.connect(frame.prev_page)
     layout.addWidget(prev)
     named(prev, "Go to previous page")
     pages = []
@@ -74,11 +94,13 @@ def python_bar(count=100):
             item = Button(text=str(page), size="medium", variant="text", color="standard",
                           sx={"border-radius": "18px"}, disabled=False, selected=page == 1)
             item.setMinimumWidth(36)
+            item.clicked.connect(lambda checked=False, page=page: frame.go_to_page(page))
             named(item, "page {page}" if page == 1 else "Go to page {page}", page, tooltip=False)
         layout.addWidget(item)
         pages.append(item)
     nxt = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_RIGHT), size="medium", variant="text", color="standard",
                      disabled=False)
+    nxt.clicked.connect(frame.next_page)
     layout.addWidget(nxt)
     named(nxt, "Go to next page")
     prev.setEnabled(False)
@@ -91,6 +113,7 @@ def python_bar(count=100):
     for item in pages:  # numbered items keep at least their size hint
         if item.text() != "...":
             item.setMinimumWidth(max(36, item.sizeHint().width()))
+    frame.destroyed.connect(frame._on_destroyed)
     i18n.langChanged.connect(frame.retranslate)
     return frame
 
@@ -101,9 +124,9 @@ def main():
     for _ in range(20):
         release(Pagination(count=100))
         release(python_bar())
-    ok = report("construct Pagination(count=100) / Python build",
-                *side_by_side(lambda: Pagination(count=100), python_bar, rounds=300, after=release), target=1.2,
-                unit="us")
+    ok = report("construct Pagination(count=100) / Python twin",
+                *side_by_side(lambda: Pagination(count=100), python_bar, rounds=300, after=release, alternate=True),
+                target=1.0, unit="us")
 
     small, huge = Pagination(count=10), Pagination(count=10**9)
 

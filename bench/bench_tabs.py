@@ -13,22 +13,32 @@
    and 1,000 shown avatars (translated text) against its limit: the texts,
    names and tooltips of the new language set directly where they differ
    (target <= 1.25).
+5. Constructing Tabs with three pages against a Python twin made to do the
+   visible work Tabs does (target <= 1.0): it installs a tab bar of its own
+   that shows the keyboard focus on the current tab, as Tabs does, and has
+   the same object name, minimum width, translated and named tabs, pointing
+   cursor, first page built, style text and connections; it runs none of
+   our prop checks.
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
 
 import os
 import sys
+import uuid
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtWidgets import QApplication, QLabel, QTabWidget  # noqa: E402
+from qtpy.QtCore import Qt  # noqa: E402
+from qtpy.QtGui import QPainter  # noqa: E402
+from qtpy.QtWidgets import QApplication, QLabel, QStyle, QTabBar, QTabWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
 from velkin.hooks import State  # noqa: E402
 from velkin.i18n.use_translation import i18n, translate  # noqa: E402
 from velkin.material.avatar import Avatar  # noqa: E402
+from velkin.material.focus_ring import draw_focus_ring, shows_keyboard_focus  # noqa: E402
 from velkin.material.py_iconify import PyIconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.theme import ThemeSignal  # noqa: E402
@@ -49,20 +59,59 @@ def pages():
     return [Tab(label=label, key=label, children=[QLabel(label)]) for label in ("Home", "Files", "Settings")]
 
 
+class PythonTabBar(QTabBar):
+    """The tab bar a Python version would install: the ring on the current tab while focus came by keyboard."""
+
+    def initStyleOption(self, option, index):
+        super().initStyleOption(option, index)
+        option.state &= ~QStyle.StateFlag.State_HasFocus
+
+    def paintEvent(self, event):
+        super().paintEvent(event)
+        index = self.currentIndex()
+        if index < 0 or not shows_keyboard_focus(self):
+            return
+        painter = QPainter(self)
+        try:
+            draw_focus_ring(painter, self.tabRect(index), useTheme().palette, 4.0)
+        finally:
+            painter.end()
+
+
 class PythonTabs(QTabWidget):
-    """A QTabWidget holding the same pages, the first one built, that restyles as Tabs do:
-    the theme part from a text cached per mode, then the `sx` part (none here)."""
+    """A QTabWidget holding the same pages, the first one built, that shows and names them as Tabs do,
+    and restyles as Tabs do: the theme part from a text cached per mode, then the `sx` part (none here)."""
 
     texts = {}
 
     def __init__(self, changed):
         super().__init__()
+        bar = PythonTabBar(self)
+        bar.setDrawBase(False)  # as Qt's own bar of a tab widget
+        self.setTabBar(bar)
+        self.setObjectName(str(uuid.uuid4()))
+        self.setAttribute(Qt.WidgetAttribute.WA_StyledBackground, True)
+        self.setMinimumWidth(1)
         for page in pages():
-            self.addTab(page, page._label)
+            text = i18n.translate(page._label)
+            bar.setAccessibleTabName(self.addTab(page, text), text)
+        bar.setCursor(Qt.CursorShape.PointingHandCursor)
+        self.currentChanged.connect(self.on_tab_changed)
         self.currentWidget()._init_ui()
         self._sx = None
         self._update_stylesheet()
         changed.connect(self._update_stylesheet)
+        self.destroyed.connect(self._on_destroyed)
+        i18n.langChanged.connect(self.retranslateUi)
+
+    def on_tab_changed(self, index):
+        pass
+
+    def _on_destroyed(self):
+        pass
+
+    def retranslateUi(self):
+        pass
 
     def _update_stylesheet(self):
         mode = useTheme().palette.mode
@@ -152,13 +201,27 @@ def language_change():
     return ok
 
 
+def construction():
+    theme = useTheme()
+    theme.set_mode("light")
+    ours = lambda: Tabs(children=pages())  # noqa: E731
+    twin = lambda: PythonTabs(theme.signal.changed)  # noqa: E731
+    for _ in range(20):
+        release(ours())
+        release(twin())
+    return report("construct Tabs (3 pages) / Python twin",
+                  *side_by_side(ours, twin, rounds=300, after=release, alternate=True), target=1.0, unit="us")
+
+
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     PyIconify(key="check")  # icons and fonts loaded before anything is timed
+    ok = construction()
     ours, builds = counted_builds()
-    ok = builds == [1, 1, 0]
+    built_once = builds == [1, 1, 0]
+    ok &= built_once
     print(f"theme part builds for {COUNT} Tabs, light / dark / light again: "
-          f"{builds[0]} / {builds[1]} / {builds[2]}  (target 1 / 1 / 0)  {'ok' if ok else 'OVER TARGET'}")
+          f"{builds[0]} / {builds[1]} / {builds[2]}  (target 1 / 1 / 0)  {'ok' if built_once else 'OVER TARGET'}")
 
     theme = useTheme()
     twin_signal = ThemeSignal()

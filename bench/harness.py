@@ -17,8 +17,11 @@ _SCALES = {"s": 1.0, "ms": 1e3, "us": 1e6}
 
 
 def drain(_=None):
-    """Delivers the pending deferred deletes (usable as an `after` clean-up)."""
+    """Delivers the pending deferred deletes, then every other posted event, as a turn of the event loop
+    would (usable as an `after` clean-up). Left undelivered, posted events pile up in Qt's queue, and every
+    later post and delete scans them: each round would cost more than the one before."""
     QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete)
+    QCoreApplication.sendPostedEvents()
 
 
 def release(widgets):

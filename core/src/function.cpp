@@ -550,7 +550,14 @@ py::object weak_slot(py::handle target, std::function<void(py::object)> body) {
         if (alive) body(py::reinterpret_steal<py::object>(alive));
         return py::none();
     };
-    return make_function(std::move(spec));
+    py::object slot = make_function(std::move(spec));
+    // Every slot has the same signature, which the binding reads from
+    // `__code__` at each connection: one code object serves them all.
+    static PyObject* code = nullptr;
+    if (!code) code = get_code(slot.ptr(), nullptr);
+    if (!code) throw py::error_already_set();
+    data_of(slot.ptr()).code = py::reinterpret_borrow<py::object>(code);
+    return slot;
 }
 
 }  // namespace vk

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,43 +9,56 @@
 namespace vk {
 namespace {
 
-struct TripleHash {
-    std::size_t operator()(const std::tuple<const char*, const char*, const char*>& t) const {
-        std::hash<const void*> h;
-        return (h(std::get<0>(t)) * 31 + h(std::get<1>(t))) * 31 + h(std::get<2>(t));
-    }
-};
-
 PyObject* intern(const std::string& text) {
     PyObject* s = PyUnicode_InternFromString(text.c_str());
     if (!s) throw py::error_already_set();
     return s;
 }
 
+// Whether `prefix`, `text` and `suffix`, one after the other, spell `joined`:
+// one pass over the characters, no lengths taken first.
+bool spells(const std::string& joined, const char* prefix, const char* text, const char* suffix) {
+    const char* j = joined.c_str();
+    for (const char* part : {prefix, text, suffix}) {
+        for (; *part; ++part, ++j) {
+            if (*j != *part) return false;
+        }
+    }
+    return *j == '\0';
+}
+
 }  // namespace
 
 py::handle name(const char* prefix, const char* text, const char* suffix) {
-    struct Seen {
-        std::string prefix, text, suffix;
-        PyObject* name;  // owned by `owned` below
+    // The last texts seen at each set of addresses, direct-mapped: a look-up
+    // is a few instructions and a check of the characters. A slot taken by
+    // other addresses, or whose addresses now hold other texts, is refilled
+    // from `owned`.
+    struct Slot {
+        const char *prefix = nullptr, *text = nullptr, *suffix = nullptr;
+        std::string joined;
+        PyObject* name = nullptr;  // owned by `owned` below
     };
-    // The last texts seen at each address, for a look-up without building the joined text.
-    static std::unordered_map<std::tuple<const char*, const char*, const char*>, Seen, TripleHash> by_address;
+    static Slot slots[1024];
     // Every name ever handed out, by its text; never dropped, so a borrowed
     // name stays valid when its address comes back with another text.
     static std::unordered_map<std::string, PyObject*> owned;
-    const auto key = std::make_tuple(prefix, text, suffix);
-    auto it = by_address.find(key);
-    if (it != by_address.end() && it->second.prefix == prefix && it->second.text == text &&
-        it->second.suffix == suffix) {
-        return it->second.name;
+    const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15ull ^
+                                reinterpret_cast<std::uintptr_t>(prefix) * 0xC2B2AE3D27D4EB4Full ^
+                                reinterpret_cast<std::uintptr_t>(suffix);
+    Slot& slot = slots[(mixed >> 32) & 1023];
+    if (slot.name && slot.prefix == prefix && slot.text == text && slot.suffix == suffix &&
+        spells(slot.joined, prefix, text, suffix)) {
+        return slot.name;
     }
     std::string joined = std::string(prefix) + text + suffix;
     PyObject*& name = owned[joined];
     if (!name) name = intern(joined);
-    Seen seen{prefix, text, suffix, name};
-    if (it != by_address.end()) it->second = std::move(seen);
-    else by_address.emplace(key, std::move(seen));
+    slot.prefix = prefix;
+    slot.text = text;
+    slot.suffix = suffix;
+    slot.joined = std::move(joined);
+    slot.name = name;
     return name;
 }
 

@@ -283,27 +283,37 @@ void PropTable::define_handlers(ClassBuilder& cls) const {
     }
 }
 
+const std::vector<PropTable::Names>& PropTable::names() const {
+    if (names_.empty()) {
+        std::vector<Names> names;
+        names.reserve(props_.size());
+        for (const Prop& p : props_) names.push_back({vk::name("_", p.name), vk::name("_set_", p.name), handler_name(p.name)});
+        names_ = std::move(names);
+    }
+    return names_;
+}
+
 void PropTable::assign(py::handle self, const Call& call, std::size_t first) const {
+    const std::vector<Names>& names = this->names();
     py::object state;  // looked up once, when a setter needs it
     for (std::size_t i = 0; i < props_.size(); ++i) {
-        py::handle setter_name = vk::name("_set_", props_[i].name);
         py::object value = call[first + i];
         const Setter* own = i < setters_.size() ? setters_[i].get() : nullptr;
-        if (own && own->defined && own->found_on(self, setter_name) && own->passes(value)) {
+        if (own && own->defined && own->found_on(self, names[i].setter) && own->passes(value)) {
             if (!state && (own->check_held || own->arity >= 0)) state = call.global("State");
             own->set(self, value, state);
             continue;
         }
-        call_method(self, setter_name, value);
+        call_method(self, names[i].setter, value);
     }
 }
 
 py::list PropTable::connect_states(py::handle self, py::handle state_class) const {
     py::list connected;
-    for (const Prop& p : props_) {
-        py::object value = py::getattr(self, vk::name("_", p.name));
+    for (const Names& n : names()) {
+        py::object value = py::getattr(self, n.member);
         if (!is_instance(value, state_class)) continue;
-        py::handle handler = handler_name(p.name);
+        py::handle handler = n.handler;
         value.attr("valueChanged").attr("connect")(py::getattr(self, handler));
         connected.append(py::make_tuple(value, handler));
     }
@@ -319,11 +329,11 @@ void PropTable::disconnect_connected(py::handle self, py::handle connected) {
 
 void PropTable::disconnect_states(py::handle self, py::handle state_class) const {
     Attempts attempts;
-    for (const Prop& p : props_) {
+    for (const Names& n : names()) {
         attempts.attempt([&]() {
-            py::object value = py::getattr(self, vk::name("_", p.name));
+            py::object value = py::getattr(self, n.member);
             if (!is_instance(value, state_class)) return;
-            disconnect(value.attr("valueChanged"), py::getattr(self, handler_name(p.name)));
+            disconnect(value.attr("valueChanged"), py::getattr(self, n.handler));
         });
     }
     attempts.finish();

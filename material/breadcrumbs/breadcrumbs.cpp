@@ -125,8 +125,7 @@ void construct(vk::Call& c) {
     // The caller's items go back to the caller if a later step (the first
     // style sheet, say) fails.
     vk::HandBack hand_back(self, c[1]);
-    call_method(self, "_init_ui");
-    call_method(self, "_set_stylesheet");
+    call_method(self, "_init_ui");  // sets the first style sheet too
     py::setattr(self, "theme"_n, G("useTheme")());
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
@@ -155,11 +154,17 @@ void init_ui(py::object self) {
             vk::refuse_holder(item, self, "children", "row");
         }
         check_separator(vk::current_value(self.attr("_separator"_n), G("State")), is_state(self.attr("_separator"_n)));
+    }
+    // The row takes its sheet before any entry: each entry is then styled
+    // once, as it is placed, where a sheet set after them all would style
+    // every one of them again.
+    call_method(self, "_set_stylesheet");
+    if (!children.is_none()) {
         children = call_method(self, "insert_between_elements", children);
         py::setattr(self, "_children"_n, children);
     }
 
-    py::object policy = G("QSizePolicy");
+    py::object policy = G("QSizePolicy").attr("Policy"_n);
     self.attr("setSizePolicy"_n)(policy.attr("Minimum"_n), policy.attr("Maximum"_n));
     py::object layout = G("QHBoxLayout")();
     G("QWidget").attr("setLayout"_n)(self, layout);
@@ -168,7 +173,7 @@ void init_ui(py::object self) {
     if (PyList_Check(children.ptr())) {
         py::tuple entries = vk::snapshot(children);
         const std::size_t last = entries.size() - 1;  // wraps for an empty row: no entry matches
-        py::object hand = G("Qt").attr("PointingHandCursor"_n);
+        py::object hand = G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n);
         // Each placing is checked again as one step with it: the entries'
         // event handlers and cursors run the caller's code in between.
         py::object set_parent = G("QWidget").attr("setParent"_n);
@@ -206,20 +211,15 @@ py::object separator_widget(py::object separator, py::object theme) {
     return button;
 }
 
+// Each separator is built for a gap between two items: none follows the last.
 py::list insert_between_elements(py::object self, py::object items) {
     py::object theme = G("useTheme")();
     const Py_ssize_t n = py::len(items);
     py::list result;
     for (Py_ssize_t i = 0; i < n; ++i) {
+        if (i > 0) result.append(separator_widget(self.attr("_separator"_n), theme));
         result.append(items[py::int_(i)]);
-        result.append(separator_widget(self.attr("_separator"_n), theme));
     }
-    if (n == 0) return result;
-    // The separator after the last item has no gap to fill. It has no parent
-    // and this list holds the only reference, so dropping it deletes it right
-    // away (`deleteLater` would hand it to Qt and leave it a top-level window
-    // until the event loop runs again).
-    result.attr("pop"_n)();
     return result;
 }
 

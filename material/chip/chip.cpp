@@ -237,12 +237,9 @@ py::object delete_action(py::handle self, py::object key) {
     });
 }
 
-// The chip watches its own button: it paints the focus ring over the
-// button's painting and clicks it on Enter (Space is the button's own).
 py::object built_delete_button(py::handle self) {
     py::object button = G("QToolButton")();
     button.attr("clicked"_n).attr("connect"_n)(delete_action(self, current(self, "_key")));
-    button.attr("installEventFilter"_n)(self);
     return button;
 }
 
@@ -283,7 +280,7 @@ void init_ui(py::object self) {
     label.attr("setObjectName"_n)("OviChipTextContent");
     layout.attr("addWidget"_n)(label);
 
-    py::object pointing_hand = G("Qt").attr("PointingHandCursor"_n);
+    py::object pointing_hand = G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n);
     py::object control = py::none();
     if (has_delete_icon) {
         control = delete_icon;
@@ -299,6 +296,11 @@ void init_ui(py::object self) {
     }
 
     call_method(self, "slot_set_stylesheet");
+    // The chip watches the button it built: it paints the focus ring over
+    // the button's painting and clicks it on Enter (Space is the button's
+    // own). Watched from here on: what the button went through while it was
+    // built and styled is nothing the chip acts on.
+    if (!has_delete_icon && !control.is_none()) control.attr("installEventFilter"_n)(self);
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
     theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("slot_set_stylesheet"_n));
@@ -353,6 +355,8 @@ py::object watch_delete_button(py::object self, py::object watched, py::object e
     const EventNames& e = events();
     py::object type = event.attr("type"_n)();
     if (type.is(e.paint)) {
+        // Without the ring the button paints as Qt paints it, unwatched.
+        if (!vk::shows_keyboard_focus(watched)) return py::bool_(false);
         e.tool_button_paint(watched, event);
         vk::paint_focus_ring(watched, G("useTheme")().attr("palette"_n), button_ring_radius(self, watched));
         return py::bool_(true);

@@ -201,10 +201,6 @@ void add_rendered_items(py::handle self, vk::HandBack& hand_back) {
     }
 }
 
-// The bar whose constructor builds its first row: the first style sheet
-// follows at once, and the items are held at their size after it.
-PyObject* bar_in_construction = nullptr;
-
 void hold_page_items(py::handle self);
 
 void construct(vk::Call& c) {
@@ -223,15 +219,11 @@ void construct(vk::Call& c) {
     py::object theme_changed = self.attr("theme"_n).attr("signal"_n).attr("changed"_n);
     theme_changed.attr("connect"_n)(self.attr("_set_stylesheet"_n));
     try {
-        {
-            struct Constructing {
-                PyObject* outer = bar_in_construction;
-                explicit Constructing(PyObject* bar) { bar_in_construction = bar; }
-                ~Constructing() { bar_in_construction = outer; }
-            } constructing(self.ptr());
-            call_method(self, "_init_ui");
-        }
+        // The bar takes its sheet before its items: each item is then styled
+        // once, as it is placed, where a sheet set after them all would style
+        // every one of them again.
         call_method(self, "_set_stylesheet");
+        call_method(self, "_init_ui");
         self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
         call_method(self, "_connect_signals");
         G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -316,7 +308,7 @@ void init_ui(py::object self) {
     }
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
     layout.attr("setSpacing"_n)(self.attr("theme"_n).attr("spacing"_n)(1));
-    py::object maximum = G("QSizePolicy").attr("Maximum"_n);
+    py::object maximum = G("QSizePolicy").attr("Policy"_n).attr("Maximum"_n);
     self.attr("setSizePolicy"_n)(maximum, maximum);
 
     const bool rebuilding = vk::whole_number(layout.attr("count"_n)()) > 0;
@@ -354,7 +346,7 @@ void init_ui(py::object self) {
         }));
         place_nav_item(self, layout, last, "last");
     }
-    if (bar_in_construction != self.ptr()) hold_page_items(self);
+    hold_page_items(self);
     if (rebuilding) order_focus_chain(self, layout);
     call_method(self, "update_buttons");
 }
@@ -526,7 +518,7 @@ void create_page_buttons(py::object self) {
         py::object item;
         if (entry.ellipsis) {
             item = G("QLabel")("...");
-            item.attr("setAlignment"_n)(G("Qt").attr("AlignCenter"_n));
+            item.attr("setAlignment"_n)(G("Qt").attr("AlignmentFlag"_n).attr("AlignCenter"_n));
         } else {
             item = numbered_item(self, render_item, entry.page, current);
             if (py::int_(entry.page).equal(current)) selected = item;
@@ -672,16 +664,26 @@ void retranslate_ui(py::object self) {
 
 // ---------------------------------------------------------------- style
 
-// The `classes` text is a whole rule for the bar's own selector, so it stands
+// What follows the root rule: the `classes` rule, the bar's disabled look and
+// the `sx` text, of which `classes` and `sx` may style the items too. The
+// `classes` text is a whole rule for the bar's own selector, so it stands
 // right after the root rule (Qt drops a sheet with a rule nested in a rule);
 // coming later with the same selector, its declarations win over the theme's.
-std::string style_text(const std::string& name, const std::string& root, const std::string& classes,
-                       const std::string& variant, const std::string& sx) {
+std::string rules_after_root(const std::string& name, const std::string& classes, const std::string& sx) {
     const std::string in8(8, ' '), in12(12, ' '), in16(16, ' ');
     const std::string classes_rule = classes.empty() ? "" : classes + "\n" + in12;
+    return classes_rule + "#" + name + ":disabled {\n" + in16 + "opacity: 0.5;\n" + in12 + "}\n" + in12 + sx + "\n" + in8;
+}
+
+std::string style_text(const std::string& name, const std::string& root, const std::string& variant,
+                       const std::string& after_root) {
+    const std::string in12(12, ' '), in16(16, ' ');
     return "\n" + in12 + "#" + name + " {\n" + in16 + root + "\n" + in16 + "\n" + in16 + variant + "\n" + in12 +
-           "}\n" + in12 + classes_rule + "#" + name + ":disabled {\n" + in16 + "opacity: 0.5;\n" + in12 + "}\n" +
-           in12 + sx + "\n" + in8;
+           "}\n" + in12 + after_root;
+}
+
+bool ends_with(const std::string& whole, const std::string& end) {
+    return whole.size() >= end.size() && whole.compare(whole.size() - end.size(), end.size(), end) == 0;
 }
 
 // The root style's declarations, written once per root map the theme hands
@@ -710,8 +712,13 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
     const std::string variant =
         prop(self, "variant").equal(py::str("outlined")) ? "border: 1px solid rgba(0, 0, 0, 0.23);" : "";
-    if (vk::set_style_sheet(self, style_text(name, root_text, classes, variant, sx))) {
-        hold_page_items(self);  // the bar's sheet may style its items
+    const std::string after_root = rules_after_root(name, classes, sx);
+    // The root rule selects the bar alone: only other rules can change how
+    // large its items are. A theme change that recolours the bar leaves them
+    // as they were, and measuring them (which styles each one) is skipped.
+    const std::string held = vk::utf8(self.attr("styleSheet"_n)());
+    if (vk::set_style_sheet(self, style_text(name, root_text, variant, after_root)) && !ends_with(held, after_root)) {
+        hold_page_items(self);
     }
 }
 

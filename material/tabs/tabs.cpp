@@ -156,29 +156,36 @@ vk::Impl getter_with_fallback(const char* member, const char* valid, const char*
 // ---------------------------------------------------------------- construction
 
 // The bar that shows where the keyboard is, in place of Qt's before any tab
-// is added. It takes over what the options given to the tab widget set on
-// the old bar (documentMode=, movable=, ...): the old bar's own Qt properties.
-void install_tab_bar(py::object self) {
+// is added. Qt's own bar of a tab widget differs from a new bar only in
+// drawing no base line; the options given to the tab widget (documentMode=,
+// movable=, ...) may have set more on it, and then the new bar takes over
+// the old bar's own Qt properties.
+void install_tab_bar(py::object self, bool options_given) {
     py::object widget_class = G("QTabWidget"), bar_class = G("QTabBar");
-    py::object old_bar = widget_class.attr("tabBar"_n)(self);
     py::object bar = G("_TabBar")(self);
-    // The old bar is Qt's own: its meta-object's properties are the bar's. (The
-    // class's staticMetaObject is gone once a first QApplication has ended.)
-    py::object meta = bar_class.attr("metaObject"_n)(old_bar);
-    const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
-    const long long count = meta.attr("propertyCount"_n)().cast<long long>();
-    for (long long i = first; i < count; ++i) {
-        py::object property = meta.attr("property"_n)(i);
-        if (!truthy(property.attr("isWritable"_n)()) || !truthy(property.attr("isStored"_n)())) continue;
-        property.attr("write"_n)(bar, property.attr("read"_n)(old_bar));
+    if (options_given) {
+        py::object old_bar = widget_class.attr("tabBar"_n)(self);
+        // The old bar is Qt's own: its meta-object's properties are the bar's. (The
+        // class's staticMetaObject is gone once a first QApplication has ended.)
+        py::object meta = bar_class.attr("metaObject"_n)(old_bar);
+        const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
+        const long long count = meta.attr("propertyCount"_n)().cast<long long>();
+        for (long long i = first; i < count; ++i) {
+            py::object property = meta.attr("property"_n)(i);
+            if (!truthy(property.attr("isWritable"_n)()) || !truthy(property.attr("isStored"_n)())) continue;
+            property.attr("write"_n)(bar, property.attr("read"_n)(old_bar));
+        }
+    } else {
+        bar_class.attr("setDrawBase"_n)(bar, false);
     }
     widget_class.attr("setTabBar"_n)(self, bar);
 }
 
 void construct(vk::Call& c) {
     py::object self = c[0];
-    c.super().attr("__init__"_n)(**py::dict(c.varkw()));
-    install_tab_bar(self);
+    py::dict options = c.varkw();
+    c.super().attr("__init__"_n)(**options);
+    install_tab_bar(self, !options.empty());
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
     py::setattr(self, "theme"_n, G("useTheme")());
@@ -361,7 +368,8 @@ void init_ui(py::object self) {
     add_pages(self, at_end, hand_back);
     name_tabs(self);
 
-    tab_bar(self).attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
+    // The shape is all a cursor is made of here: Qt makes the QCursor from it.
+    tab_bar(self).attr("setCursor"_n)(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n));
     py::object current_changed = self.attr("currentChanged"_n);
     current_changed.attr("connect"_n)(self.attr("on_tab_changed"_n));
     // Connected second, so the page has built itself before it is reported.
@@ -439,7 +447,7 @@ void on_tab_changed(py::object self, py::object index) {
 void set_cursor_pointer_to_tabs(py::object self) {
     py::object bar = tab_bar(self);
     if (bar.attr("count"_n)().cast<long long>() > 0) {
-        bar.attr("setCursor"_n)(G("QCursor")(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n)));
+        bar.attr("setCursor"_n)(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n));
     }
 }
 

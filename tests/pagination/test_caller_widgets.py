@@ -75,15 +75,29 @@ def failing_sx():
     raise ZeroDivisionError("no style")
 
 
-@pytest.mark.parametrize("props", [
-    dict(sx=failing_sx),                   # after the whole row is built
-    dict(getItemAriaLabel=fail_on_page_3),  # halfway through the page items
-], ids=["style", "label"])
-def test_a_failed_construction_gives_the_rendered_items_back(qtbot, props):
+class FailingLate(Pagination):
+    """Fails at a step after the whole row is built."""
+
+    def _connect_signals(self):
+        raise ZeroDivisionError("no connections")
+
+
+@pytest.mark.parametrize("cls, props", [
+    (FailingLate, {}),                                # after the whole row is built
+    (Pagination, dict(getItemAriaLabel=fail_on_page_3)),  # halfway through the page items
+], ids=["late", "label"])
+def test_a_failed_construction_gives_the_rendered_items_back(qtbot, cls, props):
     render, made = rendering()
     with pytest.raises(ZeroDivisionError):
-        Pagination(count=3, renderItem=render, **props)
+        cls(count=3, renderItem=render, **props)
     assert len(made) == 3 and given_back(made)
+
+
+def test_the_first_style_sheet_comes_before_any_item(qtbot):
+    render, made = rendering()
+    with pytest.raises(ZeroDivisionError):
+        Pagination(count=3, renderItem=render, sx=failing_sx)
+    assert made == []
 
 
 def test_a_construction_that_goes_through_keeps_the_rendered_items(bar):

@@ -9,7 +9,8 @@
 // widgets that follow `State`s, a handler `_on_<prop>_changed()` that re-runs
 // the setter with the stored `State` and then performs the prop's refresh.
 // One `PropTable` describes all of that and defines the members; it holds no
-// Python object, so it can be a plain static of the module.
+// Python object of its own (only the interned member names, which live as
+// long as the process), so it can be a plain static of the module.
 //
 // A table may also check the value a `State` holds (`StateValues::Checked`),
 // when the `State` is given and again whenever it changes, since the
@@ -124,12 +125,19 @@ private:
     static py::dict validation(ClassBuilder& cls, const Prop& p, const std::string& file_path);
 
     struct Setter;  // one prop's setter as defined, for `assign`
+    // Each prop's member, setter and handler names, interned once for the
+    // calls every construction and every teardown makes.
+    struct Names {
+        py::handle member, setter, handler;
+    };
+    const std::vector<Names>& names() const;
 
     std::string file_path_;
     std::vector<Prop> props_;
     StateValues state_values_;
     // Filled by `define_accessors`, for the class it defines.
     mutable std::vector<std::shared_ptr<const Setter>> setters_;
+    mutable std::vector<Names> names_;
 };
 
 // `signal.disconnect(slot)`; false when the binding refuses (the slot was
