@@ -39,6 +39,15 @@ std::string declarations(py::handle style, py::handle get_qss_style) {
     return utf8(py::str(get_qss_style(style)));
 }
 
+std::string entry_declarations(py::handle entry, py::handle get_qss_style, bool given) {
+    if (given) return declarations(entry, get_qss_style);
+    static auto* cache = new EntryCache<int, std::string>();
+    if (const std::string* kept = cache->find(entry, 0)) return *kept;
+    std::string declared = declarations(entry, get_qss_style);
+    cache->keep(entry, 0, declared);
+    return declared;
+}
+
 bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
     using namespace literals;
     py::object held = widget.attr("styleSheet"_n)();

@@ -275,14 +275,16 @@ void construct(vk::Call& c) {
     c.super().attr("__init__"_n)(**c.varkw());
     props().assign(self, c, 1);
     check_painted_props(self);
-    py::setattr(self, "_own_names"_n, py::make_tuple(py::str(""), py::str("")));
+    vk::set_member(self, "_own_names"_n, py::make_tuple(py::str(""), py::str("")));
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     call_method(self, "retranslateUi");
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     follow_theme_signal(self, self.attr("theme"_n).attr("signal"_n));
-    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    // No slot for `destroyed`: the binding calls no slot of an avatar that
+    // is being destroyed, and the avatar has nothing to undo (Qt drops the
+    // language connection with it).
     // Without a click to report the avatar is a picture: mouse input goes to
     // the widget beneath, and Tab passes it by.
     if (!vk::callback_given(kModule, "onClick", callable_or_none(self, "onClick"), held_by_state(self, "onClick"))) {
@@ -301,14 +303,14 @@ void init_ui(py::object self) {
     py::object color = prop(self, "color");
     check_color(color, self);
     if (color.is_none() || color.equal(py::str(""))) {
-        py::setattr(self, "_color"_n, py::str("default"));
+        vk::set_member(self, "_color"_n, py::str("default"));
         color = py::str("default");
     }
     if (is_text(color) && color.contains("#")) {
-        py::setattr(self, "_text_avatar_color"_n, color);
-        py::setattr(self, "_color"_n, py::str("default"));
+        vk::set_member(self, "_text_avatar_color"_n, color);
+        vk::set_member(self, "_color"_n, py::str("default"));
     } else {
-        py::setattr(self, "_text_avatar_color"_n, G("get_random_flat_ui_color")());
+        vk::set_member(self, "_text_avatar_color"_n, G("get_random_flat_ui_color")());
     }
 
     py::object size = prop(self, "size");
@@ -362,7 +364,7 @@ void name_avatar(py::object self, py::object text) {
     py::tuple last = own.is_none() ? py::make_tuple(empty, empty) : py::tuple(own);
     py::object set_name = name_with(self, "accessibleName", "setAccessibleName", last[0], name);
     py::object set_tip = name_with(self, "toolTip", "setToolTip", last[1], shows_text ? py::object(empty) : name);
-    py::setattr(self, "_own_names"_n, py::make_tuple(set_name, set_tip));
+    vk::set_member(self, "_own_names"_n, py::make_tuple(set_name, set_tip));
 }
 
 void retranslate_ui(py::object self) {
@@ -563,7 +565,7 @@ struct Restyled {
 py::object adopt_theme(py::handle self) {
     py::object theme = G("useTheme")();
     // Setting an attribute of a Qt object costs more than reading it.
-    if (!py::getattr(self, "theme"_n, py::none()).is(theme)) py::setattr(self, "theme"_n, theme);
+    if (!py::getattr(self, "theme"_n, py::none()).is(theme)) vk::set_member(self, "theme"_n, theme);
     return theme;
 }
 
@@ -596,7 +598,7 @@ Restyled restyle(py::object self, py::object component_styled) {
     if (only_icon) {
         parts.has_icon = theme_parts.has_icon;
         // The focus ring of an icon avatar follows the corners its shape rule gives it.
-        py::setattr(self, "_focus_ring_radius"_n, py::float_(theme_parts.ring_radius));
+        vk::set_member(self, "_focus_ring_radius"_n, py::float_(theme_parts.ring_radius));
     }
     parts.sx = vk::sx_text(stored(self, "sx"), "#" + parts.name, G("get_qss_style"), false);
     r.style_text = vk::text(avatar::style_text(parts));
@@ -663,7 +665,7 @@ void follow_theme(py::object self) {
     } else if (memo) {
         memo->last = std::move(r);
     } else {
-        py::setattr(self, "_theme_memo"_n, py::capsule(new ThemeMemo{std::move(r)}, [](void* p) {
+        vk::set_member(self, "_theme_memo"_n, py::capsule(new ThemeMemo{std::move(r)}, [](void* p) {
                         delete static_cast<ThemeMemo*>(p);
                     }));
     }
@@ -873,7 +875,7 @@ void report_unreadable(py::handle self, const char* prop, py::handle path, const
     py::object reported = py::getattr(self, "_unreadable_images"_n, py::none());
     if (reported.is_none()) {
         reported = py::set();
-        py::setattr(self, "_unreadable_images"_n, reported);
+        vk::set_member(self, "_unreadable_images"_n, reported);
     }
     py::tuple key = py::make_tuple(prop, path);
     if (reported.contains(key)) return;
@@ -963,7 +965,7 @@ void paint_button_without_focus_frame(py::handle self) {
 }
 
 void paint_event(py::object self, py::object event) {
-    if (!py::hasattr(self, "theme"_n)) py::setattr(self, "theme"_n, G("useTheme")());
+    if (!py::hasattr(self, "theme"_n)) vk::set_member(self, "theme"_n, G("useTheme")());
     const long long s = whole_size(self);
     py::object src = text_or_none(self, "src");
     if (truthy(src)) paint_image_disc(self, src, s);
@@ -1000,6 +1002,9 @@ void define_avatar(vk::Module& m) {
     cls.def("_init_ui", {}, "Name the avatar, settle its disc colour and fix its size.", init_ui);
     cls.def("retranslateUi", {}, "Show the custom text or the initial, and the name, in the current language.",
             retranslate_ui);
+    // A declared slot: the binding connects the language signal to it
+    // without making a slot of its own for every avatar.
+    cls.decorate(G("Slot")());
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
             set_stylesheet);
     // A paint that fails is reported; the button is then painted as Qt paints it.
@@ -1021,7 +1026,7 @@ VELKIN_MODULE(avatar, m) {
     m.import_names("velkin.hooks.use_runable", {"useRunnable"});
     m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout", "QStyle", "QStyleOptionButton", "QStylePainter"});
     m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon"});
-    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo"});
+    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo", "Slot"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
     m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
     m.import_names("..system.color_manipulator", {"alpha", "get_random_flat_ui_color"});

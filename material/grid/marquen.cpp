@@ -308,7 +308,7 @@ py::dict focus_stops(py::object view) { return view.attr("_focus_stops"_n); }
 // widget in the chain only after one that can take focus, so the grid can
 // for that one moment.
 void order_focus_stops(py::object view) {
-    py::setattr(view, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(view, "_focus_order_due"_n, py::bool_(false));
     py::dict by_cell = focus_stops(view);
     if (by_cell.empty()) return;
     std::vector<std::pair<std::pair<long long, long long>, py::object>> cells;
@@ -374,7 +374,7 @@ void place_one(py::object view, py::object index, py::object widget, py::object 
     py::tuple stops = focus_stops_of(widget);
     if (stops.empty()) return;
     focus_stops(view)[cell.key()] = stops;
-    py::setattr(view, "_focus_order_due"_n, py::bool_(true));
+    vk::set_member(view, "_focus_order_due"_n, py::bool_(true));
 }
 
 void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
@@ -525,21 +525,21 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     check_props(c);
     c.super().attr("__init__"_n)();
-    py::setattr(self, "_rowHeight"_n, c[3]);
-    py::setattr(self, "_columnCount"_n, c[2]);
-    py::setattr(self, "_skeleton"_n, c[4]);
-    py::setattr(self, "sm"_n, c[5]);
-    py::setattr(self, "md"_n, c[6]);
-    py::setattr(self, "lg"_n, c[7]);
-    py::setattr(self, "xl"_n, c[8]);
-    py::setattr(self, "model_data"_n, py::list());
-    py::setattr(self, "_last_visible_indexes"_n, py::list());
-    py::setattr(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
-    py::setattr(self, "_focus_stops"_n, py::dict());
-    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
-    py::setattr(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
-    py::setattr(self, "_model"_n, c[1]);
-    py::setattr(self, "worker"_n, G("WidgetSetter")());
+    vk::set_member(self, "_rowHeight"_n, c[3]);
+    vk::set_member(self, "_columnCount"_n, c[2]);
+    vk::set_member(self, "_skeleton"_n, c[4]);
+    vk::set_member(self, "sm"_n, c[5]);
+    vk::set_member(self, "md"_n, c[6]);
+    vk::set_member(self, "lg"_n, c[7]);
+    vk::set_member(self, "xl"_n, c[8]);
+    vk::set_member(self, "model_data"_n, py::list());
+    vk::set_member(self, "_last_visible_indexes"_n, py::list());
+    vk::set_member(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
+    vk::set_member(self, "_focus_stops"_n, py::dict());
+    vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
+    vk::set_member(self, "_model"_n, c[1]);
+    vk::set_member(self, "worker"_n, G("WidgetSetter")());
 
     self.attr("verticalHeader"_n)().attr("hide"_n)();
     self.attr("horizontalHeader"_n)().attr("hide"_n)();
@@ -587,9 +587,9 @@ py::list split_data_by_breakpoint(py::object self) {
         self.attr("setItemDelegateForColumn"_n)(column - 1, py::none());
     }
     for (auto delegate : vk::snapshot(previous)) release_later(delegate);
-    py::setattr(self, "_column_delegates"_n, delegates);
+    vk::set_member(self, "_column_delegates"_n, delegates);
 
-    py::setattr(self, "model_data"_n, rows);
+    vk::set_member(self, "model_data"_n, rows);
     return rows;
 }
 
@@ -608,11 +608,11 @@ void rebuild(py::object self, const char* population) {
     py::object rows = call_method(self, "_split_data_by_breakpoint");
     py::object previous = py::getattr(self, "_marquenModel"_n, py::none());
     py::object model = G("MarquenModel")(self, rows);
-    py::setattr(self, "_marquenModel"_n, model);
-    py::setattr(self, "_pending_cells"_n, py::set());
-    py::setattr(self, "_placed_cells"_n, py::set());
-    py::setattr(self, "_focus_stops"_n, py::dict());
-    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "_marquenModel"_n, model);
+    vk::set_member(self, "_pending_cells"_n, py::set());
+    vk::set_member(self, "_placed_cells"_n, py::set());
+    vk::set_member(self, "_focus_stops"_n, py::dict());
+    vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");
@@ -659,7 +659,7 @@ bool follow_width(py::object self) {
     py::object columns = columns_for_width(self, self.attr("width"_n)().cast<long long>());
     if (truthy(self.attr("_columnCount"_n))) columns = self.attr("_columnCount"_n);
     const bool same = columns.equal(self.attr("columnsToShow"_n)) && py::hasattr(self, "_marquenModel"_n);
-    py::setattr(self, "columnsToShow"_n, columns);
+    vk::set_member(self, "columnsToShow"_n, columns);
     if (!same) call_method(self, "_set_model_data", self.attr("_model"_n));
     return !same;
 }
@@ -697,8 +697,8 @@ void scroll_contents_by(py::object self, py::object dx, py::object dy) {
 void scroll_guard(py::object self) {
     py::object value = call_method(call_method(self, "verticalScrollBar"_n), "value"_n);
     if (value.equal(self.attr("_scroll_value"_n))) return;
-    py::setattr(self, "_scroll_value"_n, value);
-    py::setattr(this_module, "SCROLL_POS"_n, value);
+    vk::set_member(self, "_scroll_value"_n, value);
+    vk::set_member(this_module, "SCROLL_POS"_n, value);
     call_method(self, "_setup_table_for_visible_indexes"_n);
 }
 
@@ -716,6 +716,31 @@ grid::CellBlock block_in_view(py::object self, py::object model) {
     const long long rows = bottom == -1 ? call_method(model, "rowCount"_n).cast<long long>() : 0;
     const long long columns = right == -1 ? call_method(model, "columnCount"_n).cast<long long>() : 0;
     return grid::cells_in_view(top, bottom, left, right, rows, columns);
+}
+
+// The rows coming into view take their height before their cells are built,
+// one at a time from the top of the view until it is full. Counted at the
+// header's default height, rows that do not stay in view once the ones
+// above them are sized would be built and released again; a row that never
+// reaches the view keeps the default height. True when a row was sized.
+bool size_rows_in_view(py::object self, py::object model) {
+    py::object height = self.attr("_rowHeight"_n);
+    const Py_ssize_t wanted = vk::index_clamped(height);
+    py::object rect = call_method(qt().viewport(self), "rect"_n);
+    py::object top = call_method(rect, "top"_n), bottom = call_method(rect, "bottom"_n);
+    long long row = call_method(self, "rowAt"_n, top).cast<long long>();
+    if (row < 0) return false;
+    const long long rows = call_method(model, "rowCount"_n).cast<long long>();
+    bool sized = false;
+    for (; row < rows; ++row) {
+        const long long last = call_method(self, "rowAt"_n, bottom).cast<long long>();
+        if (last != -1 && row > last) break;
+        if (vk::index_clamped(call_method(self, "rowHeight"_n, row)) != wanted) {
+            call_method(self, "setRowHeight"_n, row, height);
+            sized = true;
+        }
+    }
+    return sized;
 }
 
 py::list indexes_of(py::object model, const grid::CellBlock& block) {
@@ -827,6 +852,7 @@ void setup_table_for_visible_indexes(py::object self) {
             seen.clear();
             model = now;
         }
+        if (size_rows_in_view(self, model)) settle_geometry(self);
         block = block_in_view(self, model);
         for (auto it = handled.begin(); it != handled.end();) {
             it = block.contains(it->first, it->second) ? std::next(it) : handled.erase(it);
@@ -845,7 +871,7 @@ void setup_table_for_visible_indexes(py::object self) {
         }
         // Recorded before the builds: a factory that runs the event loop lets
         // placings run, and they must find their cells in view.
-        py::setattr(self, "_last_visible_indexes"_n, visible);
+        vk::set_member(self, "_last_visible_indexes"_n, visible);
         emit(self, "setIndexWidgetSignal"_n, fresh);
         for (long long row = block.first_row; row <= block.last_row; ++row) {
             for (long long column = block.first_column; column <= block.last_column; ++column) {

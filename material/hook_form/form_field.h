@@ -92,7 +92,7 @@ inline void assign_state_signal(py::object field, py::object signal) {
     using namespace vk::literals;
     py::object connect = signal.attr("connect"_n);
     connect(field.attr("state"_n));
-    py::setattr(field, "_stateSignal"_n, signal);
+    vk::set_member(field, "_stateSignal"_n, signal);
 }
 
 // Declares `valueChanged`, the `stateSignal` property and the `state` slot on
@@ -118,8 +118,8 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
 inline void take_form_setter(const vk::Globals& G, py::object self) {
     using namespace vk::literals;
     py::tuple pair = vk::unpack(G("useState")(py::none()), 2);
-    py::setattr(self, "_state"_n, pair[0]);
-    py::setattr(self, "_setState"_n, pair[1]);
+    vk::set_member(self, "_state"_n, pair[0]);
+    vk::set_member(self, "_setState"_n, pair[1]);
 }
 
 // "Argument 'x' has incorrect type ..." unless `value` is exactly a str (or

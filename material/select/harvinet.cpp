@@ -91,13 +91,13 @@ void check_options(const vk::Call& c) {
 }
 
 void store_options(py::object self, const vk::Call& c) {
-    py::setattr(self, "_children"_n, c[4]);
-    py::setattr(self, "_defautLine"_n, c[7]);
-    py::setattr(self, "_label"_n, c[2]);
-    py::setattr(self, "_onChange"_n, c[3]);
-    py::setattr(self, "_sx"_n, c[5]);
-    py::setattr(self, "_variant"_n, c[6]);
-    py::setattr(self, "_size"_n, c[8]);
+    vk::set_member(self, "_children"_n, c[4]);
+    vk::set_member(self, "_defautLine"_n, c[7]);
+    vk::set_member(self, "_label"_n, c[2]);
+    vk::set_member(self, "_onChange"_n, c[3]);
+    vk::set_member(self, "_sx"_n, c[5]);
+    vk::set_member(self, "_variant"_n, c[6]);
+    vk::set_member(self, "_size"_n, c[8]);
 }
 
 // A failed input never hears of the theme again.
@@ -207,7 +207,7 @@ void fit_row(py::object self) {
     // A row that grew or shrank changes the size the input asks its layout for.
     py::object fitted = py::make_tuple(row.width, row.height);
     if (!fitted.equal(py::getattr(self, "_fittedRow"_n, py::none()))) {
-        py::setattr(self, "_fittedRow"_n, fitted);
+        vk::set_member(self, "_fittedRow"_n, fitted);
         G("QWidget").attr("updateGeometry"_n)(self);
     }
 }
@@ -311,7 +311,7 @@ py::object teardown(py::object self, py::object theme_connection) {
 
 void init_ui(py::object self) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
+    vk::set_member(self, "theme"_n, theme);
     // One line of tags: Tab moves on rather than typing a tab.
     G("QPlainTextEdit").attr("setTabChangesFocus"_n)(self, true);
     py::object children = self.attr("_children"_n);
@@ -327,7 +327,7 @@ void init_ui(py::object self) {
     // The callable holds the input weakly; the teardown below undoes it.
     py::object theme_connection = theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(
         vk::weak_slot(self, [](py::object input) { call_method(input, theme_path().on_theme_changed); }));
-    py::setattr(self, "_themeConnection"_n, theme_connection);
+    vk::set_member(self, "_themeConnection"_n, theme_connection);
     call_method(self, "_set_stylesheet");
     self.attr("destroyed"_n).attr("connect"_n)(teardown(self, theme_connection));
 }
@@ -446,7 +446,7 @@ void on_theme_changed(py::object self) {
 
 void show_event(py::object self, py::object event) {
     if (truthy(py::getattr(self, "_restyleOnShow"_n, py::bool_(false)))) {
-        py::setattr(self, "_restyleOnShow"_n, py::bool_(false));
+        vk::set_member(self, "_restyleOnShow"_n, py::bool_(false));
         schedule_restyle(self);
     }
     qt_handler(self, event, "showEvent");
@@ -454,7 +454,7 @@ void show_event(py::object self, py::object event) {
 
 void schedule_set_style_sheet(py::object self) {
     py::object task = vk::start_task(self, call_method(self, "_lazy_set_stylesheet"), "the theme change is not shown");
-    if (task) py::setattr(self, "_setupStyleSheet"_n, task);
+    if (task) vk::set_member(self, "_setupStyleSheet"_n, task);
 }
 
 // The task holds the input weakly and skips it once it is gone: a task that

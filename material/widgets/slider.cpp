@@ -89,9 +89,9 @@ void construct_handle(vk::Call& c) {
     require_parent(c[1]);
     c.super().attr("__init__"_n)(py::arg("parent") = c[1]);
     self.attr("setFixedSize"_n)(kHandleSide, kHandleSide);
-    py::setattr(self, "_radius"_n, py::int_(5));
+    vk::set_member(self, "_radius"_n, py::int_(5));
     py::object animation = G("QPropertyAnimation")(self, py::bytes("radius"), self);
-    py::setattr(self, "radiusAni"_n, animation);
+    vk::set_member(self, "radiusAni"_n, animation);
     animation.attr("setDuration"_n)(100);
 }
 
@@ -104,7 +104,7 @@ void set_radius(py::object self, py::object value) {
     }
     const auto r = vk::number_value(value);
     if (*r < 0 || *r > 2147483647.0) vk::invalid_value(kModule, "radius", "an int from 0 to 2147483647", value);
-    py::setattr(self, "_radius"_n, value);
+    vk::set_member(self, "_radius"_n, value);
     self.attr("update"_n)();
 }
 
@@ -215,7 +215,7 @@ void construct_oriented(vk::Call& c) {
 }
 
 void post_init(py::object self) {
-    py::setattr(self, "handle"_n, G("SliderHandle")(self));
+    vk::set_member(self, "handle"_n, G("SliderHandle")(self));
     call_method(self, "setOrientation", call_method(self, "orientation"));
     py::object handle = self.attr("handle"_n);
     handle.attr("pressed"_n).attr("connect"_n)(self.attr("sliderPressed"_n));
@@ -326,6 +326,9 @@ void define_slider(vk::Module& m) {
     cls.attr("grooveLength", py::module_::import("builtins").attr("property"_n)(
                                  cls.function("grooveLength", {arg("self")}, "", groove_length)));
     cls.def("_adjustHandlePos", {}, "", adjust_handle_pos);
+    // A declared slot: the binding connects the value and range signals to it
+    // without making a slot of its own for every slider.
+    cls.decorate(G("Slot")());
     cls.def("_posToValue", {arg("pos").annotated("QPoint")}, "", pos_to_value);
     cls.def("_drawHorizonGroove", {arg("painter").annotated("QPainter")}, "",
             [](py::object self, py::object painter) { draw_groove(self, painter, true); });
@@ -442,7 +445,7 @@ void construct_style(vk::Call& c) {
                                                       vk::whole_number(config["handle.ring-width"]),
                                                       vk::whole_number(config["handle.hollow-radius"]));
     config["handle.size"] = G("QSize")(side, side);
-    py::setattr(self, "config"_n, config);
+    vk::set_member(self, "config"_n, config);
 }
 
 py::object complex_control(const char* member) {
@@ -562,7 +565,8 @@ void define_hollow_handle_style(vk::Module& m) {
 
 VELKIN_MODULE(slider, m) {
     m.import_names("qtpy.QtCore",
-                   {"QSize", "Qt", "Signal", "QPoint", "QRectF", "QPropertyAnimation", "Property", "QEasingCurve"});
+                   {"QSize", "Qt", "Signal", "QPoint", "QRectF", "QPropertyAnimation", "Property", "QEasingCurve",
+                    "Slot"});
     m.import_names("qtpy.QtGui", {"QColor", "QMouseEvent", "QPainter", "QPainterPath"});
     m.import_names("qtpy.QtWidgets", {"QProxyStyle", "QSlider", "QStyle", "QStyleOptionSlider", "QWidget"});
     m.import_names("velkin.common.style_sheet", {"themeColor", "isDarkTheme"});

@@ -437,6 +437,10 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object value) { return py::int_(vk::utf8(value).size()); }));
     add_function(m, "differs", {arg("a"), arg("b")},
         vk::make_impl([](py::object a, py::object b) { return py::bool_(vk::differs(a, b)); }));
+    add_function(m, "set_member", {arg("obj"), arg("name"), arg("value")},
+                 vk::make_impl([](py::object obj, py::object name, py::object value) {
+                     vk::set_member(obj, name, value);
+                 }));
     add_function(m, "unpack", {arg("iterable"), arg("n")},
         vk::make_impl([](py::object iterable, py::object n) { return vk::unpack(iterable, vk::index_clamped(n)); }));
 }
@@ -695,6 +699,11 @@ void define_style_sheet(vk::Module& m) {
                      py::object value = make();
                      cache->keep(entry, k, value);
                      return value;
+                 }));
+    // entry_declarations(entry, get_qss_style, given=False)
+    add_function(m, "entry_declarations", {arg("entry"), arg("get_qss_style"), arg("given", false)},
+                 vk::make_impl([](py::object entry, py::object get_qss_style, py::object given) {
+                     return vk::text(vk::entry_declarations(entry, get_qss_style, vk::truthy(given)));
                  }));
 }
 

@@ -95,6 +95,22 @@ def test_a_failing_maker_keeps_nothing(probe):
     assert probe.entry_cached(entry, "k", lambda: "made") == "made"
 
 
+def test_an_entrys_declarations_are_written_once_unless_the_entry_was_given(probe):
+    written = []
+
+    def get_qss_style(style):
+        written.append(dict(style))
+        return "; ".join(f"{k}: {v}" for k, v in style.items())
+
+    entry = {"color": "red"}
+    assert probe.entry_declarations(entry, get_qss_style) == "color: red"
+    entry["color"] = "blue"  # the theme never changes an entry it handed out; a given map may
+    assert probe.entry_declarations(entry, get_qss_style) == "color: red"
+    assert probe.entry_declarations(entry, get_qss_style, True) == "color: blue"
+    assert probe.entry_declarations({"color": "green"}, get_qss_style) == "color: green"
+    assert len(written) == 3
+
+
 @pytest.mark.parametrize("helper", ["layer", "stand-in"])
 @pytest.mark.parametrize("child_added", ["before", "between"])
 def test_a_widget_never_shown_is_shown_with_its_last_text(probe, qtbot, helper, child_added):

@@ -34,6 +34,13 @@ std::string classes_text(py::handle value, const std::string& selector, py::hand
 // `get_qss_style(value)`: declarations to place inside a rule.
 std::string declarations(py::handle style, py::handle get_qss_style);
 
+// `declarations(entry, get_qss_style)` for a theme entry the theme hands
+// out, written once for as long as the theme hands out that very entry (the
+// one asked about last, per module): a restyle on every widget of a family
+// then writes them once per theme. An entry a caller passes to a restyle is
+// a map that may change in place: give `given` and it is written every time.
+std::string entry_declarations(py::handle entry, py::handle get_qss_style, bool given = false);
+
 // What a widget whose text is kept still needs: nothing, or a repaint, for a
 // widget that paints colours of its own from the theme.
 enum class WhenKept { nothing, repaint };
