@@ -15,6 +15,40 @@ bool is_style_map(py::handle value, bool lists_too) {
     return PyDict_Check(value.ptr()) || (lists_too && PyList_Check(value.ptr()));
 }
 
+// Which application palette a widget's text was last polished under: Qt's
+// style-sheet style copies the whole palette a widget inherits into a palette
+// of the widget's own when it polishes the widget's text, so a later
+// application palette reaches a widget that holds a text (and the children
+// that take its palette) only when that text is polished again.
+py::object application_palette_key() {
+    static const py::handle app = py::object(py::module_::import("qtpy.QtGui").attr("QGuiApplication")).release();
+    using namespace literals;
+    return app.attr("palette"_n)().attr("cacheKey"_n)();
+}
+
+void remember_palette(py::handle widget, py::handle key) {
+    using namespace literals;
+    try {
+        py::setattr(widget, "_vk_sheet_palette"_n, key);
+    } catch (py::error_already_set& e) {
+        // A widget that takes no attribute is polished again at every equal text.
+        if (!e.matches(PyExc_AttributeError)) throw;
+    }
+}
+
+// Polishes the text a widget holds again when the application palette has
+// changed since it was last polished.
+void refresh_palette(py::handle widget) {
+    using namespace literals;
+    py::object key = application_palette_key();
+    py::object seen = py::getattr(widget, "_vk_sheet_palette"_n, py::none());
+    if (seen.equal(key)) return;
+    py::object style = widget.attr("style"_n)();
+    style.attr("unpolish"_n)(widget);
+    style.attr("polish"_n)(widget);
+    remember_palette(widget, key);
+}
+
 }  // namespace
 
 std::string sx_text(py::handle value, const std::string& selector, py::handle get_qss_style, bool lists_too) {
@@ -48,6 +82,7 @@ bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
         const int same = PyUnicode_Compare(held.ptr(), text.ptr());
         if (same == -1 && PyErr_Occurred()) throw py::error_already_set();
         if (same == 0) {
+            if (truthy(held)) refresh_palette(widget);
             if (kept == WhenKept::repaint) widget.attr("update"_n)();
             return false;
         }
@@ -59,7 +94,9 @@ bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
     // new text as any shown widget does (Qt would polish it at its next event
     // anyway). A widget that held no text has nothing to keep.
     if (truthy(held)) widget.attr("ensurePolished"_n)();
+    py::object key = application_palette_key();
     widget.attr("setStyleSheet"_n)(text);
+    remember_palette(widget, key);
     return true;
 }
 

@@ -119,3 +119,36 @@ def test_a_widget_never_shown_is_shown_with_its_last_text(probe, qtbot, helper, 
     with qtbot.waitExposed(row):
         row.show()
     assert QColor(row.grab().toImage().pixel(2, 2)).name() == "#1e1e1e"
+
+
+@pytest.mark.parametrize("helper", ["layer", "stand-in"])
+def test_an_equal_text_takes_up_a_new_application_palette_once(probe, qtbot, helper):
+    from qtpy.QtGui import QColor, QPalette
+    from qtpy.QtWidgets import QApplication, QVBoxLayout
+
+    from velkin.material.styles.style_text import set_style_text
+
+    set_text = probe.set_style_sheet if helper == "layer" else set_style_text
+    window = QWidget()
+    qtbot.addWidget(window)
+    child = Counted()
+    QVBoxLayout(window).addWidget(child)
+    set_text(child, "QWidget { color: red; }")
+    with qtbot.waitExposed(window):
+        window.show()
+    before = QApplication.palette()
+    changed = QPalette(before)
+    changed.setColor(QPalette.ColorRole.Base, QColor("#123456"))
+    QApplication.setPalette(changed)
+    try:
+        # Qt fixed the palette the child inherited when it polished the child's text.
+        assert child.palette().base().color() != QColor("#123456")
+        assert set_text(child, "QWidget { color: red; }") is False
+        assert child.palette().base().color() == QColor("#123456")
+        assert child.palette().text().color() == QColor("red")
+        kept = child.palette().cacheKey()
+        set_text(child, "QWidget { color: red; }")
+        assert child.palette().cacheKey() == kept  # polished again only when the palette changed
+        assert child.texts == ["QWidget { color: red; }"]
+    finally:
+        QApplication.setPalette(before)

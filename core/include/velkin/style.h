@@ -41,9 +41,13 @@ enum class WhenKept { nothing, repaint };
 // `widget.setStyleSheet(text)` unless `widget.styleSheet()` equals `text`;
 // then, with `WhenKept::repaint`, `widget.update()`. A widget that holds
 // another, non-empty text is polished (`ensurePolished()`) before it takes
-// the new one, so that one never shown yet is not shown with the old. The
-// calls go through the widget's attributes, so a subclass's own methods are
-// the ones called.
+// the new one, so that one never shown yet is not shown with the old. A
+// widget that keeps its text is polished again (`style().unpolish`, then
+// `polish`) when the application palette has changed since its text was
+// last polished: Qt's style-sheet style fixes the palette a widget inherits
+// when it polishes the widget's text, so the new palette would reach neither
+// the widget nor the children that take its palette. The calls go through
+// the widget's attributes, so a subclass's own methods are the ones called.
 // Returns whether the text was set.
 bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept = WhenKept::nothing);
 bool set_style_sheet(py::handle widget, const std::string& text, WhenKept kept = WhenKept::nothing);
