@@ -470,6 +470,12 @@ py::object icon_label(py::object icon) {
     return label;
 }
 
+// A button is 24 pixels wider than what it holds needs.
+void fit_button(py::handle button) {
+    py::object hint = button.attr("sizeHint"_n)();
+    button.attr("setMinimumSize"_n)(hint.attr("width"_n)() + py::int_(24), hint.attr("height"_n)());
+}
+
 // A button holding the translated title and the icon, in the order the
 // position gives; it takes the place of the tab's own text and icon.
 void set_tab_with_icon_at_position(py::object self, py::object index, py::object title, py::object icon,
@@ -502,8 +508,7 @@ void set_tab_with_icon_at_position(py::object self, py::object index, py::object
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
     py::object expanding = G("QSizePolicy").attr("Policy"_n).attr("Expanding"_n);
     button.attr("setSizePolicy"_n)(expanding, expanding);
-    py::object hint = button.attr("sizeHint"_n)();
-    button.attr("setMinimumSize"_n)(hint.attr("width"_n)() + py::int_(24), hint.attr("height"_n)());
+    fit_button(button);
 
     self.attr("setTabText"_n)(index, "");
     self.attr("setTabIcon"_n)(index, G("QIcon")());
@@ -537,8 +542,12 @@ void retranslate_ui(py::object self) {
         set_tab_text(bar, i, !has_button && truthy(label) ? translated(self, label) : py::object(py::str("")));
         if (!has_button) continue;  // no button, no label of its own to translate
         try {
-            py::object text = buttons[py::int_(i)].attr("findChild"_n)(G("QLabel"), "label_text_" + std::to_string(i));
-            if (!text.is_none()) text.attr("setText"_n)(translated(self, label));
+            py::object button = buttons[py::int_(i)];
+            py::object text = button.attr("findChild"_n)(G("QLabel"), "label_text_" + std::to_string(i));
+            if (text.is_none()) continue;
+            text.attr("setText"_n)(translated(self, label));
+            // The new text may need another width, as it would in a button built now.
+            fit_button(button);
         } catch (py::error_already_set&) {
             // No button on this tab, or its button is gone: the tab's own text is all there is.
         }
@@ -571,6 +580,18 @@ void tab_style_option(py::object self, py::object option, py::object index) {
     option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
 }
 
+// Qt lays the tabs out again for a new direction but leaves the tabs'
+// buttons where the old direction put them; a new icon size, even the same
+// one, lays out the buttons too.
+void tab_bar_changed(py::object self, py::object event) {
+    py::object bar_class = G("QTabBar");
+    bar_class.attr("changeEvent"_n)(self, event);
+    static const py::handle direction_change =
+        py::object(G("QEvent").attr("Type"_n).attr("LayoutDirectionChange"_n)).release();
+    if (!event.attr("type"_n)().equal(direction_change)) return;
+    bar_class.attr("setIconSize"_n)(self, bar_class.attr("iconSize"_n)(self));
+}
+
 void define_tab_bar(vk::Module& m) {
     vk::ClassBuilder cls(m, "_TabBar", {G("QTabBar")}, "Qt's tab bar, showing the keyboard focus on the current tab.",
                          __FILE__);
@@ -579,6 +600,8 @@ void define_tab_bar(vk::Module& m) {
                      [](vk::Call& c) { return G("QTabBar").attr("initStyleOption"_n)(c[0], c[1], c[2]); });
     cls.def_override("paintEvent", {arg("event")}, "Paint the tabs, then the focus ring.", paint_tab_bar,
                      [](vk::Call& c) { return G("QTabBar").attr("paintEvent"_n)(c[0], c[1]); });
+    cls.def_override("changeEvent", {arg("event")}, "Lay the tab buttons out again for a new direction.",
+                     tab_bar_changed, [](vk::Call& c) { return G("QTabBar").attr("changeEvent"_n)(c[0], c[1]); });
     cls.finish();
 }
 
@@ -651,7 +674,7 @@ VELKIN_MODULE(tabs, m) {
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
                                       "QTabWidget", "QPushButton", "QStyle"});
-    m.import_names("qtpy.QtCore", {"Qt"});
+    m.import_names("qtpy.QtCore", {"Qt", "QEvent"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});

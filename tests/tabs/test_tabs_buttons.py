@@ -125,3 +125,32 @@ def test_callable_label_is_translated(tabs, monkeypatch):
     assert texts(w) == ["Home"]
     i18n.set_language("fr")
     assert texts(w) == ["Accueil"]
+
+
+@pytest.fixture
+def right_to_left_after():
+    """The application turns right to left when asked, and back afterwards."""
+    from qtpy.QtWidgets import QApplication
+
+    yield lambda: QApplication.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
+    QApplication.setLayoutDirection(Qt.LayoutDirection.LeftToRight)
+
+
+def test_buttons_after_a_live_direction_and_language_change_sit_as_in_tabs_built_then(tabs, icon, french, qtbot,
+                                                                                    right_to_left_after):
+    def shown():
+        w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
+        w.resize(500, 200)
+        with qtbot.waitExposed(w):
+            w.show()
+        return w
+
+    lived = shown()
+    right_to_left_after()
+    i18n.set_language("fr")
+    qtbot.wait(1)
+    fresh = shown()
+    for index in (0, 1):
+        button, built_then = lived.custom_widgets[index], fresh.custom_widgets[index]
+        assert button.minimumSize() == built_then.minimumSize()  # fitted to "Réglages", not "Settings"
+        assert button.geometry() == built_then.geometry()
