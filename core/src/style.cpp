@@ -15,38 +15,22 @@ bool is_style_map(py::handle value, bool lists_too) {
     return PyDict_Check(value.ptr()) || (lists_too && PyList_Check(value.ptr()));
 }
 
-// Which application palette a widget's text was last polished under: Qt's
-// style-sheet style copies the whole palette a widget inherits into a palette
-// of the widget's own when it polishes the widget's text, so a later
-// application palette reaches a widget that holds a text (and the children
-// that take its palette) only when that text is polished again.
-py::object application_palette_key() {
-    static const py::handle app = py::object(py::module_::import("qtpy.QtGui").attr("QGuiApplication")).release();
+// What a polish of a widget's text fixes (see refresh_style_sheet): the
+// application palette and the widget's direction, kept with the widget.
+py::object polish_key(py::handle widget) {
     using namespace literals;
-    return app.attr("palette"_n)().attr("cacheKey"_n)();
+    static const py::handle app = py::object(py::module_::import("qtpy.QtGui").attr("QGuiApplication")).release();
+    return py::make_tuple(app.attr("palette"_n)().attr("cacheKey"_n)(), widget.attr("isRightToLeft"_n)());
 }
 
-void remember_palette(py::handle widget, py::handle key) {
+void remember_polish(py::handle widget, py::handle key) {
     using namespace literals;
     try {
-        py::setattr(widget, "_vk_sheet_palette"_n, key);
+        py::setattr(widget, "_vk_sheet_polish"_n, key);
     } catch (py::error_already_set& e) {
-        // A widget that takes no attribute is polished again at every equal text.
+        // A widget that takes no attribute is polished again at every refresh.
         if (!e.matches(PyExc_AttributeError)) throw;
     }
-}
-
-// Polishes the text a widget holds again when the application palette has
-// changed since it was last polished.
-void refresh_palette(py::handle widget) {
-    using namespace literals;
-    py::object key = application_palette_key();
-    py::object seen = py::getattr(widget, "_vk_sheet_palette"_n, py::none());
-    if (seen.equal(key)) return;
-    py::object style = widget.attr("style"_n)();
-    style.attr("unpolish"_n)(widget);
-    style.attr("polish"_n)(widget);
-    remember_palette(widget, key);
 }
 
 }  // namespace
@@ -82,7 +66,7 @@ bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
         const int same = PyUnicode_Compare(held.ptr(), text.ptr());
         if (same == -1 && PyErr_Occurred()) throw py::error_already_set();
         if (same == 0) {
-            if (truthy(held)) refresh_palette(widget);
+            if (truthy(held)) refresh_style_sheet(widget);
             if (kept == WhenKept::repaint) widget.attr("update"_n)();
             return false;
         }
@@ -94,9 +78,30 @@ bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
     // new text as any shown widget does (Qt would polish it at its next event
     // anyway). A widget that held no text has nothing to keep.
     if (truthy(held)) widget.attr("ensurePolished"_n)();
-    py::object key = application_palette_key();
+    py::object key = polish_key(widget);
     widget.attr("setStyleSheet"_n)(text);
-    remember_palette(widget, key);
+    remember_polish(widget, key);
+    return true;
+}
+
+bool refresh_style_sheet(py::handle widget) {
+    using namespace literals;
+    py::object key = polish_key(widget);
+    py::object seen = py::getattr(widget, "_vk_sheet_polish"_n, py::none());
+    if (seen.equal(key)) return false;
+    if (py::isinstance<py::tuple>(seen) && py::len(seen) == 2 && seen[py::int_(1)].equal(key[py::int_(1)])) {
+        // The palette alone: the widget's own polish takes it up.
+        py::object style = widget.attr("style"_n)();
+        style.attr("unpolish"_n)(widget);
+        style.attr("polish"_n)(widget);
+    } else {
+        // Qt keeps its reading of the text, box included, until the text is
+        // set again; Qt's own setter, since the text stays what it was.
+        static const py::handle qt_set =
+            py::object(py::module_::import("qtpy.QtWidgets").attr("QWidget").attr("setStyleSheet")).release();
+        qt_set(widget, widget.attr("styleSheet"_n)());
+    }
+    remember_polish(widget, key);
     return true;
 }
 

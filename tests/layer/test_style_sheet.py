@@ -1,6 +1,6 @@
 """A restyle sets a widget's style text only when it differs from the text the widget holds."""
 import pytest
-from qtpy.QtWidgets import QWidget
+from qtpy.QtWidgets import QLabel, QWidget
 
 
 class Counted(QWidget):
@@ -121,34 +121,71 @@ def test_a_widget_never_shown_is_shown_with_its_last_text(probe, qtbot, helper, 
     assert QColor(row.grab().toImage().pixel(2, 2)).name() == "#1e1e1e"
 
 
+class Changes:
+    """What Qt's style-sheet style fixes when it polishes a text, changed for the whole application, and how the
+    child shows it."""
+
+    @staticmethod
+    def palette():
+        from qtpy.QtGui import QColor, QPalette
+        from qtpy.QtWidgets import QApplication
+
+        before = QApplication.palette()
+        changed = QPalette(before)
+        changed.setColor(QPalette.ColorRole.Base, QColor("#123456"))
+        QApplication.setPalette(changed)
+        return lambda: QApplication.setPalette(before)
+
+    @staticmethod
+    def direction():
+        from qtpy.QtCore import Qt
+        from qtpy.QtWidgets import QApplication
+
+        QApplication.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
+        return lambda: QApplication.setLayoutDirection(Qt.LayoutDirection.LeftToRight)
+
+
+def shown_as(widget, change):
+    """What the child shows of the change: its base colour, or the side its padding is laid on."""
+    if change == "palette":
+        return widget.palette().base().color().name()
+    margins = widget.contentsMargins()
+    return margins.left(), margins.right()
+
+
+@pytest.mark.parametrize("change, changed", [("palette", "#123456"), ("direction", (0, 8))])
 @pytest.mark.parametrize("helper", ["layer", "stand-in"])
-def test_an_equal_text_takes_up_a_new_application_palette_once(probe, qtbot, helper):
-    from qtpy.QtGui import QColor, QPalette
-    from qtpy.QtWidgets import QApplication, QVBoxLayout
+def test_an_equal_text_is_polished_again_once_for_a_new_palette_or_direction(probe, qtbot, helper, change, changed):
+    from qtpy.QtGui import QColor
+    from qtpy.QtWidgets import QVBoxLayout
 
     from velkin.material.styles.style_text import set_style_text
 
+    class CountedLabel(QLabel):
+        texts = []
+
+        def setStyleSheet(self, text):
+            self.texts.append(text)
+            super().setStyleSheet(text)
+
     set_text = probe.set_style_sheet if helper == "layer" else set_style_text
+    text = "QLabel { color: red; padding-left: 8px; }"
     window = QWidget()
     qtbot.addWidget(window)
-    child = Counted()
+    child = CountedLabel("label")
     QVBoxLayout(window).addWidget(child)
-    set_text(child, "QWidget { color: red; }")
+    set_text(child, text)
     with qtbot.waitExposed(window):
         window.show()
-    before = QApplication.palette()
-    changed = QPalette(before)
-    changed.setColor(QPalette.ColorRole.Base, QColor("#123456"))
-    QApplication.setPalette(changed)
+    undo = getattr(Changes, change)()
     try:
-        # Qt fixed the palette the child inherited when it polished the child's text.
-        assert child.palette().base().color() != QColor("#123456")
-        assert set_text(child, "QWidget { color: red; }") is False
-        assert child.palette().base().color() == QColor("#123456")
+        assert shown_as(child, change) != changed  # Qt keeps what it fixed at the last polish
+        assert set_text(child, text) is False
+        assert shown_as(child, change) == changed
         assert child.palette().text().color() == QColor("red")
         kept = child.palette().cacheKey()
-        set_text(child, "QWidget { color: red; }")
-        assert child.palette().cacheKey() == kept  # polished again only when the palette changed
-        assert child.texts == ["QWidget { color: red; }"]
+        set_text(child, text)
+        assert child.palette().cacheKey() == kept  # polished again only when something changed
+        assert child.texts == [text]
     finally:
-        QApplication.setPalette(before)
+        undo()

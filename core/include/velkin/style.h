@@ -42,15 +42,23 @@ enum class WhenKept { nothing, repaint };
 // then, with `WhenKept::repaint`, `widget.update()`. A widget that holds
 // another, non-empty text is polished (`ensurePolished()`) before it takes
 // the new one, so that one never shown yet is not shown with the old. A
-// widget that keeps its text is polished again (`style().unpolish`, then
-// `polish`) when the application palette has changed since its text was
-// last polished: Qt's style-sheet style fixes the palette a widget inherits
-// when it polishes the widget's text, so the new palette would reach neither
-// the widget nor the children that take its palette. The calls go through
-// the widget's attributes, so a subclass's own methods are the ones called.
+// widget that keeps its text goes through `refresh_style_sheet`. The calls
+// go through the widget's attributes, so a subclass's own methods are the
+// ones called.
 // Returns whether the text was set.
 bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept = WhenKept::nothing);
 bool set_style_sheet(py::handle widget, const std::string& text, WhenKept kept = WhenKept::nothing);
+
+// Qt's style-sheet style fixes, when it polishes a widget's text, the palette
+// the widget inherits (copied into a palette of its own) and the sides its
+// box is laid out on (a left padding goes right in a right-to-left widget).
+// A new application palette, or a new layout direction, then reaches neither
+// the widget nor the children that take its palette until its text is
+// polished again. This polishes the text `widget` holds again
+// (`style().unpolish`, then `polish`) when the application palette or the
+// widget's direction has changed since its text was last polished (through
+// `set_style_sheet` or here); returns whether it did.
+bool refresh_style_sheet(py::handle widget);
 
 // What a restyle works out from one theme entry (a component's style map, a
 // style callable), kept for as long as the theme hands out that very entry.

@@ -5,8 +5,8 @@ from qtpy.QtWidgets import QWidget
 
 __all__ = ["set_style_text"]
 
-# The application palette a widget's text was last polished under (the layer keeps it under the same name).
-_PALETTE_KEY = "_vk_sheet_palette"
+# What a widget's text was last polished under (the layer keeps it under the same name).
+_POLISH_KEY = "_vk_sheet_polish"
 
 
 def set_style_text(widget: QWidget, text: str) -> bool:
@@ -21,28 +21,40 @@ def set_style_text(widget: QWidget, text: str) -> bool:
     held = widget.styleSheet()
     if held == text:
         if held:
-            _refresh_palette(widget)
+            _refresh(widget)
         return False
     if held:
         # Qt reads a changed text at once only for a widget that has been polished (or holds one that has); one
         # never polished would keep its reading of the earlier text and be shown with it.
         widget.ensurePolished()
-    key = QGuiApplication.palette().cacheKey()
+    key = _polish_key(widget)
     widget.setStyleSheet(text)
-    setattr(widget, _PALETTE_KEY, key)
+    setattr(widget, _POLISH_KEY, key)
     return True
 
 
-def _refresh_palette(widget: QWidget) -> None:
-    """Polishes the text ``widget`` holds again when the application palette has changed since it was polished.
+def _polish_key(widget: QWidget) -> tuple[int, bool]:
+    return QGuiApplication.palette().cacheKey(), widget.isRightToLeft()
 
-    Qt's style-sheet style fixes the palette a widget inherits when it polishes the widget's text, so a new
-    application palette would reach neither the widget nor the children that take its palette.
+
+def _refresh(widget: QWidget) -> None:
+    """Polishes the text ``widget`` holds again when the application palette or its direction has changed since.
+
+    Qt's style-sheet style fixes, when it polishes a widget's text, the palette the widget inherits and the sides
+    its box is laid out on, so neither a new application palette nor a new direction would reach the widget (or
+    the children that take its palette) otherwise.
     """
-    key = QGuiApplication.palette().cacheKey()
-    if getattr(widget, _PALETTE_KEY, None) == key:
+    key = _polish_key(widget)
+    seen = getattr(widget, _POLISH_KEY, None)
+    if seen == key:
         return
-    style = widget.style()
-    style.unpolish(widget)
-    style.polish(widget)
-    setattr(widget, _PALETTE_KEY, key)
+    if isinstance(seen, tuple) and seen[1:] == key[1:]:
+        # The palette alone: the widget's own polish takes it up.
+        style = widget.style()
+        style.unpolish(widget)
+        style.polish(widget)
+    else:
+        # Qt keeps its reading of the text, box included, until the text is set again; Qt's own setter, since the
+        # text stays what it was.
+        QWidget.setStyleSheet(widget, widget.styleSheet())
+    setattr(widget, _POLISH_KEY, key)
