@@ -66,8 +66,8 @@ bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
         const int same = PyUnicode_Compare(held.ptr(), text.ptr());
         if (same == -1 && PyErr_Occurred()) throw py::error_already_set();
         if (same == 0) {
-            if (truthy(held)) refresh_style_sheet(widget);
             if (kept == WhenKept::repaint) widget.attr("update"_n)();
+            if (kept == WhenKept::refresh && truthy(held)) refresh_style_sheet(widget);
             return false;
         }
     }
@@ -78,6 +78,10 @@ bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept) {
     // new text as any shown widget does (Qt would polish it at its next event
     // anyway). A widget that held no text has nothing to keep.
     if (truthy(held)) widget.attr("ensurePolished"_n)();
+    if (kept != WhenKept::refresh) {
+        widget.attr("setStyleSheet"_n)(text);
+        return true;
+    }
     py::object key = polish_key(widget);
     widget.attr("setStyleSheet"_n)(text);
     remember_polish(widget, key);

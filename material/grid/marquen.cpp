@@ -1048,7 +1048,8 @@ void define_marquen(vk::Module& m) {
     cls.def("_set_index_widget", {arg("indexes")}, "Builds the widgets of the empty cells among `indexes`.",
             set_index_widget);
     cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.", [](py::object self) {
-        vk::set_style_sheet(self, std::string(kStyleSheet));
+        // The viewport paints the palette's base, which the text leaves to it.
+        vk::set_style_sheet(self, std::string(kStyleSheet), vk::WhenKept::refresh);
     });
     // A failed resize still lays the view out as Qt does; a failed wheel or
     // scroll step may already have scrolled, so nothing is repeated.

@@ -679,12 +679,17 @@ void define_tab_order(vk::Module& m) {
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
 }
 
-// set_style_sheet(widget, text, repaint=False): a restyle's text, kept when equal.
+// set_style_sheet(widget, text, repaint=False, refresh=False): a restyle's
+// text, kept when equal; refresh_style_sheet(widget).
 void define_style_sheet(vk::Module& m) {
-    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false)},
-                 vk::make_impl([](py::object widget, py::object text, py::object repaint) {
-                     const auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false), arg("refresh", false)},
+                 vk::make_impl([](py::object widget, py::object text, py::object repaint, py::object refresh) {
+                     auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+                     if (vk::truthy(refresh)) kept = vk::WhenKept::refresh;
                      return py::bool_(vk::set_style_sheet(widget, text, kept));
+                 }));
+    add_function(m, "refresh_style_sheet", {arg("widget")}, vk::make_impl([](py::object widget) {
+                     return py::bool_(vk::refresh_style_sheet(widget));
                  }));
     // entry_cached(entry, key, make): make() once per key while `entry` is the one held.
     add_function(m, "entry_cached", {arg("entry"), arg("key"), arg("make")},

@@ -154,38 +154,40 @@ def shown_as(widget, change):
 
 
 @pytest.mark.parametrize("change, changed", [("palette", "#123456"), ("direction", (0, 8))])
-@pytest.mark.parametrize("helper", ["layer", "stand-in"])
-def test_an_equal_text_is_polished_again_once_for_a_new_palette_or_direction(probe, qtbot, helper, change, changed):
+@pytest.mark.parametrize("how", ["kept text", "refresh"])
+def test_a_text_is_polished_again_once_for_a_new_palette_or_direction(probe, qtbot, how, change, changed):
     from qtpy.QtGui import QColor
     from qtpy.QtWidgets import QVBoxLayout
 
-    from velkin.material.styles.style_text import set_style_text
-
     class CountedLabel(QLabel):
-        texts = []
-
         def setStyleSheet(self, text):
-            self.texts.append(text)
+            texts.append(text)
             super().setStyleSheet(text)
 
-    set_text = probe.set_style_sheet if helper == "layer" else set_style_text
+    texts = []
     text = "QLabel { color: red; padding-left: 8px; }"
     window = QWidget()
     qtbot.addWidget(window)
     child = CountedLabel("label")
     QVBoxLayout(window).addWidget(child)
-    set_text(child, text)
+    if how == "kept text":
+        again = lambda: probe.set_style_sheet(child, text, refresh=True)  # noqa: E731
+    else:
+        again = lambda: probe.refresh_style_sheet(child)  # noqa: E731
+    probe.set_style_sheet(child, text, refresh=True)
     with qtbot.waitExposed(window):
         window.show()
     undo = getattr(Changes, change)()
     try:
         assert shown_as(child, change) != changed  # Qt keeps what it fixed at the last polish
-        assert set_text(child, text) is False
+        probe.set_style_sheet(child, text)
+        assert shown_as(child, change) != changed  # only a widget that asks is polished again
+        assert (again() is False) == (how == "kept text")
         assert shown_as(child, change) == changed
         assert child.palette().text().color() == QColor("red")
         kept = child.palette().cacheKey()
-        set_text(child, text)
+        assert again() is False
         assert child.palette().cacheKey() == kept  # polished again only when something changed
-        assert child.texts == [text]
+        assert texts == [text]
     finally:
         undo()
