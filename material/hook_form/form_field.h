@@ -139,9 +139,7 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
         [](vk::Call& c) {
             using namespace vk::literals;
             c.super().attr("changeEvent"_n)(c[1]);
-            static const py::handle direction_change = py::object(
-                py::module_::import("qtpy.QtCore").attr("QEvent").attr("Type").attr("LayoutDirectionChange")).release();
-            if (!c[1].attr("type"_n)().equal(direction_change)) return;
+            if (!vk::is_direction_change(c[1])) return;
             py::object label = py::getattr(c[0], "lbl_helper_text"_n, py::none());
             if (!label.is_none() && vk::is_alive(label) && vk::truthy(label.attr("styleSheet"_n)())) {
                 vk::refresh_style_sheet(label);

@@ -586,9 +586,7 @@ void tab_style_option(py::object self, py::object option, py::object index) {
 void tab_bar_changed(py::object self, py::object event) {
     py::object bar_class = G("QTabBar");
     bar_class.attr("changeEvent"_n)(self, event);
-    static const py::handle direction_change =
-        py::object(G("QEvent").attr("Type"_n).attr("LayoutDirectionChange"_n)).release();
-    if (!event.attr("type"_n)().equal(direction_change)) return;
+    if (!vk::is_direction_change(event)) return;
     bar_class.attr("setIconSize"_n)(self, bar_class.attr("iconSize"_n)(self));
 }
 
@@ -674,7 +672,7 @@ VELKIN_MODULE(tabs, m) {
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
                                       "QTabWidget", "QPushButton", "QStyle"});
-    m.import_names("qtpy.QtCore", {"Qt", "QEvent"});
+    m.import_names("qtpy.QtCore", {"Qt"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
