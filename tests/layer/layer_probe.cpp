@@ -703,6 +703,14 @@ void define_style_sheet(vk::Module& m) {
                  }));
 }
 
+// is_direction_change(event), mirrored_icon(icon, size).
+void define_direction(vk::Module& m) {
+    add_function(m, "is_direction_change", {arg("event")},
+                 vk::make_impl([](py::object event) { return py::bool_(vk::is_direction_change(event)); }));
+    add_function(m, "mirrored_icon", {arg("icon"), arg("size")},
+                 vk::make_impl([](py::object icon, py::object size) { return vk::mirrored_icon(icon, size); }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property", "QTimer"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -736,4 +744,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_text_paths(m);
     define_tab_order(m);
     define_style_sheet(m);
+    define_direction(m);
 }
