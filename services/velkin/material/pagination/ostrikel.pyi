@@ -1,6 +1,6 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Literal, Optional, Union
-from PySide6.QtCore import QMetaObject, Signal
+from PySide6.QtCore import QEvent, QMetaObject, Signal
 from PySide6.QtWidgets import QFrame
 from velkin.hooks import State
 from velkin.material.button.icon_button import IconButton
@@ -109,5 +109,8 @@ class Pagination(QFrame, PyWidgetBase):
         ...
     def next_page(self) -> None:
         """Navigate to the next page."""
+        ...
+    def changeEvent(self, event: QEvent) -> None:
+        """Turn the arrows for a new direction."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
