@@ -476,6 +476,15 @@ void fit_button(py::handle button) {
     button.attr("setMinimumSize"_n)(hint.attr("width"_n)() + py::int_(24), hint.attr("height"_n)());
 }
 
+// Qt sizes the tabs to their buttons, and places the buttons, only when it
+// lays the bar out: a button that grew, or a new direction, which Qt lays
+// the tabs out for but leaves the buttons where the old one put them, wait
+// for that. A new icon size, even the same one, lays it all out again.
+void lay_out_tab_buttons(py::handle bar) {
+    py::object bar_class = G("QTabBar");
+    bar_class.attr("setIconSize"_n)(bar, bar_class.attr("iconSize"_n)(bar));
+}
+
 // A button holding the translated title and the icon, in the order the
 // position gives; it takes the place of the tab's own text and icon.
 void set_tab_with_icon_at_position(py::object self, py::object index, py::object title, py::object icon,
@@ -534,6 +543,7 @@ void set_tab_text(py::handle bar, long long index, py::object text) {
 void retranslate_ui(py::object self) {
     const long long count = self.attr("count"_n)().cast<long long>();
     py::object bar = tab_bar(self);
+    bool refitted = false;
     for (long long i = 0; i < count; ++i) {
         py::object page = self.attr("widget"_n)(i);
         py::object label = value_of(page.attr("_label"_n));
@@ -546,12 +556,16 @@ void retranslate_ui(py::object self) {
             py::object text = button.attr("findChild"_n)(G("QLabel"), "label_text_" + std::to_string(i));
             if (text.is_none()) continue;
             text.attr("setText"_n)(translated(self, label));
-            // The new text may need another width, as it would in a button built now.
+            // The new text may need another width, as it would in a button built
+            // now; the bar sizes the tab to the size the button has.
             fit_button(button);
+            button.attr("resize"_n)(button.attr("sizeHint"_n)());
+            refitted = true;
         } catch (py::error_already_set&) {
             // No button on this tab, or its button is gone: the tab's own text is all there is.
         }
     }
+    if (refitted) lay_out_tab_buttons(bar);
     name_tabs(self);
 }
 
@@ -580,14 +594,9 @@ void tab_style_option(py::object self, py::object option, py::object index) {
     option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
 }
 
-// Qt lays the tabs out again for a new direction but leaves the tabs'
-// buttons where the old direction put them; a new icon size, even the same
-// one, lays out the buttons too.
 void tab_bar_changed(py::object self, py::object event) {
-    py::object bar_class = G("QTabBar");
-    bar_class.attr("changeEvent"_n)(self, event);
-    if (!vk::is_direction_change(event)) return;
-    bar_class.attr("setIconSize"_n)(self, bar_class.attr("iconSize"_n)(self));
+    G("QTabBar").attr("changeEvent"_n)(self, event);
+    if (vk::is_direction_change(event)) lay_out_tab_buttons(self);
 }
 
 void define_tab_bar(vk::Module& m) {

@@ -136,8 +136,11 @@ def right_to_left_after():
     QApplication.setLayoutDirection(Qt.LayoutDirection.LeftToRight)
 
 
-def test_buttons_after_a_live_direction_and_language_change_sit_as_in_tabs_built_then(tabs, icon, french, qtbot,
-                                                                                    right_to_left_after):
+@pytest.mark.parametrize("languages", [["fr"], ["fr", "en"]])
+@pytest.mark.parametrize("turn", [False, True])
+def test_buttons_after_live_language_and_direction_changes_sit_as_in_tabs_built_then(tabs, icon, french, qtbot,
+                                                                                   right_to_left_after, languages,
+                                                                                   turn):
     def shown():
         w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
         w.resize(500, 200)
@@ -146,11 +149,14 @@ def test_buttons_after_a_live_direction_and_language_change_sit_as_in_tabs_built
         return w
 
     lived = shown()
-    right_to_left_after()
-    i18n.set_language("fr")
+    if turn:
+        right_to_left_after()
+    for language in languages:
+        i18n.set_language(language)
     qtbot.wait(1)
     fresh = shown()
     for index in (0, 1):
         button, built_then = lived.custom_widgets[index], fresh.custom_widgets[index]
-        assert button.minimumSize() == built_then.minimumSize()  # fitted to "Réglages", not "Settings"
+        assert button.minimumSize() == built_then.minimumSize()  # fitted to the text it shows now
         assert button.geometry() == built_then.geometry()
+        assert lived.tabBar().tabRect(index) == fresh.tabBar().tabRect(index)
