@@ -566,6 +566,12 @@ void retranslate_ui(py::object self) {
         }
     }
     if (refitted) lay_out_tab_buttons(bar);
+    // The bar has asked the tab widget for a layout pass; it runs now, as
+    // after QTabWidget's own setTabText, so that a tab made current before the
+    // loop's next turn is not scrolled into view within the bar's old width.
+    static const py::handle layout_request =
+        py::object(G("QEvent").attr("Type"_n).attr("LayoutRequest"_n)).release();
+    G("QCoreApplication").attr("sendPostedEvents"_n)(self, layout_request);
     name_tabs(self);
 }
 
@@ -681,7 +687,7 @@ VELKIN_MODULE(tabs, m) {
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
                                       "QTabWidget", "QPushButton", "QStyle"});
-    m.import_names("qtpy.QtCore", {"Qt"});
+    m.import_names("qtpy.QtCore", {"Qt", "QCoreApplication", "QEvent"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});

@@ -160,3 +160,24 @@ def test_buttons_after_live_language_and_direction_changes_sit_as_in_tabs_built_
         assert button.minimumSize() == built_then.minimumSize()  # fitted to the text it shows now
         assert button.geometry() == built_then.geometry()
         assert lived.tabBar().tabRect(index) == fresh.tabBar().tabRect(index)
+
+
+@pytest.mark.parametrize("with_buttons", [False, True])
+def test_a_tab_made_current_right_after_a_language_change_scrolls_nothing(tabs, icon, french, qtbot, with_buttons):
+    from qtpy.QtWidgets import QVBoxLayout, QWidget
+
+    def second_page():
+        return page("b", "Settings", icon, "top") if with_buttons else page("b", "Settings")
+
+    window = QWidget()
+    qtbot.addWidget(window)
+    w = tabs(children=[page("a", "Home"), second_page()])
+    QVBoxLayout(window).addWidget(w)
+    window.resize(500, 200)
+    with qtbot.waitExposed(window):
+        window.show()
+    i18n.set_language("fr")
+    w.setCurrentIndex(1)  # before the loop runs again: the tabs are wider in French
+    i18n.set_language("en")
+    qtbot.wait(1)
+    assert w.tabBar().tabRect(0).left() == 0
