@@ -47,9 +47,14 @@ class Dialog(QWidget):
 
 class SteadyBars(Fenlow):
     """Draws its bar colours from the seeded `random` among colours that read in both modes: the chart's own draw
-    is made among the shades of the mode it is built in, and keeps them when the mode changes, by design."""
+    is made among the shades of the mode it is built in, and keeps them when the mode changes, by design. Its bars
+    stand at once: a grab must not catch them growing."""
 
     COLOURS = ["#1976d2", "#2e7d32", "#d32f2f", "#ed6c02", "#0288d1"]
+
+    def __init__(self, **props):
+        super().__init__(**props)
+        self.chart.setAnimationOptions(self.chart.AnimationOption.NoAnimation)
 
     def _get_unique_color(self):
         return random.choice(self.COLOURS)
