@@ -581,8 +581,41 @@ constexpr double kTabRingRadius = 4.0;
 
 // Qt's own bar, then the focus ring around the current tab while the bar
 // holds focus that came from the keyboard (the arrows then move that tab).
+// Whether a button the bar shows stands outside its tab: Qt lays the tabs
+// out for a new direction, but leaves their buttons where the last layout
+// put them (a direction change sends no event that Qt lays buttons out for).
+bool buttons_astray(py::handle bar) {
+    py::object bar_class = G("QTabBar");
+    static const py::handle right_side =
+        py::object(G("QTabBar").attr("ButtonPosition"_n).attr("RightSide"_n)).release();
+    const long long count = vk::whole_number(bar_class.attr("count"_n)(bar));
+    for (long long i = 0; i < count; ++i) {
+        py::object button = bar_class.attr("tabButton"_n)(bar, i, right_side);
+        if (button.is_none() || !truthy(button.attr("isVisible"_n)())) continue;
+        py::object centre = button.attr("geometry"_n)().attr("center"_n)();
+        if (!truthy(bar_class.attr("tabRect"_n)(bar, i).attr("contains"_n)(centre))) return true;
+    }
+    return false;
+}
+
+// Before a paint, buttons gone astray are laid out again; once only, should
+// a layout leave one astray, so that the bar does not paint for ever. Asked
+// at each paint, which comes far less often than the change events a theme
+// change sends a bar.
+void follow_direction(py::handle bar) {
+    const bool relaid = truthy(py::getattr(bar, "_buttons_relaid"_n, py::bool_(false)));
+    if (!buttons_astray(bar)) {
+        if (relaid) py::setattr(bar, "_buttons_relaid"_n, py::bool_(false));
+        return;
+    }
+    if (relaid) return;
+    py::setattr(bar, "_buttons_relaid"_n, py::bool_(true));
+    lay_out_tab_buttons(bar);
+}
+
 void paint_tab_bar(py::object self, py::object event) {
     py::object bar_class = G("QTabBar");
+    follow_direction(self);
     bar_class.attr("paintEvent"_n)(self, event);
     if (!vk::shows_keyboard_focus(self)) return;
     py::object index = bar_class.attr("currentIndex"_n)(self);
@@ -600,11 +633,6 @@ void tab_style_option(py::object self, py::object option, py::object index) {
     option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
 }
 
-void tab_bar_changed(py::object self, py::object event) {
-    G("QTabBar").attr("changeEvent"_n)(self, event);
-    if (vk::is_direction_change(event)) lay_out_tab_buttons(self);
-}
-
 void define_tab_bar(vk::Module& m) {
     vk::ClassBuilder cls(m, "_TabBar", {G("QTabBar")}, "Qt's tab bar, showing the keyboard focus on the current tab.",
                          __FILE__);
@@ -613,8 +641,6 @@ void define_tab_bar(vk::Module& m) {
                      [](vk::Call& c) { return G("QTabBar").attr("initStyleOption"_n)(c[0], c[1], c[2]); });
     cls.def_override("paintEvent", {arg("event")}, "Paint the tabs, then the focus ring.", paint_tab_bar,
                      [](vk::Call& c) { return G("QTabBar").attr("paintEvent"_n)(c[0], c[1]); });
-    cls.def_override("changeEvent", {arg("event")}, "Lay the tab buttons out again for a new direction.",
-                     tab_bar_changed, [](vk::Call& c) { return G("QTabBar").attr("changeEvent"_n)(c[0], c[1]); });
     cls.finish();
 }
 

@@ -181,3 +181,34 @@ def test_a_tab_made_current_right_after_a_language_change_scrolls_nothing(tabs, 
     i18n.set_language("en")
     qtbot.wait(1)
     assert w.tabBar().tabRect(0).left() == 0
+
+
+@pytest.mark.parametrize("where", ["application", "tabs"])
+def test_buttons_sit_in_their_tabs_after_a_direction_turned_and_back_with_a_tab_change_between(tabs, icon, qtbot,
+                                                                                             right_to_left_after,
+                                                                                             where):
+    from qtpy.QtWidgets import QApplication
+
+    def shown():
+        w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
+        w.resize(500, 200)
+        with qtbot.waitExposed(w):
+            w.show()
+        return w
+
+    def turn(w, direction):
+        if where == "application":
+            QApplication.setLayoutDirection(direction)
+        else:
+            w.setLayoutDirection(direction)
+
+    lived = shown()
+    turn(lived, Qt.LayoutDirection.RightToLeft)
+    lived.setCurrentIndex(1)  # Qt lays the buttons out here, right to left
+    turn(lived, Qt.LayoutDirection.LeftToRight)
+    qtbot.wait(1)
+    fresh = shown()
+    fresh.setCurrentIndex(1)
+    qtbot.wait(1)
+    for index in (0, 1):
+        assert lived.custom_widgets[index].geometry() == fresh.custom_widgets[index].geometry()
