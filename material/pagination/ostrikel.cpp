@@ -285,9 +285,13 @@ void place_nav_item(py::object self, py::object layout, py::object item, const c
     call_method(self, "_set_aria_label", item, type);
 }
 
-// A new direction turns the arrows of the items there are.
+// A new direction turns the arrows of the items there are: the bar checks
+// at each paint (which comes far less often than the change events a theme
+// change sends it) that they point the way it runs now.
 void point_arrows(py::object self) {
     const bool backwards = right_to_left(self);
+    if (truthy(py::getattr(self, "_arrows_right_to_left"_n, py::bool_(false))) == backwards) return;
+    py::setattr(self, "_arrows_right_to_left"_n, py::bool_(backwards));
     for (auto entry : vk::snapshot(py::getattr(self, "_arrow_items"_n, py::list()))) {
         py::tuple pair = py::reinterpret_borrow<py::tuple>(entry);
         py::object item = pair[0];
@@ -306,7 +310,7 @@ void add_step_item(py::object self, py::object layout, const char* hide, const c
         if (py::hasattr(self, vk::name(member))) py::delattr(self, vk::name(member));
         return;
     }
-    py::object item = step_item(self, arrow_key(type, right_to_left(self)));
+    py::object item = step_item(self, arrow_key(type, truthy(self.attr("_arrows_right_to_left"_n))));
     item.attr("clicked"_n).attr("connect"_n)(py::getattr(self, vk::name(action)));
     place_nav_item(self, layout, item, type);
     py::setattr(self, vk::name(member), item);
@@ -343,9 +347,11 @@ void init_ui(py::object self) {
     }
     self.attr("_button_references"_n).attr("clear"_n)();
     py::setattr(self, "_arrow_items"_n, py::list());
+    const bool backwards = right_to_left(self);
+    py::setattr(self, "_arrows_right_to_left"_n, py::bool_(backwards));
 
     if (truthy(prop(self, "showFirstButton"))) {
-        py::object first = icon_button(self, arrow_key("first", right_to_left(self)));
+        py::object first = icon_button(self, arrow_key("first", backwards));
         first.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object bar) {
             call_method(bar, "go_to_page", 1);
         }));
@@ -366,7 +372,7 @@ void init_ui(py::object self) {
 
     add_step_item(self, layout, "hideNextButton", "next_page", "next", "next_button");
     if (truthy(prop(self, "showLastButton"))) {
-        py::object last = icon_button(self, arrow_key("last", right_to_left(self)));
+        py::object last = icon_button(self, arrow_key("last", backwards));
         last.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object bar) {
             call_method(bar, "go_to_page", prop(bar, "count"));
         }));
@@ -794,12 +800,12 @@ void define_pagination(vk::Module& m) {
             [](py::object self) { props().connect_states(self, G("State")); });
     props().define_handlers(cls);
     cls.def("_on_destroyed", {}, "Clean up connections when the widget is destroyed.", on_destroyed);
-    cls.def_override("changeEvent", {arg("event")}, "Turn the arrows for a new direction.",
+    cls.def_override("paintEvent", {arg("event")}, "Turn the arrows for a new direction, then paint.",
                      [](vk::Call& c) {
-                         c.super().attr("changeEvent"_n)(c[1]);
-                         if (vk::is_direction_change(c[1])) point_arrows(c[0]);
+                         point_arrows(c[0]);
+                         c.super().attr("paintEvent"_n)(c[1]);
                      },
-                     [](vk::Call& c) { return c.super().attr("changeEvent"_n)(c[1]); });
+                     [](vk::Call& c) { return c.super().attr("paintEvent"_n)(c[1]); });
     cls.finish();
 }
 

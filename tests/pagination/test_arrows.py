@@ -18,7 +18,8 @@ def directions():
 
 
 def arrows(bar):
-    """The image each arrow item shows, by its type."""
+    """The image each arrow item shows, by its type, once the bar is painted."""
+    bar.grab()
     by_name = {f"Go to {name} page": name for name in OPPOSITE}
     shown = {}
     for item in bar._button_references:
