@@ -136,16 +136,20 @@ void construct(vk::Call& c) {
 
 // Right to left the path reads the other way: an icon separator, which
 // points along it, is shown mirrored (Qt mirrors a text one, ">", itself).
-void point_separators(py::object self) {
+// The row checks at each paint (far less often than the change events a
+// theme change sends it) that its separators point the way it runs, and
+// `anew` when the separator's State brings a new icon.
+void point_separators(py::object self, bool anew) {
+    const bool backwards = truthy(G("QWidget").attr("isRightToLeft"_n)(self));
+    if (!anew && truthy(py::getattr(self, "_separators_right_to_left"_n, py::bool_(false))) == backwards) return;
+    py::setattr(self, "_separators_right_to_left"_n, py::bool_(backwards));
     py::object separator = vk::current_value(self.attr("_separator"_n), G("State"));
     if (!vk::is_instance(separator, G("QIcon"))) return;
-    const bool backwards = truthy(G("QWidget").attr("isRightToLeft"_n)(self));
     for (auto button : vk::snapshot(py::getattr(self, "_separator_buttons"_n, py::list()))) {
         if (!vk::is_alive(button) || !vk::is_instance(button, G("PyToolButton"))) continue;
         button.attr("setIcon"_n)(backwards ? vk::mirrored_icon(separator, button.attr("iconSize"_n)()) : separator);
     }
 }
-
 
 void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
@@ -207,7 +211,6 @@ void init_ui(py::object self) {
         vk::chain_tab_order(items);
     }
     layout.attr("addWidget"_n)(G("HSpacer")());
-    if (truthy(G("QWidget").attr("isRightToLeft"_n)(self))) point_separators(self);
     // The separators follow a State of their own; a new icon points the same way.
     if (is_state(self.attr("_separator"_n))) {
         self.attr("_separator"_n).attr("valueChanged"_n).attr("connect"_n)(self.attr("_point_separators"_n));
@@ -283,13 +286,13 @@ void define_breadcrumbs(vk::Module& m) {
             insert_between_elements);
     cls.def("_point_separators", {arg("value", py::none())},
             "Show icon separators mirrored right to left; the value a signal carries is ignored.",
-            [](py::object self, py::object) { point_separators(self); });
-    cls.def_override("changeEvent", {arg("event")}, "Turn the icon separators for a new direction.",
+            [](py::object self, py::object) { point_separators(self, true); });
+    cls.def_override("paintEvent", {arg("event")}, "Turn the icon separators for a new direction, then paint.",
                      [](vk::Call& c) {
-                         c.super().attr("changeEvent"_n)(c[1]);
-                         if (vk::is_direction_change(c[1])) point_separators(c[0]);
+                         point_separators(c[0], false);
+                         c.super().attr("paintEvent"_n)(c[1]);
                      },
-                     [](vk::Call& c) { return c.super().attr("changeEvent"_n)(c[1]); });
+                     [](vk::Call& c) { return c.super().attr("paintEvent"_n)(c[1]); });
     cls.finish();
 }
 

@@ -25,7 +25,8 @@ def half_filled(colour):
 
 
 def painted_sides(row):
-    """For each separator of the row, which half of its icon is painted: "left" or "right"."""
+    """For each separator of the painted row, which half of its icon is painted: "left" or "right"."""
+    row.grab()
     sides = []
     for button in row.findChildren(PyToolButton):
         image = button.icon().pixmap(12, 12).toImage()
