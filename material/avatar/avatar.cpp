@@ -426,12 +426,18 @@ double corner_radius(py::handle shape_rule, long long size) {
     return static_cast<double>(size) / 2;
 }
 
-// The theme's style for the avatar's colour key. A `State`'s empty or "#"
-// colour takes the "default" key, as a plain one does.
-py::object style_of_color(py::handle self, py::object styles) {
+// The theme's colour key the avatar is styled by, from its colour getter
+// (which a subclass may override): an empty or "#" colour takes the
+// "default" key, from a `State` as from a plain value.
+py::object color_key(py::handle self) {
     py::object color = prop(self, "color");
     check_color(color, self);
-    if (color.is_none() || color.equal(py::str("")) || color.contains("#")) color = py::str("default");
+    if (color.is_none() || color.equal(py::str("")) || has_hash(color)) return py::str("default");
+    return color;
+}
+
+// The theme's style for a colour key.
+py::object style_of_color(py::handle self, py::handle color, py::object styles) {
     try {
         return styles[color];
     } catch (py::error_already_set& e) {
@@ -449,10 +455,11 @@ struct ThemeParts {
     double ring_radius = 0;  // an icon avatar's, from the rule of its shape
 };
 
-ThemeParts theme_parts(py::handle self, py::handle root, long long size, bool only_icon, const std::string& shape) {
+ThemeParts theme_parts(py::handle self, py::handle root, py::handle color, long long size, bool only_icon,
+                       const std::string& shape) {
     py::dict owner;
     owner["size"] = py::int_(size);
-    py::object style = style_of_color(self, root(owner));
+    py::object style = style_of_color(self, color, root(owner));
     py::object get_qss_style = G("get_qss_style");
     py::object shapes = style[py::str("props")];
     ThemeParts p;
@@ -472,8 +479,10 @@ ThemeParts theme_parts(py::handle self, py::handle root, long long size, bool on
 // The theme's parts for an avatar, worked out once per size, colour key and
 // kind (an icon avatar's shape among it) from each "PyAvatar" root the theme
 // hands out; a components map given to the restyle is read afresh every time.
-// Parts equal to those last worked out for the same key are shared, so an
-// avatar can tell that a new root gives it what the last one gave.
+// The colour key is the one the parts are worked out from: the getter's
+// answer, whatever the avatar stores. Parts equal to those last worked out
+// for the same key are shared, so an avatar can tell that a new root gives
+// it what the last one gave.
 using SharedParts = std::shared_ptr<const ThemeParts>;
 using PartsKey = std::tuple<long long, std::string, bool, std::string>;
 
@@ -483,20 +492,16 @@ bool same_parts(const ThemeParts& a, const ThemeParts& b) {
 }
 
 PartsKey parts_key(long long size, py::handle color, bool only_icon, const std::string& shape) {
-    // Every '#' colour takes the "default" key's style.
-    return {size, has_hash(color) ? std::string("#") : vk::utf8(color), only_icon,
-            only_icon ? shape : std::string()};
+    return {size, vk::utf8(color), only_icon, only_icon ? shape : std::string()};
 }
 
-// The parts kept for `key` from `root`, worked out there when none are kept
-// (`worked_out` then says so).
-SharedParts kept_parts(py::handle self, py::handle root, const PartsKey& key, long long size, bool only_icon,
-                       const std::string& shape, bool* worked_out = nullptr) {
+// The parts kept for `key` from `root`, worked out there when none are kept.
+SharedParts kept_parts(py::handle self, py::handle root, py::handle color, const PartsKey& key, long long size,
+                       bool only_icon, const std::string& shape) {
     static auto* cache = new vk::EntryCache<PartsKey, SharedParts>();
     static auto* last = new std::map<PartsKey, SharedParts>();
     if (const SharedParts* kept = cache->find(root, key)) return *kept;
-    if (worked_out) *worked_out = true;
-    auto parts = std::make_shared<const ThemeParts>(theme_parts(self, root, size, only_icon, shape));
+    auto parts = std::make_shared<const ThemeParts>(theme_parts(self, root, color, size, only_icon, shape));
     SharedParts& before = (*last)[key];
     if (before && same_parts(*before, *parts)) parts = before;
     else before = parts;
@@ -512,25 +517,24 @@ py::object avatar_root(py::handle components) {
 SharedParts parts_for(py::handle self, py::handle components, bool given, long long size, bool only_icon,
                       const std::string& shape, PartsKey& key) {
     py::object root = avatar_root(components);
-    py::object color = stored(self, "color");
+    py::object color = color_key(self);
     if (given || !PyUnicode_CheckExact(color.ptr())) {
-        return std::make_shared<const ThemeParts>(theme_parts(self, root, size, only_icon, shape));
+        return std::make_shared<const ThemeParts>(theme_parts(self, root, color, size, only_icon, shape));
     }
-    bool worked_out = false;
     key = parts_key(size, color, only_icon, shape);
-    SharedParts parts = kept_parts(self, root, key, size, only_icon, shape, &worked_out);
-    if (!worked_out) check_color(color, self);
-    return parts;
+    return kept_parts(self, root, color, key, size, only_icon, shape);
 }
 
 // The members a restyle reads, as their setters stored them; one that is
-// missing reads as an object of its own, which no restyle keeps.
+// missing reads as an object of its own, which no restyle keeps. (The colour
+// is read through its getter: see `memo_holds`.)
 struct Members {
-    py::object variant, size, color, src, text, sx;
+    py::object variant, size, color, src, text, icon, sx;
 
     explicit Members(py::handle self)
         : variant(member(self, "_variant"_n)), size(member(self, "_size"_n)), color(member(self, "_color"_n)),
-          src(member(self, "_src"_n)), text(member(self, "_text"_n)), sx(member(self, "_sx"_n)) {}
+          src(member(self, "_src"_n)), text(member(self, "_text"_n)), icon(member(self, "_icon"_n)),
+          sx(member(self, "_sx"_n)) {}
 
     static py::object member(py::handle self, py::handle name) {
         static auto* missing = new py::object(py::module_::import("builtins").attr("object")());
@@ -539,7 +543,7 @@ struct Members {
 
     bool same_as(const Members& o) const {
         return variant.is(o.variant) && size.is(o.size) && color.is(o.color) && src.is(o.src) && text.is(o.text) &&
-               sx.is(o.sx);
+               icon.is(o.icon) && sx.is(o.sx);
     }
 
     // Plain texts and a whole number, no `sx` (a map may be edited in place,
@@ -547,7 +551,8 @@ struct Members {
     bool plain() const {
         auto text_or_none = [](const py::object& v) { return v.is_none() || PyUnicode_CheckExact(v.ptr()); };
         return PyUnicode_CheckExact(variant.ptr()) && PyLong_CheckExact(size.ptr()) &&
-               PyUnicode_CheckExact(color.ptr()) && text_or_none(src) && text_or_none(text) && sx.is_none();
+               PyUnicode_CheckExact(color.ptr()) && text_or_none(src) && text_or_none(text) && text_or_none(icon) &&
+               sx.is_none();
     }
 };
 
@@ -635,12 +640,19 @@ ThemeMemo* memo_of(py::handle self) {
 py::object* avatar_class = nullptr;
 py::object* own_restyle = nullptr;  // Avatar's own `_set_stylesheet`
 
-bool memo_holds(py::handle self, const ThemeMemo& memo) {
+// The colour comes through a getter a subclass may override, so its answer,
+// not the member, is what the parts were kept under; Avatar's own getter
+// answers the member, which is compared already.
+bool memo_holds(py::handle self, const ThemeMemo& memo, bool plain_class) {
     const Restyled& last = memo.last;
     if (!last.members->same_as(Members(self))) return false;
     if (!last.name.equal(self.attr("objectName"_n)())) return false;
+    py::object color = plain_class ? py::object(vk::text(std::get<1>(last.key))) : color_key(self);
+    if (!plain_class && (!PyUnicode_CheckExact(color.ptr()) || vk::utf8(color) != std::get<1>(last.key))) {
+        return false;
+    }
     py::object root = avatar_root(adopt_theme(self).attr("components"_n));
-    return kept_parts(self, root, last.key, last.side, false, std::string()) == last.parts;
+    return kept_parts(self, root, color, last.key, last.side, false, std::string()) == last.parts;
 }
 
 // The theme notification's slot: what `_set_stylesheet` does, without working
@@ -654,7 +666,7 @@ void follow_theme(py::object self) {
         return;
     }
     ThemeMemo* memo = memo_of(self);
-    if (memo && memo_holds(self, *memo)) {
+    if (memo && memo_holds(self, *memo, plain_class)) {
         vk::set_style_sheet(self, memo->last.style_text, vk::WhenKept::repaint);
         return;
     }

@@ -175,7 +175,7 @@ void define_delegate(vk::Module& m) {
 // subclass of the view or of a cell's widget overrides.
 struct QtCalls {
     py::handle widget, focus_policy, set_focus_policy, find_children, is_ancestor_of, set_tab_order, parent_widget;
-    py::handle viewport, index_widget, set_index_widget;
+    py::handle viewport, index_widget, set_index_widget, is_right_to_left;
     py::handle no_focus, tab_focus;
 };
 
@@ -195,6 +195,7 @@ const QtCalls& qt() {
                            keep(widgets.attr("QAbstractScrollArea"_n).attr("viewport"_n)),
                            keep(view.attr("indexWidget"_n)),
                            keep(view.attr("setIndexWidget"_n)),
+                           keep(widget.attr("isRightToLeft"_n)),
                            keep(policy.attr("NoFocus"_n)),
                            keep(policy.attr("TabFocus"_n))};
     }();
@@ -548,6 +549,9 @@ void construct(vk::Call& c) {
     be_a_layout_container(self);
     self.attr("_model"_n).attr("valueChanged"_n).attr("connect"_n)(self.attr("_set_model_data"_n));
     call_method(self, "_set_stylesheet");
+    // The text never changes, but a new application palette reaches the view
+    // only when its text is polished again.
+    G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("setIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_set_index_widget"_n));
     self.attr("removeIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_remove_index_widget"_n));
     call_method(self, "_setup_model");
@@ -706,16 +710,19 @@ void scroll_guard(py::object self) {
 
 // The block of cells in view; the model is asked for its size only where an
 // edge of the viewport lies past the cells.
+// Right to left the first column stands at the right edge.
 grid::CellBlock block_in_view(py::object self, py::object model) {
     py::object rect = call_method(qt().viewport(self), "rect"_n);
     auto at = [&](py::handle method, py::handle edge) {
         return call_method(self, method, call_method(rect, edge)).cast<long long>();
     };
+    const bool right_to_left = truthy(qt().is_right_to_left(self));
     const long long top = at("rowAt"_n, "top"_n), bottom = at("rowAt"_n, "bottom"_n);
-    const long long left = at("columnAt"_n, "left"_n), right = at("columnAt"_n, "right"_n);
+    const long long leading = at("columnAt"_n, right_to_left ? "right"_n : "left"_n);
+    const long long trailing = at("columnAt"_n, right_to_left ? "left"_n : "right"_n);
     const long long rows = bottom == -1 ? call_method(model, "rowCount"_n).cast<long long>() : 0;
-    const long long columns = right == -1 ? call_method(model, "columnCount"_n).cast<long long>() : 0;
-    return grid::cells_in_view(top, bottom, left, right, rows, columns);
+    const long long columns = trailing == -1 ? call_method(model, "columnCount"_n).cast<long long>() : 0;
+    return grid::cells_in_view(top, bottom, leading, trailing, rows, columns);
 }
 
 // The rows coming into view take their height before their cells are built,
@@ -1066,8 +1073,10 @@ void define_marquen(vk::Module& m) {
     cls.def("_remove_index_widget", {arg("index")}, "Releases the widget of a cell.", remove_index_widget);
     cls.def("_set_index_widget", {arg("indexes")}, "Builds the widgets of the empty cells among `indexes`.",
             set_index_widget);
-    cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.",
-            [](py::object self) { self.attr("setStyleSheet"_n)(kStyleSheet); });
+    cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.", [](py::object self) {
+        // The viewport paints the palette's base, which the text leaves to it.
+        vk::set_style_sheet(self, std::string(kStyleSheet), vk::WhenKept::refresh);
+    });
     // A failed resize still lays the view out as Qt does; a failed wheel or
     // scroll step may already have scrolled, so nothing is repeated.
     cls.def_override("resizeEvent", {arg("event")}, "Chooses the column count for the new width.", resize_event,
@@ -1094,6 +1103,7 @@ VELKIN_MODULE(marquen, m) {
     m.import_names("qtpy.QtWidgets", {"QScrollBar", "QStyledItemDelegate", "QPushButton", "QTableView",
                                       "QHBoxLayout", "QMainWindow", "QFrame", "QHeaderView", "QApplication"});
     m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.styles", {"useTheme"});
     m.import_names("..skeleton", {"Skeleton"});
     m.import_names("..box", {"Box"});
     py::setattr(m.object(), "SCROLL_POS", py::none());

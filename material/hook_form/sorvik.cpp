@@ -138,7 +138,7 @@ void build_helper_label(py::object self, py::object layout) {
     label.attr("setFixedHeight"_n)(14);
     py::object caption = G("useTheme")().attr("typography"_n).attr("caption"_n);
     const std::string declarations = vk::utf8(py::str(caption.attr("to_qss_props"_n)()));
-    label.attr("setStyleSheet"_n)(hook_form::helper_caption_style(declarations));
+    vk::set_style_sheet(label, hook_form::helper_caption_style(declarations));
     label.attr("setText"_n)("");
     layout.attr("addWidget"_n)(label);
 }

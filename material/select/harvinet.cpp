@@ -187,21 +187,27 @@ int text_room(py::handle self) {
     return harvinet::text_room(average, margin);
 }
 
-// Lays the row at its natural size over the input's left end and starts the
-// text area after it. Runs after Qt's own layout pass, which spreads the row
-// over the whole input.
+// Lays the row at its natural size over the input's leading end (the left,
+// or the right in a right-to-left input) and starts the text area after it.
+// Runs after Qt's own layout pass, which spreads the row over the whole
+// input.
 void fit_row(py::object self) {
     py::object layout = row_layout(self);
     if (layout.is_none()) return;
     const harvinet::Span contents = span_of(G("QWidget").attr("contentsRect"_n)(self));
     const Size row = size_of(layout.attr("sizeHint"_n)());
     const int left = harvinet::row_width(row.width, contents.width, text_room(self));
-    const harvinet::Span span = harvinet::row_span(contents, left, row.height);
+    const bool right_to_left = vk::truthy(G("QWidget").attr("isRightToLeft"_n)(self));
+    const harvinet::Span span = harvinet::row_span(contents, left, row.height, right_to_left);
     layout.attr("setGeometry"_n)(G("QRect")(span.x, span.y, span.width, span.height));
 
+    // The side margins are the row's: the one on the other side is cleared
+    // when the direction turns.
     py::object margins = self.attr("viewportMargins"_n)();
-    if (vk::whole_number(margins.attr("left"_n)()) != left) {
-        self.attr("setViewportMargins"_n)(left, margins.attr("top"_n)(), margins.attr("right"_n)(),
+    const int left_margin = right_to_left ? 0 : left, right_margin = right_to_left ? left : 0;
+    if (vk::whole_number(margins.attr("left"_n)()) != left_margin ||
+        vk::whole_number(margins.attr("right"_n)()) != right_margin) {
+        self.attr("setViewportMargins"_n)(left_margin, margins.attr("top"_n)(), right_margin,
                                           margins.attr("bottom"_n)());
     }
     // A row that grew or shrank changes the size the input asks its layout for.
@@ -360,14 +366,15 @@ void focus_in(py::object self, py::object event) {
 void focus_out(py::object self, py::object event) { qt_handler(self, event, "focusOutEvent"); }
 
 struct RowEvents {
-    py::object resize, layout_request, show, style_change, font_change, parent_change;
+    py::object resize, layout_request, show, style_change, font_change, parent_change, direction_change;
 };
 
 const RowEvents& row_events() {
     static const RowEvents* names = [] {
         py::object type = G("QEvent").attr("Type"_n);
         return new RowEvents{type.attr("Resize"_n),      type.attr("LayoutRequest"_n), type.attr("Show"_n),
-                             type.attr("StyleChange"_n), type.attr("FontChange"_n),    type.attr("ParentChange"_n)};
+                             type.attr("StyleChange"_n), type.attr("FontChange"_n),    type.attr("ParentChange"_n),
+                             type.attr("LayoutDirectionChange"_n)};
     }();
     return *names;
 }
@@ -380,7 +387,7 @@ py::object on_event(py::object self, py::object event) {
     py::object type = event.attr("type"_n)();
     try {
         if (type.is(e.resize) || type.is(e.layout_request) || type.is(e.show) || type.is(e.style_change) ||
-            type.is(e.font_change)) {
+            type.is(e.font_change) || type.is(e.direction_change)) {
             fit_row(self);
         }
         if (type.is(e.show) || type.is(e.parent_change)) order_focus(self);

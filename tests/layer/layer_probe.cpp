@@ -683,12 +683,17 @@ void define_tab_order(vk::Module& m) {
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
 }
 
-// set_style_sheet(widget, text, repaint=False): a restyle's text, kept when equal.
+// set_style_sheet(widget, text, repaint=False, refresh=False): a restyle's
+// text, kept when equal; refresh_style_sheet(widget).
 void define_style_sheet(vk::Module& m) {
-    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false)},
-                 vk::make_impl([](py::object widget, py::object text, py::object repaint) {
-                     const auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false), arg("refresh", false)},
+                 vk::make_impl([](py::object widget, py::object text, py::object repaint, py::object refresh) {
+                     auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+                     if (vk::truthy(refresh)) kept = vk::WhenKept::refresh;
                      return py::bool_(vk::set_style_sheet(widget, text, kept));
+                 }));
+    add_function(m, "refresh_style_sheet", {arg("widget")}, vk::make_impl([](py::object widget) {
+                     return py::bool_(vk::refresh_style_sheet(widget));
                  }));
     // entry_cached(entry, key, make): make() once per key while `entry` is the one held.
     add_function(m, "entry_cached", {arg("entry"), arg("key"), arg("make")},
@@ -705,6 +710,14 @@ void define_style_sheet(vk::Module& m) {
                  vk::make_impl([](py::object entry, py::object get_qss_style, py::object given) {
                      return vk::text(vk::entry_declarations(entry, get_qss_style, vk::truthy(given)));
                  }));
+}
+
+// is_direction_change(event), mirrored_icon(icon, size).
+void define_direction(vk::Module& m) {
+    add_function(m, "is_direction_change", {arg("event")},
+                 vk::make_impl([](py::object event) { return py::bool_(vk::is_direction_change(event)); }));
+    add_function(m, "mirrored_icon", {arg("icon"), arg("size")},
+                 vk::make_impl([](py::object icon, py::object size) { return vk::mirrored_icon(icon, size); }));
 }
 
 VELKIN_MODULE(layer_probe, m) {
@@ -740,4 +753,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_text_paths(m);
     define_tab_order(m);
     define_style_sheet(m);
+    define_direction(m);
 }
