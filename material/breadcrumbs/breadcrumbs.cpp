@@ -282,6 +282,9 @@ void define_breadcrumbs(vk::Module& m) {
     cls.def("_init_ui", {}, "Build the row: the items, the separators between them and a spacer.", init_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Breadcrumbs.",
             set_stylesheet);
+    // A declared slot: the binding connects the theme's signal to it without
+    // making a meta-object of its own for every row.
+    cls.decorate(G("Slot")());
     cls.def("insert_between_elements", {arg("lst")}, "Return the items with a new separator between every two.",
             insert_between_elements);
     cls.def("_point_separators", {arg("value", py::none())},
@@ -304,7 +307,7 @@ VELKIN_MODULE(breadcrumbs, m) {
     m.import_module("uuid");
     m.import_names("velkin.hooks", {"State"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QHBoxLayout", "QSizePolicy", "QPushButton"});
-    m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer"});
+    m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer", "Slot"});
     m.import_names("qtpy.QtGui", {"QIcon"});
     m.import_names("..spacer", {"HSpacer"});
     m.import_names("..typography", {"Typography"});

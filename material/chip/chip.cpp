@@ -578,11 +578,16 @@ void define_chip(vk::Module& m) {
     cls.def("retranslateUi", {},
             "Show a callable label, and name the built delete button after the label, in the current language.",
             retranslate);
+    // Declared slots, here and for the restyle: the binding connects the
+    // language and theme signals to them without making a meta-object of
+    // its own for every chip.
+    cls.decorate(G("Slot")());
     cls.def_override("eventFilter", {arg("watched"), arg("event")},
                      "The built delete button's focus ring and Enter key.", watch_delete_button,
                      [](vk::Call&) -> py::object { return py::bool_(false); });
     cls.def("slot_set_stylesheet", {arg("value", py::none())}, "Restyle from the current theme.",
             [](py::object self, py::object) { call_method(self, "_set_stylesheet"); });
+    cls.decorate(G("Slot")());
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Chip.",
             set_stylesheet);
     // Installed as the caller's delete control's enterEvent and leaveEvent, so Qt calls them.
@@ -600,7 +605,7 @@ VELKIN_MODULE(chip, m) {
     m.import_module("uuid");
     m.import_names("typing", {"Dict", "Union", "Callable", "Optional", "Any"});
     m.import_names("qtpy.QtWidgets", {"QFrame", "QHBoxLayout", "QLabel", "QToolButton", "QSizePolicy", "QWidget"});
-    m.import_names("qtpy.QtCore", {"QSize", "Qt", "QTimer", "QEvent"});
+    m.import_names("qtpy.QtCore", {"QSize", "Qt", "QTimer", "QEvent", "Slot"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..py_iconify", {"PyIconify"});
     m.import_names("...velkin_assets", {"VELKIN_ASSETS"});

@@ -787,15 +787,22 @@ void define_pagination(vk::Module& m) {
     cls.def("_init_ui", {}, "Initialize the UI based on props.", init_ui);
     cls.def("_set_aria_label", {arg("button"), arg("item_type"), arg("page", py::none())},
             "Set accessible name for a button using getItemAriaLabel.", set_aria_label);
+    // The bar's own connections reach declared slots: the binding then
+    // connects them through the class's meta-object, where an undeclared
+    // method makes it build a meta-object for every bar.
     cls.def("retranslateUi", {}, "Name the items the bar named itself in the current language.", retranslate_ui);
+    cls.decorate(G("Slot")());
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Pagination.",
             set_stylesheet);
+    cls.decorate(G("Slot")());
     cls.def("create_page_buttons", {}, "Create page buttons based on boundaryCount and siblingCount.",
             create_page_buttons);
     cls.def("update_buttons", {}, "Update the state of pagination buttons.", update_buttons);
     cls.def("go_to_page", {arg("page")}, "Navigate to a specific page.", go_to_page);
     cls.def("prev_page", {}, "Navigate to the previous page.", prev_page);
+    cls.decorate(G("Slot")());
     cls.def("next_page", {}, "Navigate to the next page.", next_page);
+    cls.decorate(G("Slot")());
     cls.def("_connect_signals", {}, "Connect valueChanged signals of State parameters to their slots.",
             [](py::object self) { props().connect_states(self, G("State")); });
     props().define_handlers(cls);
@@ -815,7 +822,7 @@ VELKIN_MODULE(ostrikel, m) {
     m.import_module("uuid");
     m.import_names("typing", {"Optional", "Union", "Dict", "List", "Callable"});
     m.import_names("qtpy.QtWidgets", {"QHBoxLayout", "QLabel", "QSizePolicy", "QFrame"});
-    m.import_names("qtpy.QtCore", {"Qt", "Signal"});
+    m.import_names("qtpy.QtCore", {"Qt", "Signal", "Slot"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..button.icon_button", {"IconButton"});
     m.import_names("..button.button", {"Button"});
