@@ -188,7 +188,7 @@ void construct(vk::Call& c) {
     install_tab_bar(self, !options.empty());
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     props().assign(self, c, 1);
     call_method(self, "_init_ui");
 }
@@ -271,7 +271,7 @@ void add_page(py::object self, py::object page, vk::HandBack& hand_back, bool fr
     }
 
     if (has_icon && has_label) {
-        py::setattr(self, "hasIcon"_n, py::bool_(true));
+        vk::set_member(self, "hasIcon"_n, py::bool_(true));
         if (in_button) {
             mark_bar(self, "hasIconAndLabel");
             py::object text = translated(self, label);
@@ -353,8 +353,8 @@ void select_initial(py::object self) {
 }
 
 void init_ui(py::object self) {
-    py::setattr(self, "custom_widgets"_n, py::dict());
-    py::setattr(self, "hasIcon"_n, py::bool_(false));
+    vk::set_member(self, "custom_widgets"_n, py::dict());
+    vk::set_member(self, "hasIcon"_n, py::bool_(false));
 
     py::object fixed_height = value_of(self.attr("_fixedHeight"_n));
     check_pixels("fixedHeight", fixed_height, held_by_state(self, "fixedHeight"), "State | int | None");
@@ -613,11 +613,11 @@ bool buttons_astray(py::handle bar) {
 void follow_direction(py::handle bar) {
     const bool relaid = truthy(py::getattr(bar, "_buttons_relaid"_n, py::bool_(false)));
     if (!buttons_astray(bar)) {
-        if (relaid) py::setattr(bar, "_buttons_relaid"_n, py::bool_(false));
+        if (relaid) vk::set_member(bar, "_buttons_relaid"_n, py::bool_(false));
         return;
     }
     if (relaid) return;
-    py::setattr(bar, "_buttons_relaid"_n, py::bool_(true));
+    vk::set_member(bar, "_buttons_relaid"_n, py::bool_(true));
     lay_out_tab_buttons(bar);
 }
 
