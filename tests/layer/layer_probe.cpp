@@ -698,11 +698,65 @@ void define_style_sheet(vk::Module& m) {
                  }));
 }
 
+
+// Described(QPushButton): accessible traits read from its own attributes:
+// `role_name` (a QAccessible.Role member's name; None: Qt's own interface),
+// `said` ({"name": ..., "description": ...}), `picked` (the selected
+// state), `listed` (its children) and `fails` (every trait raises); Press
+// clicks it. `describe(widget)` gives the same traits to one widget.
+vk::AccessibleTraits described_traits() {
+    auto failing = [](py::object widget) {
+        if (vk::truthy(py::getattr(widget, "fails", py::bool_(false)))) vk::value_error("trait failed");
+    };
+    vk::AccessibleTraits traits;
+    traits.role = [failing](py::object widget) -> py::object {
+        failing(widget);
+        py::object role = py::getattr(widget, "role_name", py::none());
+        return role.is_none() ? role : G("QAccessible").attr("Role").attr(role);
+    };
+    traits.text = [failing](py::object widget, py::object which) -> py::object {
+        failing(widget);
+        py::object said = py::getattr(widget, "said", py::dict());
+        const bool name = which.equal(G("QAccessible").attr("Text").attr("Name"));
+        return said.attr("get")(name ? "name" : "description");
+    };
+    traits.state = [failing](py::object widget, py::object state) {
+        failing(widget);
+        if (vk::truthy(py::getattr(widget, "picked", py::bool_(false)))) py::setattr(state, "selected", py::bool_(true));
+    };
+    traits.children = [failing](py::object widget) -> py::object {
+        failing(widget);
+        return py::getattr(widget, "listed", py::none());
+    };
+    traits.presses = true;
+    return traits;
+}
+
+void define_described(vk::Module& m) {
+    static const py::handle traits = vk::accessible(described_traits()).release();
+    vk::ClassBuilder cls(m, "Described", {G("QPushButton")}, "A push button with accessible traits.", __FILE__);
+    py::object described = cls.finish();
+    vk::give_accessible(described, traits);
+    py::object plain = G("QPushButton");
+    vk::ClassBuilder other(m, "Plain", {plain}, "A push button of a Python class, without traits.", __FILE__);
+    other.finish();
+    add_function(m, "describe", {arg("widget")},
+                 vk::make_impl([](py::object widget) { vk::give_accessible(widget, traits); }));
+    add_function(m, "tell_changed", {arg("widget"), arg("event")},
+                 vk::make_impl([](py::object widget, py::object event) {
+                     vk::accessible_changed(widget, vk::utf8(event).c_str());
+                 }));
+    add_function(m, "tell_state_changed", {arg("widget"), arg("flag")},
+                 vk::make_impl([](py::object widget, py::object flag) {
+                     vk::accessible_state_changed(widget, vk::utf8(flag).c_str());
+                 }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property", "QTimer"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
     m.import_names("velkin.material.styles", {"useTheme"});
-    m.import_names("qtpy.QtGui", {"QPainter", "QColor"});
+    m.import_names("qtpy.QtGui", {"QPainter", "QColor", "QAccessible"});
     m.import_names("typing", {"Union", "Dict", "List", "Callable"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
@@ -731,4 +785,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_text_paths(m);
     define_tab_order(m);
     define_style_sheet(m);
+    define_described(m);
 }
