@@ -141,3 +141,18 @@ def test_many_rounds_leave_only_empty_husks(probe):
 
 class Payload:
     pass
+
+
+@pytest.mark.parametrize("active", [False, True])
+def test_change_events_reach_qt_while_assistive_technology_listens(probe, window, active):
+    widget = described(probe, window, role_name="Graphic", picked=True)
+    QAccessible.setActive(active)
+    try:
+        probe.tell_changed(widget, "NameChanged")
+        probe.tell_changed(widget, "DescriptionChanged")
+        probe.tell_state_changed(widget, "selected")
+        if active:
+            with pytest.raises(AttributeError):
+                probe.tell_changed(widget, "NoSuchEvent")
+    finally:
+        QAccessible.setActive(False)
