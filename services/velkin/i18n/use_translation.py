@@ -41,7 +41,9 @@ _TRANSLATIONS = {
     "Choose a photo": ("Choisir une photo", "Chọn ảnh"),
     "Accepted files": ("Fichiers acceptés", "Tệp được chấp nhận"),
     "Images": ("Images", "Hình ảnh"),
-    # slider
+    # breadcrumbs
+    "Separator": ("Séparateur", "Dấu phân cách"),
+    # charts
     # avatars and tabs
     "Avatar": ("Avatar", "Ảnh đại diện"),
     "Tab {number}": ("Onglet {number}", "Thẻ {number}"),
