@@ -64,6 +64,39 @@ inline void take_no_focus(py::handle view, py::handle qt) {
     view.attr("setFocusPolicy")(enum_value(qt, "FocusPolicy", "NoFocus"));
 }
 
+// ---------------------------------------------------------------- what a screen reader hears
+
+// A chart is a chart to assistive technology, named by the title it shows and
+// described, in the current language, by its kind and then each list it shows
+// ("Series: Sales, Costs"), an empty list left out. Qt's view inside it says
+// nothing (an unnamed filler that could take focus), so the chart has no
+// accessible children.
+struct ShownList {
+    const char* label;  // a text of the translations, with "{items}" where the items go
+    py::object items;   // None or a sequence; each item is written with str()
+};
+
+inline py::object chart_description(py::handle translate, const char* kind, std::initializer_list<ShownList> lists) {
+    py::list parts;
+    parts.append(translate(py::str(kind)));
+    for (const ShownList& list : lists) {
+        if (list.items.is_none() || py::len(list.items) == 0) continue;
+        py::list items;
+        for (auto item : vk::snapshot(list.items)) items.append(py::str(item));
+        parts.append(translate(py::str(list.label)).attr("replace")("{items}", py::str(", ").attr("join")(items)));
+    }
+    return py::str(". ").attr("join")(parts);
+}
+
+// The title `chart` (a QChart, or None before one is built) shows, or None.
+inline py::object shown_title(py::handle chart) {
+    if (chart.is_none()) return py::none();
+    py::object title = chart.attr("title")();
+    return vk::truthy(title) ? title : py::none();
+}
+
+inline py::object role_chart(py::handle qaccessible) { return qaccessible.attr("Role").attr("Chart"); }
+
 // A colour value as Qt reads it, or none when QColor finds no colour in it.
 inline std::optional<Rgba> rgba_of(py::handle qcolor_class, py::handle value) {
     if (py::isinstance<py::str>(value)) {

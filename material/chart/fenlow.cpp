@@ -54,6 +54,9 @@ light, info main) and 7 in dark mode (primary darker, secondary dark, success
 dark, warning darker, error main and dark, info dark). Further sets take
 those colours again, in that order.
 
+Assistive technology meets a chart named by its title and described, in the
+current language, by its kind, series and categories; it takes no focus.
+
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
 properties by name). An argument of another type, a title that is not a
 text, State or callable, and category labels that are not a list of texts
@@ -105,6 +108,7 @@ void construct(vk::Call& c) {
     // Qt drops this connection with the widget, so it never reaches a deleted chart.
     G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     call_method(self, "_set_stylesheet");
+    G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
 }
 
 // ---------------------------------------------------------------- the bar sets
@@ -377,6 +381,32 @@ void set_stylesheet(py::object self) {
     chart.attr("setBackgroundRoundness"_n)(10);
 }
 
+// ---------------------------------------------------------------- what a screen reader hears
+
+py::object heard_text(py::object self, py::object which) {
+    py::object chart = py::getattr(self, "chart"_n, py::none());
+    py::object text = G("QAccessible").attr("Text"_n);
+    if (which.equal(text.attr("Name"_n))) return chart::shown_title(chart);
+    if (!which.equal(text.attr("Description"_n))) return py::none();
+    const bool percent = py::object(self.attr("_type"_n)).equal(py::str("barPercent"));
+    py::list names;
+    py::object series = py::getattr(self, "_bar_series"_n, py::none());
+    if (!series.is_none()) {
+        for (auto set : vk::snapshot(series.attr("barSets"_n)())) names.append(set.attr("label"_n)());
+    }
+    return chart::chart_description(G("translate"), percent ? "Percentage bar chart" : "Bar chart",
+                                    {{"Series: {items}", names},
+                                     {"Categories: {items}", py::getattr(self, "categories"_n, py::none())}});
+}
+
+vk::AccessibleTraits heard() {
+    vk::AccessibleTraits traits;
+    traits.role = [](py::object) { return chart::role_chart(G("QAccessible")); };
+    traits.text = heard_text;
+    traits.children = [](py::object) -> py::object { return py::list(); };
+    return traits;
+}
+
 void define_fenlow(vk::Module& m) {
     vk::ClassBuilder cls(m, "Fenlow", {G("QWidget")}, kClassDoc, __FILE__);
     cls.def("__init__",
@@ -393,7 +423,11 @@ void define_fenlow(vk::Module& m) {
             "Return a palette colour that reads on either mode's paper and no bar set of this chart has taken yet.",
             get_unique_color);
     cls.def("_set_stylesheet", {}, "Apply the theme's text and background colours to the chart.", set_stylesheet);
-    cls.finish();
+    cls.def("retranslateUi", {}, "Tell assistive technology that the description changed language.",
+            [](py::object self) { vk::accessible_changed(self, "DescriptionChanged"); });
+    py::object made = cls.finish();
+    static const py::handle traits = vk::accessible(heard()).release();
+    vk::give_accessible(made, traits);
 }
 
 }  // namespace
@@ -406,9 +440,11 @@ VELKIN_MODULE(fenlow, m) {
     m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout", "QSizePolicy"});
     m.import_names("qtpy.QtCharts", {"QChart", "QChartView", "QLineSeries", "QAreaSeries", "QPercentBarSeries",
                                      "QBarCategoryAxis", "QBarSeries", "QBarSet", "QValueAxis"});
-    m.import_names("qtpy.QtGui", {"QGradient", "QPen", "QLinearGradient", "QPainter", "QColor", "QBrush"});
+    m.import_names("qtpy.QtGui", {"QGradient", "QPen", "QLinearGradient", "QPainter", "QColor", "QBrush",
+                                  "QAccessible"});
     m.import_names("..system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.i18n.use_translation", {"translate", "i18n"});
     G.bind(m);
     define_fenlow(m);
 }

@@ -44,6 +44,12 @@ _TRANSLATIONS = {
     # breadcrumbs
     "Separator": ("Séparateur", "Dấu phân cách"),
     # charts
+    "Bar chart": ("Graphique en barres", "Biểu đồ cột"),
+    "Percentage bar chart": ("Graphique en barres empilées à 100 %", "Biểu đồ cột phần trăm"),
+    "Polar area chart": ("Graphique en aires polaires", "Biểu đồ vùng cực"),
+    "Series: {items}": ("Séries : {items}", "Chuỗi: {items}"),
+    "Categories: {items}": ("Catégories : {items}", "Danh mục: {items}"),
+    "Values: {items}": ("Valeurs : {items}", "Giá trị: {items}"),
     # avatars and tabs
     "Avatar": ("Avatar", "Ảnh đại diện"),
     "Tab {number}": ("Onglet {number}", "Thẻ {number}"),
