@@ -9,6 +9,7 @@ from qtpy.QtGui import QRegularExpressionValidator, QValidator
 from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout, QWidget
 
 from velkin.material._form_props import invalid_type, invalid_value, require_flag, require_type, require_writable
+from velkin.material.described import describe
 from velkin.material.styles import useTheme
 from velkin.material.styles.style_text import set_style_text
 from velkin.material.typography import Typography
@@ -63,7 +64,8 @@ class TextField(QFrame):
     ``_set_value`` shows any value (none shows an empty text) and emits only
     when ``valueChanged`` is true. ``_set_slot({"slot": "error", "message": ...})``
     switches to the error look, ``{"slot": "valid"}`` back; ``error`` allows
-    the error look at all. A single-line field of ``type`` "int" or "float"
+    the error look at all, and with it the first message becomes the input's
+    accessible description. A single-line field of ``type`` "int" or "float"
     refuses typed or pasted text that cannot become such a number (or one
     that Python's int() or float() cannot hold as shown), and reports only a
     complete number of its type or the empty text. The input is named by
@@ -150,6 +152,9 @@ class TextField(QFrame):
 
     def _set_slot(self, slot):
         self._in_error = self._can_show_error and slot.get("slot") == "error"
+        # The form shows its first message under the field: a screen reader hears it after the input's name.
+        messages = slot.get("message") if self._in_error else None
+        describe(self._input, "message", messages[0] if messages else None)
         self._restyle()
 
     def _restyle(self):
