@@ -69,7 +69,8 @@ class TextField(QFrame):
     refuses typed or pasted text that cannot become such a number (or one
     that Python's int() or float() cannot hold as shown), and reports only a
     complete number of its type or the empty text. The input is named by
-    ``label``; focused, its border turns to the theme's primary colour; Tab
+    ``label``; focused, its border turns to the theme's primary colour and
+    twice as thick, inside the same size; Tab
     leaves a multi-line field too. A single-line number field refuses a first
     ``value`` (or ``defaultValue``) it would not take from the keyboard
     (ValueError naming the prop).
@@ -159,13 +160,16 @@ class TextField(QFrame):
 
     def _restyle(self):
         # Focus turns the border to the primary colour, in error too (the
-        # message under the field still tells the error), at the same width,
-        # so nothing inside the field moves.
+        # message under the field still tells the error), and twice as thick:
+        # primary next to grey alone would change too little to be seen, so
+        # the line inside the border turns from the background to primary. The
+        # padding gives that pixel back, so nothing inside the field moves.
         palette = useTheme().palette
         border = palette.error.main if self._in_error else palette.grey._500
         set_style_text(
             self._input,
             f"QLineEdit, QPlainTextEdit {{ border: 1px solid {border}; border-radius: 6px; padding: 4px 8px;"
             f" background: transparent; color: {palette.text.primary}; }}"
-            f" QLineEdit:focus, QPlainTextEdit:focus {{ border-color: {palette.primary.main}; }}"
+            f" QLineEdit:focus, QPlainTextEdit:focus {{ border: 2px solid {palette.primary.main};"
+            f" padding: 3px 7px; }}"
         )
