@@ -97,25 +97,13 @@ inline py::object shown_title(py::handle chart) {
 
 inline py::object role_chart(py::handle qaccessible) { return qaccessible.attr("Role").attr("Chart"); }
 
-// A colour value as Qt reads it, or none when QColor finds no colour in it.
-inline std::optional<Rgba> rgba_of(py::handle qcolor_class, py::handle value) {
-    if (py::isinstance<py::str>(value)) {
-        if (auto rgba = parse_hex_rgb(vk::utf8(value))) return rgba;
-    }
-    py::object colour = qcolor_class(value);
-    if (!vk::truthy(colour.attr("isValid")())) return std::nullopt;
-    py::tuple rgba = colour.attr("getRgb")();
-    auto part = [&](std::size_t i) { return static_cast<int>(vk::whole_number(rgba[i])); };
-    return Rgba{part(0), part(1), part(2), part(3)};
-}
-
 // What a chart's colours must read on: the paper of the theme's palette now,
 // and the paper of each of its modes, since a chart keeps its colours when
 // the mode changes.
-inline std::vector<Rgba> chart_backgrounds(py::handle qcolor_class, py::handle theme) {
+inline std::vector<Rgba> chart_backgrounds(py::handle theme) {
     std::vector<Rgba> out;
     auto add = [&](py::handle value) {
-        if (auto rgba = rgba_of(qcolor_class, value)) out.push_back(*rgba);
+        if (auto rgba = vk::rgba_of(value)) out.push_back(*rgba);
     };
     add(theme.attr("palette").attr("background").attr("paper"));
     for (auto paper : vk::snapshot(theme.attr("paper_colors"))) add(paper);
@@ -123,8 +111,8 @@ inline std::vector<Rgba> chart_backgrounds(py::handle qcolor_class, py::handle t
 }
 
 // True when the theme colour `value` reads at 3:1 or better on every one of `backgrounds`.
-inline bool readable_colour(py::handle qcolor_class, py::handle value, const std::vector<Rgba>& backgrounds) {
-    std::optional<Rgba> rgba = rgba_of(qcolor_class, value);
+inline bool readable_colour(py::handle value, const std::vector<Rgba>& backgrounds) {
+    std::optional<Rgba> rgba = vk::rgba_of(value);
     return rgba && readable_on_all(*rgba, backgrounds);
 }
 

@@ -270,10 +270,10 @@ struct ColourChoices {
 ColourChoices colour_choices(py::handle theme, py::handle palette) {
     ColourChoices out;
     out.palette = palette_colours(palette);
-    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(G("QColor"), theme);
+    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(theme);
     bool any = false;
     for (const auto& colour : out.palette) {
-        out.allowed.push_back(chart::readable_colour(G("QColor"), colour, backgrounds));
+        out.allowed.push_back(chart::readable_colour(colour, backgrounds));
         any = any || out.allowed.back();
     }
     if (!any) out.allowed.assign(out.palette.size(), true);

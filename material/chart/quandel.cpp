@@ -214,12 +214,12 @@ py::object create_radial_axis(py::object self) {
 py::object theme_area_colour(py::object self) {
     py::object theme = self.attr("theme"_n);
     py::object palette = theme.attr("palette"_n);
-    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(G("QColor"), theme);
+    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(theme);
     for (const char* group : chart::colour_groups()) {
         py::object shades = palette.attr(vk::name(group));
         for (const char* shade : chart::colour_shades()) {
             py::object colour = shades.attr(vk::name(shade));
-            if (chart::readable_colour(G("QColor"), colour, backgrounds)) return colour;
+            if (chart::readable_colour(colour, backgrounds)) return colour;
         }
     }
     return palette.attr("primary"_n).attr("main"_n);

@@ -674,6 +674,15 @@ void define_focus_chain(vk::Module& m) {
                  }));
 }
 
+// ring_colours_on(palette, fill, ink): the focus ring's (band, line) on a fill.
+void define_ring_colours(vk::Module& m) {
+    add_function(m, "ring_colours_on", {arg("palette"), arg("fill"), arg("ink")},
+                 vk::make_impl([](py::object palette, py::object fill, py::object ink) {
+                     auto [band, line] = vk::ring_colours_on(palette, fill, ink);
+                     return py::make_tuple(band, line);
+                 }));
+}
+
 void define_tab_order(vk::Module& m) {
     add_function(m, "chain_tab_order", {arg("widgets")},
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
@@ -786,4 +795,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_tab_order(m);
     define_style_sheet(m);
     define_described(m);
+    define_ring_colours(m);
 }
