@@ -1,5 +1,7 @@
+import contextlib
 import os
 import resource
+import shutil
 import subprocess
 import sys
 
@@ -25,6 +27,33 @@ def _restore_shared_state():
 
     useTheme().set_mode("light")
     i18n.set_language("en")
+
+
+@contextlib.contextmanager
+def _x_server(size="1400x1000"):
+    if shutil.which("Xvfb") is None:
+        pytest.skip("Xvfb is not installed (./test installs it with apt-get when run as root)")
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    try:
+        if not number:
+            pytest.fail("Xvfb did not start")
+        yield f":{number}"
+    finally:
+        server.terminate()
+        server.wait(10)
+
+
+@pytest.fixture(scope="session")
+def x_server():
+    """`with x_server(size="1400x1000") as display:` a virtual X server (Xvfb) of one screen for the duration,
+    named by `display` (":N"). Skips the test when Xvfb is not installed (./test installs it with apt-get when run
+    as root)."""
+    return _x_server
 
 
 @pytest.fixture

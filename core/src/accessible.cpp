@@ -186,19 +186,20 @@ py::object make_factory(py::object interface_class) {
     return make_function(std::move(spec));
 }
 
-// Every module's copy of the layer shares the one factory through
-// pybind11's shared data, so it is installed once per process.
-void install_factory() {
-    static const char* const kKey = "velkin.accessible.factory";
-    if (py::get_shared_data(kKey)) return;
+// Every module's copy of the layer shares the one factory, and the interface
+// class it makes, through pybind11's shared data: the factory is installed
+// once per process. Gives the interface class.
+py::handle interface_class() {
+    static const char* const kKey = "velkin.accessible.interface_class";
+    if (void* made = py::get_shared_data(kKey)) return static_cast<PyObject*>(made);
     py::object home = py::module_::import("types").attr("ModuleType")("velkin.accessible");
     ClassBuilder cls(py::reinterpret_borrow<py::module_>(home), "AccessibleWidget",
                      {py::module_::import("qtpy.QtWidgets").attr("QAccessibleWidget")},
                      "What a widget with accessible traits tells assistive technology.", __FILE__);
     define_members(cls);
-    py::object factory = make_factory(cls.finish());
-    qt().accessible.attr("installFactory"_n)(factory);
-    py::set_shared_data(kKey, factory.release().ptr());  // kept for the life of the process, as Qt keeps it
+    py::object made = cls.finish();
+    qt().accessible.attr("installFactory"_n)(make_factory(made));  // Qt keeps the factory for the life of the process
+    return static_cast<PyObject*>(py::set_shared_data(kKey, made.release().ptr()));
 }
 
 py::object function_or_none(std::string name, std::vector<Param> params, Impl impl) {
@@ -214,7 +215,7 @@ py::object function_or_none(std::string name, std::vector<Param> params, Impl im
 }  // namespace
 
 py::object accessible(AccessibleTraits traits) {
-    install_factory();
+    interface_class();
     py::tuple out(kSlots);
     out[kRole] = function_or_none("role", {arg("widget")}, make_impl(std::move(traits.role)));
     out[kText] = traits.text ? function_or_none("text", {arg("widget"), arg("which")}, make_impl(std::move(traits.text)))
@@ -228,7 +229,21 @@ py::object accessible(AccessibleTraits traits) {
     return std::move(out);
 }
 
-void give_accessible(py::handle target, py::handle traits) { py::setattr(target, kTraits, traits); }
+void give_accessible(py::handle target, py::handle traits) {
+    py::setattr(target, kTraits, traits);
+    if (PyType_Check(target.ptr())) return;
+    // While assistive technology listens, Qt asks for a widget's interface as
+    // soon as the widget says anything, which it may have done while it was
+    // built: Qt's interface made then is dropped, so that the next question
+    // reaches the factory.
+    const QtNames& q = qt();
+    if (!truthy(q.accessible.attr("isActive"_n)())) return;
+    py::object made = q.query(target);
+    if (made.is_none() || is_instance(made, interface_class())) return;
+    py::object id = q.accessible.attr("uniqueId"_n)(made);
+    made = py::object();  // the wrapper goes before what it wraps
+    q.accessible.attr("deleteAccessibleInterface"_n)(id);
+}
 
 void accessible_changed(py::handle widget, const char* event) {
     const QtNames& q = qt();

@@ -156,3 +156,17 @@ def test_change_events_reach_qt_while_assistive_technology_listens(probe, window
                 probe.tell_changed(widget, "NoSuchEvent")
     finally:
         QAccessible.setActive(False)
+
+
+def test_traits_given_after_qt_made_its_interface_replace_it(probe, window):
+    """While assistive technology listens, Qt may make a widget's interface while it is still being built."""
+    widget = probe.Plain("early", window)
+    QAccessible.setActive(True)
+    try:
+        assert type(interface(widget)).__name__ != "AccessibleWidget"
+        probe.describe(widget)
+        widget.role_name = "Separator"
+        face = interface(widget)
+        assert type(face).__name__ == "AccessibleWidget" and face.role() == QAccessible.Role.Separator
+    finally:
+        QAccessible.setActive(False)

@@ -53,7 +53,9 @@ struct AccessibleTraits {
 py::object accessible(AccessibleTraits traits);
 
 // Gives `traits` to `target`: a class (every widget of it and of its
-// subclasses) or one widget of a Python class.
+// subclasses) or one widget of a Python class. An interface Qt made for the
+// widget before (while assistive technology listened) is dropped, so the
+// traits take effect.
 void give_accessible(py::handle target, py::handle traits);
 
 // Tells assistive technology, while one listens, that what `widget` says
