@@ -7,6 +7,9 @@
 // (velkin/contrast.h), laid over it where it has some transparency.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "velkin/contrast.h"

@@ -313,12 +313,12 @@ std::optional<py::object> repeat_when_all_taken(const std::vector<py::object>& o
 std::vector<bool> apart_from_taken(const ColourChoices& choices, py::handle colors) {
     std::vector<chart::Rgba> taken;
     for (auto colour : vk::snapshot(colors)) {
-        if (auto rgba = chart::rgba_of(G("QColor"), colour)) taken.push_back(*rgba);
+        if (auto rgba = vk::rgba_of(colour)) taken.push_back(*rgba);
     }
     std::vector<bool> out(choices.palette.size(), false);
     for (std::size_t k = 0; k < choices.palette.size(); ++k) {
         if (!choices.allowed[k] || vk::contains(colors, choices.palette[k])) continue;
-        const std::optional<chart::Rgba> rgba = chart::rgba_of(G("QColor"), choices.palette[k]);
+        const std::optional<chart::Rgba> rgba = vk::rgba_of(choices.palette[k]);
         if (!rgba) continue;
         out[k] = std::all_of(taken.begin(), taken.end(),
                              [&](const chart::Rgba& other) { return chart::hues_apart(*rgba, other); });
