@@ -20,7 +20,7 @@ constexpr Slot kRole = 0, kText = 1, kState = 2, kChildren = 3, kPresses = 4, kS
 
 struct QtNames {
     py::object accessible, widget_class, button_click, name_text, description_text, query, event, state_event,
-        state, accessible_name, accessible_description, is_enabled;
+        state, accessible_name, accessible_description, is_enabled, is_active;
 };
 
 const QtNames& qt() {
@@ -41,7 +41,8 @@ const QtNames& qt() {
                            accessible.attr("State"),
                            widget.attr("accessibleName"),
                            widget.attr("accessibleDescription"),
-                           widget.attr("isEnabled")};
+                           widget.attr("isEnabled"),
+                           accessible.attr("isActive")};
     }();
     return *names;
 }
@@ -237,7 +238,7 @@ void give_accessible(py::handle target, py::handle traits) {
     // built: Qt's interface made then is dropped, so that the next question
     // reaches the factory.
     const QtNames& q = qt();
-    if (!truthy(q.accessible.attr("isActive"_n)())) return;
+    if (!truthy(q.is_active())) return;
     py::object made = q.query(target);
     if (made.is_none() || is_instance(made, interface_class())) return;
     py::object id = q.accessible.attr("uniqueId"_n)(made);
@@ -247,14 +248,14 @@ void give_accessible(py::handle target, py::handle traits) {
 
 void accessible_changed(py::handle widget, const char* event) {
     const QtNames& q = qt();
-    if (!truthy(q.accessible.attr("isActive"_n)())) return;
+    if (!truthy(q.is_active())) return;
     py::object kind = q.accessible.attr("Event"_n).attr(name(event));
     q.accessible.attr("updateAccessibility"_n)(q.event(widget, kind));
 }
 
 void accessible_state_changed(py::handle widget, const char* flag) {
     const QtNames& q = qt();
-    if (!truthy(q.accessible.attr("isActive"_n)())) return;
+    if (!truthy(q.is_active())) return;
     py::object changed = q.state();
     py::setattr(changed, name(flag), py::bool_(true));
     q.accessible.attr("updateAccessibility"_n)(q.state_event(widget, changed));
