@@ -16,11 +16,6 @@ SYSTEM_PYTHON = "/usr/bin/python3"
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 NEEDED = "Debian's at-spi2-core, python3-pyatspi and dbus-x11 (./test installs them with apt-get when run as root)"
 
-pytestmark = pytest.mark.skipif(os.environ.get("VELKIN_SANITIZED") == "1",
-                                reason="talks to the accessibility bus from other processes; the in-process "
-                                       "accessibility tests run sanitized")
-
-
 def bus_launcher():
     found = [path for path in BUS_LAUNCHERS if os.access(path, os.X_OK)]
     return found[0] if found else shutil.which("at-spi-bus-launcher")
@@ -33,9 +28,13 @@ def system_pyatspi():
                           timeout=60).returncode == 0
 
 
+# What only the window's process takes: the project's Python path, and the sanitizers' runtime of a sanitized run.
+OWN = ("PYTHONPATH", "PYTHONHOME", "VIRTUAL_ENV", "LD_PRELOAD", "PYTHONMALLOC")
+
+
 def plain_env(extra):
-    """This environment without the project's Python settings, plus `extra`."""
-    env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "PYTHONHOME", "VIRTUAL_ENV")}
+    """This environment without what only the window's process takes, plus `extra`."""
+    env = {k: v for k, v in os.environ.items() if k not in OWN}
     env.pop("WAYLAND_DISPLAY", None)
     env.update(extra)
     return env
@@ -79,7 +78,7 @@ def heard(x_server):
         session = Session(display)
         try:
             env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       PYTHONUNBUFFERED="1", PYTHONPATH=os.environ.get("PYTHONPATH", ""))
+                       PYTHONUNBUFFERED="1", **{k: os.environ[k] for k in OWN if k in os.environ})
             app = subprocess.Popen([sys.executable, os.path.join(HERE, "screen_reader_app.py")], env=plain_env(env),
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
             session.processes.append(app)
