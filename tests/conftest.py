@@ -57,6 +57,20 @@ def x_server():
 
 
 @pytest.fixture
+def listening(qapp):
+    """Assistive technology listening, as far as an offscreen test can have it: Qt is told it is active, so the
+    package's accessible interfaces answer. Skips where this Qt cannot be made active offscreen (Qt 6.8): the
+    screen reader test covers that Qt on a real accessibility bus."""
+    from qtpy.QtGui import QAccessible
+
+    QAccessible.setActive(True)
+    if not QAccessible.isActive():
+        pytest.skip("this Qt offers no accessibility to an offscreen test; the screen reader test covers it")
+    yield
+    QAccessible.setActive(False)
+
+
+@pytest.fixture
 def settle(qapp):
     """Runs Qt events and asyncio tasks (on the qasync loop) until nothing is pending."""
     from velkin import host_loop

@@ -12,15 +12,15 @@ namespace {
 
 using namespace literals;
 
-// Where a class or a widget keeps its traits: a tuple of the four trait
-// functions (None where not given) and whether Press clicks.
+// Where a class or a widget keeps its traits: a tuple of the five trait
+// functions, None where not given.
 constexpr const char* kTraits = "_vk_accessible";
 using Slot = int;
 constexpr Slot kRole = 0, kText = 1, kState = 2, kChildren = 3, kPresses = 4, kSlots = 5;
 
 struct QtNames {
     py::object accessible, widget_class, button_click, name_text, description_text, query, event, state_event,
-        state, accessible_name, accessible_description, is_enabled, is_active;
+        state, accessible_name, accessible_description, is_enabled, is_active, single_shot;
 };
 
 const QtNames& qt() {
@@ -42,7 +42,8 @@ const QtNames& qt() {
                            widget.attr("accessibleName"),
                            widget.attr("accessibleDescription"),
                            widget.attr("isEnabled"),
-                           accessible.attr("isActive")};
+                           accessible.attr("isActive"),
+                           py::module_::import("qtpy.QtCore").attr("QTimer").attr("singleShot")};
     }();
     return *names;
 }
@@ -71,6 +72,11 @@ py::object listed_children(const Subject& s) {
     py::object children = s.trait(kChildren);
     if (children.is_none()) return py::none();
     return snapshot(children(s.widget));
+}
+
+bool presses(const Subject& s) {
+    py::object trait = s.trait(kPresses);
+    return !trait.is_none() && truthy(trait(s.widget));
 }
 
 void define_members(ClassBuilder& cls) {
@@ -148,7 +154,7 @@ void define_members(ClassBuilder& cls) {
         [](Call& c) -> py::object {
             py::list names(c.super().attr("actionNames"_n)());
             Subject s = subject_of(c[0]);
-            if (s && truthy(s.trait(kPresses)) && truthy(qt().is_enabled(s.widget))) {
+            if (s && presses(s) && truthy(qt().is_enabled(s.widget))) {
                 names.insert(0, c[0].attr("pressAction"_n)());
             }
             return std::move(names);
@@ -158,7 +164,7 @@ void define_members(ClassBuilder& cls) {
         "doAction", {arg("name")}, "Press clicks where the traits say so; anything else is Qt's.",
         [](Call& c) -> py::object {
             Subject s = subject_of(c[0]);
-            if (s && truthy(s.trait(kPresses)) && c[1].equal(c[0].attr("pressAction"_n)())) {
+            if (s && presses(s) && c[1].equal(c[0].attr("pressAction"_n)())) {
                 if (truthy(qt().is_enabled(s.widget))) qt().button_click(s.widget);
                 return py::none();
             }
@@ -166,41 +172,97 @@ void define_members(ClassBuilder& cls) {
         });
 }
 
-// Answers for a widget that carries traits whose role is not None; anything
-// else is left to the next factory and, in the end, to Qt.
-py::object make_factory(py::object interface_class) {
+// What every module's copy of the layer shares, through pybind11's shared
+// data: the interface class, and the widgets with traits for which Qt made
+// its own interface while no one listened (Qt 6.8 makes one for every widget
+// as soon as it says anything; a widget given traits after it was built has
+// one too), to be dropped once someone listens.
+struct Shared {
+    py::object interface_class, stale, flush;
+    bool flush_due = false;
+};
+Shared& shared();
+
+// Drops the interfaces Qt made of its own for the widgets in `stale`, so that
+// the next question about each reaches the factory.
+void drop_own(py::handle widget) {
+    const QtNames& q = qt();
+    py::object made = q.query(widget);
+    if (made.is_none() || is_instance(made, shared().interface_class)) return;
+    py::object id = q.accessible.attr("uniqueId"_n)(made);
+    made = py::object();  // the wrapper goes before what it wraps
+    q.accessible.attr("deleteAccessibleInterface"_n)(id);
+}
+
+void flush_stale() {
+    Shared& s = shared();
+    s.flush_due = false;
+    py::tuple widgets = snapshot(s.stale);
+    s.stale.attr("clear"_n)();
+    for (auto widget : widgets) drop_own(widget);
+}
+
+// Answers for a widget that carries traits whose role is not None, while
+// someone listens; anything else is left to the next factory and, in the
+// end, to Qt. While no one listens it makes nothing (Qt 6.8 asks for every
+// widget that says anything, and the binding keeps each interface a Python
+// factory made until the application quits) and notes the widget instead.
+// The first question once someone listens has those notes dropped, on the
+// next event-loop turn: never while Qt is using an interface it may drop.
+py::object make_factory() {
     FunctionSpec spec;
     spec.name = "accessible_factory";
     spec.doc = "The interface of a widget that carries accessible traits, else None.";
     spec.params = {arg("key"), arg("object")};
     spec.file = __FILE__;
     spec.is_override = true;
-    spec.impl = [interface_class](Call& c) -> py::object {
+    spec.impl = [](Call& c) -> py::object {
+        const QtNames& q = qt();
+        Shared& s = shared();
+        const bool listening = truthy(q.is_active());
+        if (listening && !s.flush_due && py::len(s.stale) > 0) {
+            s.flush_due = true;
+            q.single_shot(0, s.flush);
+        }
         py::object object = c[1];
-        if (!is_instance(object, qt().widget_class)) return py::none();
+        if (!is_instance(object, q.widget_class)) return py::none();
         py::object traits = py::getattr(object, kTraits, py::none());
         if (traits.is_none()) return py::none();
+        if (!listening) {
+            s.stale.attr("add"_n)(object);
+            return py::none();
+        }
         py::object role = traits[py::int_(kRole)](object);
         if (role.is_none()) return py::none();
-        return interface_class(object, role);
+        return s.interface_class(object, role);
     };
     return make_function(std::move(spec));
 }
 
-// Every module's copy of the layer shares the one factory, and the interface
-// class it makes, through pybind11's shared data: the factory is installed
-// once per process. Gives the interface class.
-py::handle interface_class() {
-    static const char* const kKey = "velkin.accessible.interface_class";
-    if (void* made = py::get_shared_data(kKey)) return static_cast<PyObject*>(made);
+// The factory is installed once per process, by the first copy that asks.
+Shared& shared() {
+    static const char* const kKey = "velkin.accessible.shared";
+    if (void* made = py::get_shared_data(kKey)) return *static_cast<Shared*>(made);
+    auto* s = new Shared();  // kept for the life of the process, as Qt keeps the factory
+    py::set_shared_data(kKey, s);
     py::object home = py::module_::import("types").attr("ModuleType")("velkin.accessible");
     ClassBuilder cls(py::reinterpret_borrow<py::module_>(home), "AccessibleWidget",
                      {py::module_::import("qtpy.QtWidgets").attr("QAccessibleWidget")},
                      "What a widget with accessible traits tells assistive technology.", __FILE__);
     define_members(cls);
-    py::object made = cls.finish();
-    qt().accessible.attr("installFactory"_n)(make_factory(made));  // Qt keeps the factory for the life of the process
-    return static_cast<PyObject*>(py::set_shared_data(kKey, made.release().ptr()));
+    s->interface_class = cls.finish();
+    s->stale = py::module_::import("weakref").attr("WeakSet")();
+    FunctionSpec flush;
+    flush.name = "drop_stale_interfaces";
+    flush.file = __FILE__;
+    flush.is_override = true;  // run by Qt's timer: reported, never raised
+    flush.impl = [](Call&) -> py::object {
+        flush_stale();
+        return py::none();
+    };
+    s->flush = make_function(std::move(flush));
+    qt().accessible.attr("installFactory"_n)(make_factory());
+    return *s;
 }
 
 py::object function_or_none(std::string name, std::vector<Param> params, Impl impl) {
@@ -216,7 +278,7 @@ py::object function_or_none(std::string name, std::vector<Param> params, Impl im
 }  // namespace
 
 py::object accessible(AccessibleTraits traits) {
-    interface_class();
+    shared();
     py::tuple out(kSlots);
     out[kRole] = function_or_none("role", {arg("widget")}, make_impl(std::move(traits.role)));
     out[kText] = traits.text ? function_or_none("text", {arg("widget"), arg("which")}, make_impl(std::move(traits.text)))
@@ -226,24 +288,20 @@ py::object accessible(AccessibleTraits traits) {
                       : py::none();
     out[kChildren] = traits.children ? function_or_none("children", {arg("widget")}, make_impl(std::move(traits.children)))
                                      : py::none();
-    out[kPresses] = py::bool_(traits.presses);
+    out[kPresses] = traits.presses ? function_or_none("presses", {arg("widget")}, make_impl(std::move(traits.presses)))
+                                   : py::none();
     return std::move(out);
 }
 
 void give_accessible(py::handle target, py::handle traits) {
     py::setattr(target, kTraits, traits);
     if (PyType_Check(target.ptr())) return;
-    // While assistive technology listens, Qt asks for a widget's interface as
-    // soon as the widget says anything, which it may have done while it was
-    // built: Qt's interface made then is dropped, so that the next question
-    // reaches the factory.
-    const QtNames& q = qt();
-    if (!truthy(q.is_active())) return;
-    py::object made = q.query(target);
-    if (made.is_none() || is_instance(made, interface_class())) return;
-    py::object id = q.accessible.attr("uniqueId"_n)(made);
-    made = py::object();  // the wrapper goes before what it wraps
-    q.accessible.attr("deleteAccessibleInterface"_n)(id);
+    // A widget given traits after it was built may already have an
+    // interface of Qt's (Qt makes one as soon as it says anything, while
+    // someone listens, and in Qt 6.8 always): dropped now while someone
+    // listens, else once someone does.
+    if (truthy(qt().is_active())) drop_own(target);
+    else shared().stale.attr("add"_n)(target);
 }
 
 void accessible_changed(py::handle widget, const char* event) {

@@ -994,12 +994,25 @@ void paint_event(py::object self, py::object event) {
 
 // An avatar without a click to report is no button: Qt's push-button
 // interface would offer a Press that does nothing. It is the picture it
-// shows, or the text, named as above; with `onClick` it stays Qt's button.
+// shows, or the text, named as above; with `onClick` it is a button that
+// presses. Until its props are in (Qt may ask while it is being built) it
+// counts as a button.
+bool acts(py::object self) {
+    return !py::hasattr(self, "_onClick"_n) || truthy(callable_or_none(self, "onClick"));
+}
+
 py::object accessible_role(py::object self) {
-    if (truthy(callable_or_none(self, "onClick"))) return py::none();
     py::object role = G("QAccessible").attr("Role"_n);
+    if (acts(self)) return role.attr("Button"_n);
     return shows_its_text(self, G("QPushButton").attr("text"_n)(self)) ? role.attr("StaticText"_n)
                                                                         : role.attr("Graphic"_n);
+}
+
+vk::AccessibleTraits heard() {
+    vk::AccessibleTraits traits;
+    traits.role = accessible_role;
+    traits.presses = [](py::object self) { return py::hasattr(self, "_onClick"_n) && acts(self); };
+    return traits;
 }
 
 // ---------------------------------------------------------------- the class
@@ -1023,8 +1036,8 @@ void define_avatar(vk::Module& m) {
     cls.def_override("paintEvent", {arg("event")}, "Paint the disc, the button, then the badge.", paint_event,
                      [](vk::Call& c) { return qt().button_paint(c[0], c[1]); });
     avatar_class = new py::object(cls.finish());
-    static const py::handle heard = vk::accessible({accessible_role}).release();
-    vk::give_accessible(*avatar_class, heard);
+    static const py::handle traits = vk::accessible(heard()).release();
+    vk::give_accessible(*avatar_class, traits);
     own_restyle = new py::object(avatar_class->attr("_set_stylesheet"_n));
 }
 

@@ -180,7 +180,7 @@ void add_axes(py::object self, py::object chart, py::object bar_series) {
 
 void init_bar_chart(py::object self) {
     py::setattr(self, "theme"_n, G("useTheme")());
-    const bool percent = py::object(self.attr("_type"_n)).equal(py::str("barPercent"));
+    const bool percent = py::getattr(self, "_type"_n, py::none()).equal(py::str("barPercent"));
     py::object bar_series = G(percent ? "QPercentBarSeries" : "QBarSeries")();
     py::setattr(self, "_bar_series"_n, bar_series);
     py::setattr(self, "colors"_n, py::list());
@@ -388,7 +388,7 @@ py::object heard_text(py::object self, py::object which) {
     py::object text = G("QAccessible").attr("Text"_n);
     if (which.equal(text.attr("Name"_n))) return chart::shown_title(chart);
     if (!which.equal(text.attr("Description"_n))) return py::none();
-    const bool percent = py::object(self.attr("_type"_n)).equal(py::str("barPercent"));
+    const bool percent = py::getattr(self, "_type"_n, py::none()).equal(py::str("barPercent"));
     py::list names;
     py::object series = py::getattr(self, "_bar_series"_n, py::none());
     if (!series.is_none()) {

@@ -446,7 +446,7 @@ py::handle page_item_traits() {
     traits.state = [](py::object item, py::object state) {
         if (truthy(item.attr("is_selected"_n)())) py::setattr(state, "selected"_n, py::bool_(true));
     };
-    traits.presses = true;
+    traits.presses = [](py::object) { return true; };
     static const py::handle made = vk::accessible(std::move(traits)).release();
     return made;
 }

@@ -104,7 +104,7 @@ def test_a_name_and_tooltip_the_caller_gives_are_kept(avatar):
     (dict(src="portrait.png", alt="Portrait"), QAccessible.Role.Graphic, "Portrait"),
     (dict(icon="check"), QAccessible.Role.Graphic, "Avatar"),
 ])
-def test_an_avatar_that_does_not_act_is_a_picture_or_a_text_with_no_action(avatar, props, role, name):
+def test_an_avatar_that_does_not_act_is_a_picture_or_a_text_with_no_action(avatar, listening, props, role, name):
     widget = avatar(**props)
     face = QAccessible.queryAccessibleInterface(widget)
     assert (face.role(), face.text(QAccessible.Text.Name)) == (role, name)
@@ -112,7 +112,7 @@ def test_an_avatar_that_does_not_act_is_a_picture_or_a_text_with_no_action(avata
     assert not face.state().focusable
 
 
-def test_the_surplus_avatar_is_a_text_that_says_how_many_more(group, avatar):
+def test_the_surplus_avatar_is_a_text_that_says_how_many_more(group, avatar, listening):
     widget = group(children=[avatar(text=t, onClick=lambda *a: None) for t in "abcde"])
     face = QAccessible.queryAccessibleInterface(row(widget)[-1])
     assert (face.role(), face.text(QAccessible.Text.Name)) == (QAccessible.Role.StaticText, "+2")

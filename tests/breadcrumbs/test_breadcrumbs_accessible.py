@@ -20,7 +20,7 @@ def icon():
     (">", ">", ">"),
     (icon, "Separator", "Séparateur"),
 ])
-def test_separators_are_separators_named_by_what_they_show(qtbot, separator, name, name_fr):
+def test_separators_are_separators_named_by_what_they_show(qtbot, listening, separator, name, name_fr):
     trail = Breadcrumbs(children=[QPushButton("Home"), QPushButton("Library"), QPushButton("Books")],
                         separator=separator() if callable(separator) else separator)
     qtbot.addWidget(trail)

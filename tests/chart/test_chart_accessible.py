@@ -23,7 +23,8 @@ SERIES = [{"name": "Sales", "data": [3, 5, 2]}, {"name": "Costs", "data": [1, 2,
      "Share", "Polar area chart. Values: 3, 5.5, 2. Categories: a, b, c",
      "Graphique en aires polaires. Valeurs : 3, 5.5, 2. Catégories : a, b, c"),
 ])
-def test_a_chart_is_named_by_its_title_and_described_by_what_it_shows(qtbot, make, name, described, in_french):
+def test_a_chart_is_named_by_its_title_and_described_by_what_it_shows(qtbot, listening, make, name, described,
+                                                                    in_french):
     chart = make()
     qtbot.addWidget(chart)
     face = QAccessible.queryAccessibleInterface(chart)

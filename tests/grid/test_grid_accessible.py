@@ -29,7 +29,7 @@ def tree(face):
 
 
 @pytest.mark.parametrize("scroll", [None, "down", "back up"])
-def test_the_cells_widgets_are_read_in_reading_order(qtbot, settle, qtlog, scroll):
+def test_the_cells_widgets_are_read_in_reading_order(qtbot, settle, qtlog, listening, scroll):
     window = QWidget()
     qtbot.addWidget(window)
     grid = Marquen(State([button(i) for i in range(48)]), columnCount=3, rowHeight=40)

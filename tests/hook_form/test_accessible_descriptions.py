@@ -76,7 +76,7 @@ def test_an_upload_reads_its_files_before_the_message(make, tmp_path):
     (lambda: "Next page", "Next page", "Trang sau"),
     (State("Topics"), "Topics", "Topics"),
 ])
-def test_the_group_is_a_group_named_by_its_label(make, label, name, name_vi):
+def test_the_group_is_a_group_named_by_its_label(make, listening, label, name, name_vi):
     group = make(RHFMultiCheckbox, "topics", label=label, options=OPTIONS)
     face = QAccessible.queryAccessibleInterface(group)
     assert (face.role(), face.text(NAME)) == (QAccessible.Role.Grouping, name)
@@ -89,7 +89,7 @@ def test_the_group_is_a_group_named_by_its_label(make, label, name, name_vi):
     assert face.text(NAME) == "Mine"
 
 
-def test_a_group_without_label_is_an_unnamed_group(make):
+def test_a_group_without_label_is_an_unnamed_group(make, listening):
     face = QAccessible.queryAccessibleInterface(make(RHFMultiCheckbox, "topics", options=OPTIONS))
     assert (face.role(), face.text(NAME)) == (QAccessible.Role.Grouping, "")
 

@@ -737,7 +737,7 @@ vk::AccessibleTraits described_traits() {
         failing(widget);
         return py::getattr(widget, "listed", py::none());
     };
-    traits.presses = true;
+    traits.presses = [](py::object widget) { return !vk::truthy(py::getattr(widget, "fails", py::bool_(false))); };
     return traits;
 }
 

@@ -11,6 +11,8 @@ from qtpy.QtWidgets import QLabel, QWidget
 
 NAME, DESCRIPTION = QAccessible.Text.Name, QAccessible.Text.Description
 
+pytestmark = pytest.mark.usefixtures("listening")
+
 
 def interface(widget):
     return QAccessible.queryAccessibleInterface(widget)
@@ -58,6 +60,13 @@ def test_a_name_or_description_the_program_sets_wins(probe, window):
     assert (face.text(NAME), face.text(DESCRIPTION)) == ("mine", "my words")
     widget.setAccessibleName("")
     assert face.text(NAME) == "traits"
+
+
+def test_nothing_is_made_while_no_one_listens(probe, window):
+    widget = described(probe, window, role_name="Graphic")
+    QAccessible.setActive(False)
+    face = interface(widget)
+    assert type(face).__name__ != "AccessibleWidget" and face.role() == QAccessible.Role.Button
 
 
 def test_a_role_of_none_leaves_the_widget_to_qt(probe, window):
@@ -161,12 +170,19 @@ def test_change_events_reach_qt_while_assistive_technology_listens(probe, window
 def test_traits_given_after_qt_made_its_interface_replace_it(probe, window):
     """While assistive technology listens, Qt may make a widget's interface while it is still being built."""
     widget = probe.Plain("early", window)
+    assert type(interface(widget)).__name__ != "AccessibleWidget"
+    widget.role_name = "Separator"
+    probe.describe(widget)
+    face = interface(widget)
+    assert type(face).__name__ == "AccessibleWidget" and face.role() == QAccessible.Role.Separator
+
+
+def test_an_interface_qt_made_while_no_one_listened_gives_way_once_someone_does(probe, window, qtbot):
+    """Qt 6.8 makes a widget's interface as soon as it says anything; the bus often starts listening later."""
+    widget = described(probe, window, role_name="Graphic")
+    QAccessible.setActive(False)
+    assert type(interface(widget)).__name__ != "AccessibleWidget"  # Qt's own, made while no one listened
     QAccessible.setActive(True)
-    try:
-        assert type(interface(widget)).__name__ != "AccessibleWidget"
-        probe.describe(widget)
-        widget.role_name = "Separator"
-        face = interface(widget)
-        assert type(face).__name__ == "AccessibleWidget" and face.role() == QAccessible.Role.Separator
-    finally:
-        QAccessible.setActive(False)
+    interface(QLabel("asked first", window))  # the first question once someone listens
+    qtbot.waitUntil(lambda: type(interface(widget)).__name__ == "AccessibleWidget", timeout=1000)
+    assert interface(widget).role() == QAccessible.Role.Graphic

@@ -1,8 +1,11 @@
 """For assistive technology: the bar's items in the order they are drawn, also after a page change; the current
 page's item a button that is selected, pressed like the others."""
+import pytest
 from qtpy.QtGui import QAccessible
 
 from velkin.hooks import State
+
+pytestmark = pytest.mark.usefixtures("listening")
 
 NAME = QAccessible.Text.Name
 

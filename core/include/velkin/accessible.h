@@ -16,13 +16,25 @@
 // A plain Qt widget cannot be given traits: Qt's own factory answers for it.
 //
 // One factory serves the whole process (the first module that needs it
-// installs it); it answers only for what carries traits, and only when the
+// installs it); it answers only while assistive technology listens
+// (QAccessible.isActive()), only for what carries traits, and only when the
 // traits' role is not None, leaving everything else to Qt. Its interface
 // is a QAccessibleWidget: whatever the traits leave open is Qt's
 // QAccessibleWidget default. It holds its widget through Qt's weak pointer
 // alone, so it never keeps the widget alive, and Qt deletes it with the
 // widget. Its members are overrides of Qt virtuals: an error in a trait is
-// reported, and Qt's default answers instead.
+// reported, and Qt's default answers instead. Qt may ask while the widget
+// is still being built (when it first says anything): a trait reads what the
+// widget has by then, and the interface asks the traits again at every
+// question.
+//
+// While no one listens the factory makes nothing: Qt 6.8 makes a widget's
+// interface as soon as the widget first says anything, listener or not, and
+// the binding keeps every interface a Python factory made until the
+// application quits. Qt's own interfaces made meanwhile for widgets with
+// traits are dropped at the first question once someone listens (the bus
+// usually starts listening after the window is built), so the next question
+// about each reaches the factory.
 #pragma once
 
 #include <functional>
@@ -45,8 +57,9 @@ struct AccessibleTraits {
     // Its accessible children: widgets, in reading order. Without it, Qt's:
     // its child widgets in the order they became its children.
     std::function<py::object(py::object widget)> children = nullptr;
-    // Press clicks it (a button whose Qt interface this one replaces).
-    bool presses = false;
+    // Whether Press clicks it now (a button whose Qt interface this one
+    // replaces). Without it, never.
+    std::function<bool(py::object widget)> presses = nullptr;
 };
 
 // The traits as an object to give; make it once and keep it.
