@@ -178,8 +178,9 @@ void define_members(ClassBuilder& cls) {
 // as soon as it says anything; a widget given traits after it was built has
 // one too), to be dropped once someone listens.
 struct Shared {
-    py::object interface_class, stale, flush;
+    py::object interface_class, stale, flush, probe_class;
     bool flush_due = false;
+    int eager = -1;  // whether this Qt makes interfaces while no one listens; -1: not yet known
 };
 Shared& shared();
 
@@ -226,6 +227,10 @@ py::object make_factory() {
         }
         py::object object = c[1];
         if (!is_instance(object, q.widget_class)) return py::none();
+        if (is_instance(object, s.probe_class)) {
+            if (!listening) s.eager = 1;
+            return py::none();
+        }
         py::object traits = py::getattr(object, kTraits, py::none());
         if (traits.is_none()) return py::none();
         if (!listening) {
@@ -261,8 +266,25 @@ Shared& shared() {
         return py::none();
     };
     s->flush = make_function(std::move(flush));
+    ClassBuilder probe(py::reinterpret_borrow<py::module_>(home), "EagerProbe", {qt().widget_class},
+                       "A widget that says something once, to learn whether Qt then makes its interface.",
+                       __FILE__);
+    s->probe_class = probe.finish();
     qt().accessible.attr("installFactory"_n)(make_factory());
     return *s;
+}
+
+// Whether this Qt makes a widget's interface as soon as the widget says
+// anything, while no one listens (Qt 6.8 does): learnt once, from a widget
+// that says its name.
+bool makes_interfaces_unasked(Shared& s) {
+    if (s.eager < 0) {
+        s.eager = 0;
+        py::object probe = s.probe_class();
+        probe.attr("setAccessibleName"_n)("probe");
+        py::module_::import("shiboken6").attr("delete")(probe);
+    }
+    return s.eager == 1;
 }
 
 py::object function_or_none(std::string name, std::vector<Param> params, Impl impl) {
@@ -298,11 +320,14 @@ void give_accessible(py::handle target, py::handle traits) {
     if (PyType_Check(target.ptr())) return;
     // A widget given traits after it was built may already have an
     // interface of Qt's (Qt makes one as soon as it says anything, while
-    // someone listens, and in Qt 6.8 always): dropped now while someone
+    // someone listens, and Qt 6.8 always): dropped now while someone
     // listens, else once someone does.
+    Shared& s = shared();
     if (truthy(qt().is_active())) drop_own(target);
-    else shared().stale.attr("add"_n)(target);
+    else if (makes_interfaces_unasked(s)) s.stale.attr("add"_n)(target);
 }
+
+bool accessible_listening() { return truthy(qt().is_active()); }
 
 void accessible_changed(py::handle widget, const char* event) {
     const QtNames& q = qt();

@@ -581,13 +581,15 @@ void create_page_buttons(py::object self) {
 void update_buttons(py::object self) {
     py::object button = G("Button");
     py::object current = self.attr("_current_page"_n);
+    const bool listening = vk::accessible_listening();
     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) {
         if (!vk::is_instance(item, button)) continue;
         py::object text = item.attr("text"_n)();
         if (!truthy(text.attr("isdigit"_n)())) continue;
-        const bool was = truthy(item.attr("is_selected"_n)()), now = py::int_(text).equal(current);
+        const bool now = py::int_(text).equal(current);
+        const bool told = listening && truthy(item.attr("is_selected"_n)()) != now;
         item.attr("set_selected"_n)(now);
-        if (was != now) vk::accessible_state_changed(item, "selected");
+        if (told) vk::accessible_state_changed(item, "selected");
     }
     if (py::hasattr(self, "prev_button"_n)) {
         const bool enabled = !truthy(prop(self, "disabled")) && current > py::int_(1);

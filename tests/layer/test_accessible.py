@@ -183,6 +183,6 @@ def test_an_interface_qt_made_while_no_one_listened_gives_way_once_someone_does(
     QAccessible.setActive(False)
     assert type(interface(widget)).__name__ != "AccessibleWidget"  # Qt's own, made while no one listened
     QAccessible.setActive(True)
-    interface(QLabel("asked first", window))  # the first question once someone listens
+    interface(probe.Plain("asked first", window))  # the first question once someone listens
     qtbot.waitUntil(lambda: type(interface(widget)).__name__ == "AccessibleWidget", timeout=1000)
     assert interface(widget).role() == QAccessible.Role.Graphic

@@ -71,6 +71,10 @@ py::object accessible(AccessibleTraits traits);
 // traits take effect.
 void give_accessible(py::handle target, py::handle traits);
 
+// Whether assistive technology listens: a change worth telling it about
+// may be worked out only then.
+bool accessible_listening();
+
 // Tells assistive technology, while one listens, that what `widget` says
 // has changed: `event` names a QAccessible.Event ("NameChanged",
 // "DescriptionChanged").
