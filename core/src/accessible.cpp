@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "velkin/alive.h"
 #include "velkin/function.h"
 #include "velkin/klass.h"
 #include "velkin/names.h"
@@ -200,7 +201,9 @@ void flush_stale() {
     s.flush_due = false;
     py::tuple widgets = snapshot(s.stale);
     s.stale.attr("clear"_n)();
-    for (auto widget : widgets) drop_own(widget);
+    for (auto widget : widgets) {
+        if (is_alive(widget)) drop_own(widget);  // a wrapper may outlive its widget
+    }
 }
 
 // Answers for a widget that carries traits whose role is not None, while

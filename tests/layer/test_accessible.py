@@ -186,3 +186,19 @@ def test_an_interface_qt_made_while_no_one_listened_gives_way_once_someone_does(
     interface(probe.Plain("asked first", window))  # the first question once someone listens
     qtbot.waitUntil(lambda: type(interface(widget)).__name__ == "AccessibleWidget", timeout=1000)
     assert interface(widget).role() == QAccessible.Role.Graphic
+
+
+def test_a_widget_gone_meanwhile_is_passed_over(probe, qtbot):
+    """Noted while no one listened, deleted before anyone did, its wrapper still held."""
+    QAccessible.setActive(False)
+    held = probe.Described("gone")
+    held.role_name = "Graphic"
+    interface(held)
+    shiboken6.delete(held)
+    QAccessible.setActive(True)
+    window = QWidget()
+    qtbot.addWidget(window)
+    with qtbot.capture_exceptions() as caught:
+        interface(probe.Plain("asked first", window))
+        qtbot.wait(20)
+    assert caught == []
