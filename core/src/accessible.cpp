@@ -179,11 +179,21 @@ void define_members(ClassBuilder& cls) {
 // as soon as it says anything; a widget given traits after it was built has
 // one too), to be dropped once someone listens.
 struct Shared {
-    py::object interface_class, stale, flush, probe_class;
+    py::object interface_class, flush, probe_class;
+    // Weak references to the widgets, each let go as its widget goes. Noted
+    // from Qt's call of the factory, at whatever depth: in C alone.
+    py::set stale;
+    py::object forget;  // the references' callback
     bool flush_due = false;
     int eager = -1;  // whether this Qt makes interfaces while no one listens; -1: not yet known
 };
 Shared& shared();
+
+void note_stale(Shared& s, py::handle widget) {
+    PyObject* ref = PyWeakref_NewRef(widget.ptr(), s.forget.ptr());
+    if (!ref) throw py::error_already_set();
+    s.stale.add(py::reinterpret_steal<py::object>(ref));
+}
 
 // Drops the interfaces Qt made of its own for the widgets in `stale`, so that
 // the next question about each reaches the factory.
@@ -199,10 +209,11 @@ void drop_own(py::handle widget) {
 void flush_stale() {
     Shared& s = shared();
     s.flush_due = false;
-    py::tuple widgets = snapshot(s.stale);
-    s.stale.attr("clear"_n)();
-    for (auto widget : widgets) {
-        if (is_alive(widget)) drop_own(widget);  // a wrapper may outlive its widget
+    py::tuple refs = snapshot(s.stale);
+    PySet_Clear(s.stale.ptr());
+    for (auto ref : refs) {
+        py::object widget = py::reinterpret_borrow<py::object>(ref)();
+        if (!widget.is_none() && is_alive(widget)) drop_own(widget);  // a wrapper may outlive its widget
     }
 }
 
@@ -220,11 +231,12 @@ py::object make_factory() {
     spec.params = {arg("key"), arg("object")};
     spec.file = __FILE__;
     spec.is_override = true;
+    spec.counts_depth = false;  // asked at whatever depth the program stands; its own work is bounded
     spec.impl = [](Call& c) -> py::object {
         const QtNames& q = qt();
         Shared& s = shared();
         const bool listening = truthy(q.is_active());
-        if (listening && !s.flush_due && py::len(s.stale) > 0) {
+        if (listening && !s.flush_due && s.stale.size() > 0) {
             s.flush_due = true;
             q.single_shot(0, s.flush);
         }
@@ -237,7 +249,7 @@ py::object make_factory() {
         py::object traits = py::getattr(object, kTraits, py::none());
         if (traits.is_none()) return py::none();
         if (!listening) {
-            s.stale.attr("add"_n)(object);
+            note_stale(s, object);
             return py::none();
         }
         py::object role = traits[py::int_(kRole)](object);
@@ -259,7 +271,6 @@ Shared& shared() {
                      "What a widget with accessible traits tells assistive technology.", __FILE__);
     define_members(cls);
     s->interface_class = cls.finish();
-    s->stale = py::module_::import("weakref").attr("WeakSet")();
     FunctionSpec flush;
     flush.name = "drop_stale_interfaces";
     flush.file = __FILE__;
@@ -269,6 +280,17 @@ Shared& shared() {
         return py::none();
     };
     s->flush = make_function(std::move(flush));
+    FunctionSpec forget;
+    forget.name = "forget_stale_widget";
+    forget.params = {arg("reference")};
+    forget.file = __FILE__;
+    forget.is_override = true;  // run as a widget goes: reported, never raised
+    forget.counts_depth = false;
+    forget.impl = [](Call& c) -> py::object {
+        if (PySet_Discard(shared().stale.ptr(), c[0].ptr()) < 0) throw py::error_already_set();
+        return py::none();
+    };
+    s->forget = make_function(std::move(forget));
     ClassBuilder probe(py::reinterpret_borrow<py::module_>(home), "EagerProbe", {qt().widget_class},
                        "A widget that says something once, to learn whether Qt then makes its interface.",
                        __FILE__);
@@ -327,7 +349,7 @@ void give_accessible(py::handle target, py::handle traits) {
     // listens, else once someone does.
     Shared& s = shared();
     if (truthy(qt().is_active())) drop_own(target);
-    else if (makes_interfaces_unasked(s)) s.stale.attr("add"_n)(target);
+    else if (makes_interfaces_unasked(s)) note_stale(s, target);
 }
 
 bool accessible_listening() { return truthy(qt().is_active()); }

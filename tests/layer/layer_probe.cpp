@@ -674,6 +674,21 @@ void define_focus_chain(vk::Module& m) {
                  }));
 }
 
+// counted_override() and uncounted_override(): overrides that return 1, the
+// second without counting a frame against the recursion limit.
+void define_uncounted(vk::Module& m) {
+    for (bool counted : {true, false}) {
+        const char* name = counted ? "counted_override" : "uncounted_override";
+        vk::FunctionSpec spec;
+        spec.name = name;
+        spec.module = m.object();
+        spec.is_override = true;
+        spec.counts_depth = counted;
+        spec.impl = [](vk::Call&) -> py::object { return py::int_(1); };
+        m.object().attr(name) = vk::make_function(std::move(spec));
+    }
+}
+
 // ring_colours_on(palette, fill, ink): the focus ring's (band, line) on a fill.
 void define_ring_colours(vk::Module& m) {
     add_function(m, "ring_colours_on", {arg("palette"), arg("fill"), arg("ink")},
@@ -796,4 +811,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_style_sheet(m);
     define_described(m);
     define_ring_colours(m);
+    define_uncounted(m);
 }
