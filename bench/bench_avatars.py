@@ -11,6 +11,16 @@ icon avatars with a colour badge. Then a theme mode change over 300 shown
 avatars against its limit: the style texts of the new mode set directly
 where they differ, the avatars repainted (target <= 1.25).
 
+Constructing an Avatar, and a Tostrel of four Avatars, against Python twins
+(target <= 1.0): the same avatar class without the avatar's own prop checks,
+and a group that keeps the twelve props and places the surplus avatar and
+the shown ones as the group does, of Python avatars. Each twin is checked
+first to build what ours builds, widget by widget: class, name, style text,
+accessible name, tooltip, focus policy, size bounds and Tab order, as built
+and after a mode and a language change. The twin keeps the connection of
+`destroyed` to `_on_destroyed` that the avatar no longer makes: the binding
+never calls that slot for an avatar being destroyed.
+
 Each pair is timed in alternation (which one goes first alternates as well),
 several rounds, and compared by median. Before timing, one avatar of each kind
 is checked to paint the very pixels of its plain counterpart.
@@ -27,7 +37,7 @@ os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import QRect, QSize, Qt  # noqa: E402
 from qtpy.QtGui import QBrush, QColor, QImage, QPainter, QPen, QPixmap  # noqa: E402
-from qtpy.QtWidgets import QApplication, QPushButton  # noqa: E402
+from qtpy.QtWidgets import QApplication, QFrame, QHBoxLayout, QPushButton, QWidget  # noqa: E402
 
 from velkin import host_loop  # noqa: E402
 from velkin.hooks import State  # noqa: E402
@@ -37,11 +47,13 @@ from velkin.material.focus_ring import paint_focus_ring, shows_keyboard_focus  #
 from velkin.material.py_iconify import PyIconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
+from velkin.material.tostrel import Tostrel  # noqa: E402
 from velkin.material.system.color_manipulator import get_random_flat_ui_color  # noqa: E402
 from velkin.material.utils.validate_params import _validate_param  # noqa: E402
 from velkin.material.widget_base import PyWidgetBase  # noqa: E402
 
-from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
+from harness import (construct_vs_twin, mode_change_vs_limit, release, report, shown_in_scroll_area,  # noqa: E402
+                     side_by_side)
 
 COUNT = 1000
 SHOWN = 300
@@ -105,16 +117,18 @@ OWN_CHECKS = {"color": check_color, "size": checked_size, "borderWidth": check_b
 
 
 def _with_accessors(cls):
-    """Adds a `_set_<prop>` (validated as the avatar validates it) and `_get_<prop>` per prop."""
+    """Adds a `_set_<prop>` (validated as the avatar validates it, when the class `checks`) and `_get_<prop>`
+    per prop."""
     for name, _default, types, valid in PROPS:
         member = "_" + name
+        check = OWN_CHECKS.get(name) if cls.checks else None
 
-        def setter(self, value, member=member, empty_map=name in ("slotProps", "slots"), check=OWN_CHECKS.get(name)):
+        def setter(self, value, member=member, empty_map=name in ("slotProps", "slots"), check=check):
             if check is not None and not isinstance(value, State):
                 check(value)
             setattr(self, member, (value or {}) if empty_map else value)
 
-        if types:
+        if types and cls.checks:
             options = {"valid_values": valid} if valid else {}
             setter = _validate_param(file_path="velkin.material.avatar", param_name=name,
                                      supported_signatures=Union[types], **options)(setter)
@@ -133,15 +147,18 @@ class PlainAvatar(QPushButton, PyWidgetBase):
     """What Avatar(...) builds and paints, written out by hand in Python: the
     same steps, reading the props through their getters as the avatar does."""
 
+    checks = True  # the avatar's own prop checks
+
     def __init__(self, **props):
         super().__init__()
         for name, default, _types, _valid in PROPS:
             getattr(self, "_set_" + name)(props.get(name, default))
-        for name in ("src", "badge"):
-            if isinstance(getattr(self, "_" + name), State):
-                check_text(getattr(self, "_get_" + name)(), name)
-        if isinstance(self._borderWidth, State):
-            check_border(self._get_borderWidth())
+        if self.checks:
+            for name in ("src", "badge"):
+                if isinstance(getattr(self, "_" + name), State):
+                    check_text(getattr(self, "_get_" + name)(), name)
+            if isinstance(self._borderWidth, State):
+                check_border(self._get_borderWidth())
         self._own_names = ("", "")
         self._init_ui()
         self._set_stylesheet()
@@ -162,7 +179,8 @@ class PlainAvatar(QPushButton, PyWidgetBase):
     def _init_ui(self):
         self.setObjectName(str(uuid.uuid4()))
         color = self._get_color()
-        check_color(color)
+        if self.checks:
+            check_color(color)
         if color is None or color == "":
             self._color = color = "default"
         if isinstance(color, str) and "#" in color:
@@ -213,7 +231,8 @@ class PlainAvatar(QPushButton, PyWidgetBase):
             self.setIcon(PyIconify(key=icon) if isinstance(icon, str) else icon)
             self.setIconSize(QSize(int(size / 2), int(size / 2)))
         color = self._get_color()
-        check_color(color)
+        if self.checks:
+            check_color(color)
         if not color or "#" in color:
             color = "default"
         style = components["PyAvatar"].get("styles")["root"]({"size": size})[color]
@@ -307,6 +326,54 @@ class PlainAvatar(QPushButton, PyWidgetBase):
         painter.end()
 
 
+@_with_accessors
+class TwinAvatar(PlainAvatar):
+    """The avatar as a Python developer would write it: the same steps and the same widget, without the
+    avatar's own prop checks."""
+
+    checks = False
+
+
+class TwinTostrel(QFrame):
+    """What Tostrel(children=...) builds, written in Python: the twelve props kept, the surplus avatar made
+    and the shown avatars placed, reversed, overlapping and in Tab order."""
+
+    def __init__(self, children=None, classes=None, component=None, componentsProps=None, max=5,
+                 renderSurplus=None, slotProps=None, slots=None, spacing="medium", sx=None, total=None,
+                 variant="circular", avatar=TwinAvatar, **kwargs):
+        super().__init__(**kwargs)
+        self._children, self._classes, self._component = children, classes, component
+        self._componentsProps, self._max, self._renderSurplus = componentsProps, max, renderSurplus
+        self._slotProps, self._slots, self._spacing, self._sx = slotProps or {}, slots or {}, spacing, sx
+        self._total = len(children) if total is None and children else total or 0
+        self._variant = variant
+        layout = QHBoxLayout()
+        self.setLayout(layout)
+        shown = [entry for entry in children if isinstance(entry, Avatar | PlainAvatar)][:3]
+        layout.addWidget(avatar(text=f"+{len(children) - 3}", customText=True, size=shown[0]._size, color="primary",
+                                borderWidth=1))
+        width = first = 0
+        for entry in shown:
+            width += entry.sizeHint().width()
+            first = first or width
+            layout.addWidget(entry)
+        for entry in self.findChildren(QPushButton):
+            layout.insertWidget(0, entry)
+        layout.setContentsMargins(0, 0, first, 0)
+        if len(children) > 1:
+            self.setFixedWidth(width)
+        row = [layout.itemAt(i).widget() for i in range(layout.count())]
+        for entry in row:
+            entry.raise_()
+        stops = [entry for entry in row if entry.focusPolicy() & Qt.FocusPolicy.TabFocus]
+        for before, after in zip(stops, stops[1:]):
+            QWidget.setTabOrder(before, after)
+
+
+def group_of_four(avatar):
+    return lambda: [avatar(text=f"member {i}") for i in range(4)]
+
+
 def paints_the_same(props):
     ours, plain = Avatar(**props), PlainAvatar(**props)
     plain._text_avatar_color = ours._text_avatar_color  # the random disc colour
@@ -363,6 +430,12 @@ def main():
         ok &= report(f"construct and paint {COUNT} avatars ({title}) / plain Python",
                      *side_by_side(ours, plain, rounds=14, after=release, alternate=True), target=1.0)
     folder.cleanup()
+    ok &= construct_vs_twin("construct Avatar (text disc, colour badge) / Python twin",
+                            lambda: Avatar(text="john", badge="success"),
+                            lambda: TwinAvatar(text="john", badge="success"))
+    ours_four, twin_four = group_of_four(Avatar), group_of_four(TwinAvatar)
+    ok &= construct_vs_twin("construct Tostrel (four Avatars) / Python twin", lambda: Tostrel(children=ours_four()),
+                            lambda: TwinTostrel(children=twin_four()))
     ok &= mode_change()
     del app
     return 0 if ok else 1

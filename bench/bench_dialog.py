@@ -1,7 +1,11 @@
 """Dialog parts benchmarks: ratios measured side by side in one run.
 
-1. Constructing an action row of two buttons (Dovrin) against building the
-   same row and style sheet directly from Python (target <= 1.2).
+1. Constructing an action row of two buttons (Dovrin), and a dialog header
+   (Belmast), against Python twins that build the same widgets, style texts
+   and names and follow the theme and the language alike, without the
+   widgets' own prop checks (target <= 1.0). The row's twin still connects
+   `destroyed` to its clean-up slot, which the row no longer does, since Qt
+   drops every connection it makes with the row.
 2. A theme mode change over 300 shown rows of two Buttons in a scroll area
    against its limit: the same texts set directly where they differ, the rows
    repainted, the same settle (target <= 1.25).
@@ -20,28 +24,19 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
 from qtpy.QtCore import Qt  # noqa: E402
-from qtpy.QtWidgets import QApplication, QHBoxLayout, QPushButton, QSizePolicy, QWidget  # noqa: E402
-
-from typing import Callable, Dict, Union  # noqa: E402
+from qtpy.QtWidgets import (QApplication, QFrame, QHBoxLayout, QPushButton, QSizePolicy, QSpacerItem,  # noqa: E402
+                            QWidget)
 
 from velkin import host_loop  # noqa: E402
-from velkin.hooks import State  # noqa: E402
-from velkin.material.button import Button  # noqa: E402
-from velkin.material.dialog import Dovrin  # noqa: E402
-from velkin.material.utils.validate_params import _validate_param  # noqa: E402
+from velkin.i18n.use_translation import i18n, translate  # noqa: E402
+from velkin.material.button import Button, IconButton  # noqa: E402
+from velkin.material.dialog import Belmast, Dovrin  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
+from velkin.material.typography import Typography  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 
-from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
-
-
-# The same checks the row makes on its props, as a Python widget would make them.
-_CHECKS = [
-    _validate_param(file_path="velkin.material.dovrin", param_name=name, supported_signatures=types)(
-        lambda self, value: None)
-    for name, types in (("classes", Union[State, Dict, None]), ("disableSpacing", Union[State, bool]),
-                        ("sx", Union[State, Dict, Callable, str, None]), ("ref", Union[State, object, None]))
-]
+from harness import (construct_vs_twin, mode_change_vs_limit, release, report, shown_in_scroll_area,  # noqa: E402
+                     side_by_side)
 
 
 def buttons():
@@ -77,8 +72,6 @@ class PythonRow(QWidget):
 
 def python_row(children=None):
     row = PythonRow()
-    for check, value in zip(_CHECKS, (None, False, None, None)):
-        check(row, value)
     row.setObjectName(str(uuid.uuid4()))
     children = buttons() if children is None else children
     for b in children:
@@ -95,18 +88,37 @@ def python_row(children=None):
     return row
 
 
+class PythonHeader(QFrame):
+    """A dialog header written in Python: a title, a gap and a close button named in the current language."""
+
+    def __init__(self, parent=None, title="Information"):
+        super().__init__(parent)
+        layout = QHBoxLayout()
+        self.setLayout(layout)
+        layout.addWidget(Typography(text=title, variant="h3"))
+        layout.addItem(QSpacerItem(448, 20, QSizePolicy.Expanding, QSizePolicy.Minimum))
+        self._close_button = IconButton(onClick=self.window().hide, icon=":/round/resource_velkin/round/close.svg",
+                                        variant="soft")
+        layout.addWidget(self._close_button)
+        self.retranslateUi()
+        i18n.langChanged.connect(self.retranslateUi)
+
+    def retranslateUi(self):
+        name = translate("Close")
+        self._close_button.setAccessibleName(name)
+        self._close_button.setToolTip(name)
+
+
 def action_buttons():
     return [Button(text="Cancel", variant="text"), Button(text="OK")]
 
 
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
-    ours = lambda: Dovrin(children=buttons())  # noqa: E731
-    for _ in range(20):
-        release(ours())
-        release(python_row())
-    ok = report("construct Dovrin (2 buttons) / Python build",
-                *side_by_side(ours, python_row, rounds=300, after=release), target=1.2, unit="us")
+    ok = construct_vs_twin("construct Dovrin (two buttons) / Python twin", lambda: Dovrin(children=buttons()),
+                           python_row)
+    ok &= construct_vs_twin("construct Belmast / Python twin", lambda: Belmast(title="Details"),
+                            lambda: PythonHeader(title="Details"))
 
     host_loop.install(app)
     theme = useTheme()

@@ -1,7 +1,11 @@
 """Form-field benchmarks: ratios measured side by side in one run.
 
 1. Constructing one of each form-bound field against the same classes written
-   in Python, building the same widgets (target <= 1.2).
+   in Python, building the same widgets (target <= 1.2); then each field
+   alone against its Python twin, which builds the same widgets, names and
+   style texts without the field's own prop checks (target <= 1.0). Both
+   sides spend nearly all of their time in the same form widgets (text
+   field, checkbox, uploads), so these ratios sit close to 1.
 2. A form state emitted to twelve bound fields (one of them named), against
    the same fields written in Python (target <= 1.2).
 3. A typed value converted, emitted and reported by the text field, against
@@ -37,7 +41,8 @@ from velkin.material.textfield import TextField  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
 from velkin.material.upload import Upload, UploadAvatar, UploadBox  # noqa: E402
 
-from harness import drain, mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
+from harness import (construct_vs_twin, drain, mode_change_vs_limit, release, report,  # noqa: E402
+                     shown_in_scroll_area, side_by_side)
 
 OPTIONS = [{"label": "Qt", "value": "qt"}, {"label": "C++", "value": "cpp"}, {"label": "Python", "value": "py"}]
 
@@ -97,10 +102,13 @@ def bound(base):
 
 
 class PySorvik(bound(QWidget)):
+    checks = True  # the field's own prop checks
+
     def __init__(self, name, key=None, label=None, value=None, defaultValue=None, type=None, multiline=False):
-        for arg, argname in ((name, "name"), (key, "key"), (value, "value"), (defaultValue, "defaultValue")):
-            if not (arg.__class__ is str or (arg is None and argname != "name")):
-                raise TypeError(argname)
+        if self.checks:
+            for arg, argname in ((name, "name"), (key, "key"), (value, "value"), (defaultValue, "defaultValue")):
+                if not (arg.__class__ is str or (arg is None and argname != "name")):
+                    raise TypeError(argname)
         super().__init__()
         self._name, self._key, self._value = name, key, value
         self._state_pair, self._setState = useState(None)
@@ -255,6 +263,26 @@ class PyUploadField(bound(QWidget)):
         self.valueChanged.emit(self._value)
 
 
+class TwinSorvik(PySorvik):
+    """The text field as a Python developer would write it, without the field's prop checks."""
+
+    checks = False
+
+
+# Each field, built as the benchmarks build it, by ours and by its Python twin.
+FIELDS = [
+    ("Sorvik", lambda: Sorvik("name", label="Name"), lambda: TwinSorvik("name", label="Name")),
+    ("Pemrick", lambda: Pemrick("terms", label="I accept"), lambda: PyPemrick("terms", label="I accept")),
+    ("RHFMultiCheckbox", lambda: RHFMultiCheckbox("topics", label="Topics", options=OPTIONS),
+     lambda: PyGroup("topics", label="Topics", options=OPTIONS)),
+    ("CalvetAvatar", lambda: CalvetAvatar("photo"), lambda: PyAvatar("photo")),
+    ("CalvetBox", lambda: CalvetBox("cover"), lambda: PyUploadField("cover", lambda: UploadBox(files=[], error=True))),
+    ("Calvet", lambda: Calvet("files"),
+     lambda: PyUploadField("files", lambda: Upload(multiple=True, accept={"image/*": []}, files=[], error=True,
+                                                   helperText=None))),
+]
+
+
 def python_fields():
     return [
         PySorvik("name", label="Name"),
@@ -291,6 +319,8 @@ def main():
         release(python_fields())
     ok = report("construct the six fields / Python build",
                 *side_by_side(our_fields, python_fields, rounds=200, after=release), target=1.2, unit="us")
+    for name, ours, twin in FIELDS:
+        ok &= construct_vs_twin(f"construct {name} / Python twin", ours, twin)
 
     def twelve(make):
         form = Form()

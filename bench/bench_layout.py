@@ -6,13 +6,22 @@
    At 10,000 cells, the same for showing, for each of 200 scroll steps from
    top to bottom (of labels, and of buttons, which Tab reaches) and for each
    of 24 resizes across 500-1300 pixels, every step settled before the next
-   (target <= 1.0 each). The Python grid takes every step the grid must
+   (target <= 1.0 each). Then a wheel over 10,000 cards, each a Button, an
+   avatar group of four and three chips (what an application's card grid
+   holds), per notch and with each notch's cells built and placed, against
+   the Python grid of the same cards written in Python, and against the
+   grid itself holding those Python cards (target <= 1.0 each; the Python
+   grid keeps the plain order of its steps, sizing a row once its cells are
+   built, so it builds and drops cells the grid no longer builds).
+   The Python grid takes every step the grid must
    take: its fixed style sheet (which Qt then applies to every cell), the
    checks that keep a caller from breaking it (its props and its model's
    rows refused at construction, factory results that are no widgets
    reported), a placing per built cell one loop turn later, and the focus
    stops of each placed widget noted and threaded behind the view in
    reading order once a population's placings are done.
+   Constructing a hidden grid of 100 cells, and a Stacked of three pages,
+   against Python twins without the widgets' prop checks (target <= 1.0).
 2. Factory calls per population: for showing, a resize that changes the
    column count, one that keeps it, and scrolling, the factory calls made
    divided by the cells in view (target <= 2.0).
@@ -31,15 +40,25 @@ import time
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QAbstractTableModel, QModelIndex, QObject, Qt, QTimer, Signal, SIGNAL, SLOT  # noqa: E402
+from qtpy.QtCore import (QAbstractTableModel, QModelIndex, QObject, QPoint, QPointF, Qt, QTimer, Signal,  # noqa: E402
+                         SIGNAL, SLOT)
+from qtpy.QtGui import QWheelEvent  # noqa: E402
 import shiboken6  # noqa: E402
-from qtpy.QtWidgets import QApplication, QHeaderView, QLabel, QPushButton, QStyledItemDelegate, QTableView, QWidget  # noqa: E402
+from qtpy.QtWidgets import (QApplication, QFrame, QHBoxLayout, QHeaderView, QLabel, QPushButton,  # noqa: E402
+                            QStackedWidget, QStyledItemDelegate, QTableView, QVBoxLayout, QWidget)
 
 from velkin import host_loop  # noqa: E402
 from velkin.hooks import State  # noqa: E402
+from velkin.material.avatar import Avatar  # noqa: E402
+from velkin.material.button import Button  # noqa: E402
+from velkin.material.chip import Chip  # noqa: E402
 from velkin.material.grid import Marquen  # noqa: E402
+from velkin.material.tostrel import Tostrel  # noqa: E402
+from velkin.material.stacked import Stacked  # noqa: E402
 
-from harness import report, side_by_side  # noqa: E402
+from bench_avatars import TwinAvatar, TwinTostrel  # noqa: E402
+from bench_chip import PythonChip  # noqa: E402
+from harness import construct_vs_twin, report, side_by_side  # noqa: E402
 
 SIZE = (1000, 600)
 
@@ -48,13 +67,14 @@ SIZE = (1000, 600)
 
 class PyModel(QAbstractTableModel):
     def __init__(self, parent, data):
-        if parent is not None and not isinstance(parent, QObject):
-            raise TypeError("parent")
-        if not isinstance(data, list):
-            raise TypeError("data")
-        for at, row in enumerate(data):
-            if not isinstance(row, list):
-                raise TypeError(f"data row {at}")
+        if getattr(parent, "checks", True):
+            if parent is not None and not isinstance(parent, QObject):
+                raise TypeError("parent")
+            if not isinstance(data, list):
+                raise TypeError("data")
+            for at, row in enumerate(data):
+                if not isinstance(row, list):
+                    raise TypeError(f"data row {at}")
         super().__init__(parent)
         self._data = data
 
@@ -178,15 +198,17 @@ class PyGrid(QTableView):
 
     setSignal = Signal(object)
     removeSignal = Signal(QModelIndex)
+    checks = True  # the grid's own prop checks
 
     def __init__(self, state, rowHeight=50, sm=1, md=2, lg=3, xl=4):
-        if not isinstance(state, State) or not isinstance(state.value, list):
-            raise TypeError("model")
-        if not 1 <= operator.index(rowHeight) <= 1048575:
-            raise ValueError("rowHeight")
-        for columns in (sm, md, lg, xl):
-            if operator.index(columns) < 1:
-                raise ValueError("columns")
+        if self.checks:
+            if not isinstance(state, State) or not isinstance(state.value, list):
+                raise TypeError("model")
+            if not 1 <= operator.index(rowHeight) <= 1048575:
+                raise ValueError("rowHeight")
+            for columns in (sm, md, lg, xl):
+                if operator.index(columns) < 1:
+                    raise ValueError("columns")
         super().__init__()
         self._rowHeight, self.sm, self.md, self.lg, self.xl = rowHeight, sm, md, lg, xl
         self.model_data, self._last_visible, self._scroll, self._delegates = [], [], None, []
@@ -381,6 +403,33 @@ class PyGrid(QTableView):
                 print("Error in _set_index_widget: " + str(e))
 
 
+class TwinGrid(PyGrid):
+    """The grid as a Python developer would write it: the same steps, without the grid's prop checks."""
+
+    checks = False
+
+
+class TwinStacked(QStackedWidget):
+    """A stacked container written in Python: its props kept, its pages added, the first shown."""
+
+    def __init__(self, id=None, key=None, index=0, stackingMode=None, children=None):
+        super().__init__()
+        self._index, self._stackingMode, self._children = index, stackingMode, children
+        self.layout().setContentsMargins(0, 0, 0, 0)
+        for page in children or []:
+            self.addWidget(page)
+        if children:
+            self.setCurrentWidget(children[0])
+        if stackingMode:
+            self.layout().setStackingMode(stackingMode)
+        if index is not None:
+            self.setCurrentIndex(index)
+
+
+def pages():
+    return [QLabel("Home"), QLabel("Files"), QLabel("Settings")]
+
+
 # ---------------------------------------------------------------- measuring
 
 
@@ -396,8 +445,8 @@ def dispose(view):
     host_loop.settle()
 
 
-def show_grid(cls, descriptions):
-    view = cls(State(descriptions))
+def show_grid(cls, descriptions, **props):
+    view = cls(State(descriptions), **props)
     view.resize(*SIZE)
     view.show()
     host_loop.settle()
@@ -426,9 +475,9 @@ def bench_show_10k(rounds=15):
                                 rounds, after=dispose, alternate=True), target=1.0)
 
 
-def per_step(cls, descriptions, steps_of):
+def per_step(cls, descriptions, steps_of, **props):
     """Seconds per step of a shown grid, each step settled before the next; set-up and clean-up untimed."""
-    view = show_grid(cls, descriptions)
+    view = show_grid(cls, descriptions, **props)
     steps = steps_of(view)
     gc.collect()
     start = time.perf_counter()
@@ -453,13 +502,56 @@ def buttons(n):
     return [{"component": QPushButton, "renderProps": {"text": f"card {i}"}} for i in range(n)]
 
 
-def bench_steps(title, steps_of, rounds, make=cards):
+def bench_steps(title, steps_of, rounds, make=cards, twin_make=None, twin_grid=PyGrid, **props):
     descriptions = make(10_000)
-    per_step(Marquen, descriptions, steps_of)  # warm both paths
-    per_step(PyGrid, descriptions, steps_of)
-    return report(title, *side_by_side(lambda: per_step(Marquen, descriptions, steps_of),
-                                       lambda: per_step(PyGrid, descriptions, steps_of),
+    twin_descriptions = descriptions if twin_make is None else twin_make(10_000)
+    per_step(Marquen, descriptions, steps_of, **props)  # warm both paths
+    per_step(twin_grid, twin_descriptions, steps_of, **props)
+    return report(title, *side_by_side(lambda: per_step(Marquen, descriptions, steps_of, **props),
+                                       lambda: per_step(twin_grid, twin_descriptions, steps_of, **props),
                                        rounds, alternate=True, self_timed=True), target=1.0)
+
+
+def wheel_steps(view, count=60):
+    """One wheel notch down per step, as a mouse wheel sends it to the grid."""
+    viewport = view.viewport()
+    centre = QPointF(viewport.width() / 2, viewport.height() / 2)
+
+    def notch():
+        event = QWheelEvent(centre, viewport.mapToGlobal(centre), QPoint(0, 0), QPoint(0, -120),
+                            Qt.MouseButton.NoButton, Qt.KeyboardModifier.NoModifier, Qt.ScrollPhase.NoScrollPhase,
+                            False)
+        QApplication.sendEvent(viewport, event)
+
+    return [notch] * count
+
+
+def card_maker(button, group, avatar, chip):
+    """Cell factories of cards: a Button, a group of four avatars and a row of three chips."""
+    def card(i):
+        def build():
+            frame = QFrame()
+            column = QVBoxLayout(frame)
+            column.addWidget(button(text=f"Open {i}"))
+            column.addWidget(group(children=[avatar(text=f"member {i}.{k}") for k in range(4)]))
+            row = QHBoxLayout()
+            column.addLayout(row)
+            for k in range(3):
+                row.addWidget(chip(label=f"tag {k}", color="primary", variant="outlined", size="small", key=k,
+                                   onDelete=on_delete))
+            return frame
+        return build
+
+    return lambda n: [card(i) for i in range(n)]
+
+
+def on_delete(key):
+    pass
+
+
+our_cards = card_maker(Button, Tostrel, Avatar, Chip)
+twin_cards = card_maker(Button, TwinTostrel, TwinAvatar, PythonChip)
+CARD_ROW = 150
 
 
 def counting(n):
@@ -542,11 +634,20 @@ def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
     app.setQuitOnLastWindowClosed(False)
     host_loop.install(app)
-    ok = bench_show()
+    cells = State(cards(100))
+    ok = construct_vs_twin("construct Marquen (100 cells, hidden) / Python twin", lambda: Marquen(cells),
+                           lambda: TwinGrid(cells), settle=host_loop.settle)
+    ok &= construct_vs_twin("construct Stacked (three pages) / Python twin", lambda: Stacked(children=pages()),
+                            lambda: TwinStacked(children=pages()))
+    ok &= bench_show()
     ok &= bench_show_10k()
     ok &= bench_steps("scroll 10,000 cells, per step / same steps in Python", scroll_steps, rounds=7)
     ok &= bench_steps("resize 10,000 cells, per step / same steps in Python", resize_steps, rounds=11)
     ok &= bench_steps("scroll 10,000 buttons, per step / same steps in Python", scroll_steps, rounds=7, make=buttons)
+    ok &= bench_steps("wheel over 10,000 cards, per notch / Python grid of Python-twin cards", wheel_steps, rounds=7,
+                      make=our_cards, twin_make=twin_cards, rowHeight=CARD_ROW)
+    ok &= bench_steps("wheel over 10,000 cards, per notch / the same grid of Python-twin cards", wheel_steps,
+                      rounds=7, make=our_cards, twin_make=twin_cards, twin_grid=Marquen, rowHeight=CARD_ROW)
     ok &= bench_factory_calls()
     ok &= bench_resizes()
     ok &= bench_scrolling()

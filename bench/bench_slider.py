@@ -4,6 +4,12 @@
 the same slider steps written in Python: a QSlider subclass whose slot reads
 the value, the range and the width and moves its handle (target <= 1.0).
 
+Then constructing a Slider and a ClickableSlider against Python twins that
+build the same handle, animation, connections and focus behaviour (target
+<= 1.0). The twins have a plain constructor; ours dispatches on the type of
+its first argument, which costs the jump-to-click slider, built of little
+more than Qt's own QSlider, a visible share.
+
 The two are timed in alternation, many rounds, and compared by median.
 """
 
@@ -14,13 +20,13 @@ import time
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
 
-from qtpy.QtCore import QCoreApplication, Qt  # noqa: E402
+from qtpy.QtCore import Property, QCoreApplication, QPropertyAnimation, Qt, Signal  # noqa: E402
 from qtpy.QtGui import QPainter  # noqa: E402
 from qtpy.QtWidgets import QApplication, QSlider, QWidget  # noqa: E402
 
-from velkin.material.widgets.slider import Slider  # noqa: E402
+from velkin.material.widgets.slider import ClickableSlider, Slider  # noqa: E402
 
-from harness import report, side_by_side  # noqa: E402
+from harness import construct_vs_twin, report, side_by_side  # noqa: E402
 
 STEPS = 10_000
 
@@ -61,6 +67,107 @@ class PythonSlider(QSlider):
         self._adjustHandlePos()
 
 
+class TwinHandle(QWidget):
+    """The painted slider's handle written in Python: a 22-pixel disc whose radius animates."""
+
+    pressed = Signal()
+    released = Signal()
+
+    def __init__(self, parent):
+        super().__init__(parent=parent)
+        self.setFixedSize(22, 22)
+        self._radius = 5
+        self.radiusAni = QPropertyAnimation(self, b"radius", self)
+        self.radiusAni.setDuration(100)
+
+    def getRadius(self):
+        return self._radius
+
+    def setRadius(self, r):
+        self._radius = r
+        self.update()
+
+    radius = Property(int, getRadius, setRadius)
+
+    def _startAni(self, radius):
+        self.radiusAni.stop()
+        self.radiusAni.setStartValue(self.radius)
+        self.radiusAni.setEndValue(radius)
+        self.radiusAni.start()
+
+    def enterEvent(self, e):
+        self._startAni(6)
+
+    def leaveEvent(self, e):
+        self._startAni(5)
+
+    def mousePressEvent(self, e):
+        self._startAni(4)
+        self.pressed.emit()
+
+    def mouseReleaseEvent(self, e):
+        self._startAni(6)
+        self.released.emit()
+
+    def paintEvent(self, e):
+        painter = QPainter(self)
+        painter.setRenderHints(QPainter.RenderHint.Antialiasing)
+        painter.drawEllipse(self.rect().adjusted(1, 1, -1, -1))
+        painter.end()
+
+
+class TwinSlider(QSlider):
+    """Slider(orientation) written in Python: the handle, its connections and its place on the track."""
+
+    clicked = Signal(int)
+
+    def __init__(self, orientation, parent=None):
+        super().__init__(orientation, parent=parent)
+        self.handle = TwinHandle(self)
+        self.setOrientation(self.orientation())
+        self.handle.pressed.connect(self.sliderPressed)
+        self.handle.released.connect(self.sliderReleased)
+        self.valueChanged.connect(self._adjustHandlePos)
+        self.rangeChanged.connect(self._adjustHandlePos)
+
+    def setOrientation(self, orientation):
+        QSlider.setOrientation(self, orientation)
+        if orientation == Qt.Orientation.Horizontal:
+            self.setMinimumHeight(22)
+        else:
+            self.setMinimumWidth(22)
+        self._adjustHandlePos()
+
+    @property
+    def grooveLength(self):
+        length = self.width() if self.orientation() == Qt.Orientation.Horizontal else self.height()
+        return length - self.handle.width()
+
+    def _adjustHandlePos(self):
+        total = max(self.maximum() - self.minimum(), 1)
+        delta = int((self.value() - self.minimum()) / total * self.grooveLength)
+        if self.orientation() == Qt.Orientation.Vertical:
+            self.handle.move(0, delta)
+        else:
+            self.handle.move(delta, 0)
+
+    def resizeEvent(self, e):
+        self._adjustHandlePos()
+
+
+class TwinClickableSlider(QSlider):
+    """ClickableSlider(orientation) written in Python: a QSlider that reports its clicks."""
+
+    clicked = Signal(int)
+
+    def mousePressEvent(self, e):
+        super().mousePressEvent(e)
+        self.clicked.emit(self.value())
+
+    def paintEvent(self, e):
+        super().paintEvent(e)
+
+
 def shown(cls):
     w = cls(Qt.Orientation.Horizontal)
     w.setRange(0, STEPS)
@@ -91,6 +198,10 @@ def main():
         sweep(python)()
     ok = report("10,000 setValue on a shown Slider / Python slider",
                 *side_by_side(sweep(ours), sweep(python), 15, self_timed=True), target=1.0)
+    horizontal = Qt.Orientation.Horizontal
+    ok &= construct_vs_twin("construct Slider / Python twin", lambda: Slider(horizontal), lambda: TwinSlider(horizontal))
+    ok &= construct_vs_twin("construct ClickableSlider / Python twin", lambda: ClickableSlider(horizontal),
+                            lambda: TwinClickableSlider(horizontal))
     del app
     return 0 if ok else 1
 

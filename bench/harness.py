@@ -7,6 +7,7 @@ after the script has set QT_QPA_PLATFORM and QT_API, since it loads qtpy.
 """
 
 import gc
+import re
 import statistics
 import time
 
@@ -177,3 +178,96 @@ def language_change_vs_limit(i18n, languages, widgets, read, write, rounds, sett
         settle()
 
     return side_by_side(ours, limit, rounds, after=back, alternate=True)
+
+
+# ---------------------------------------------------------------- construction against a Python twin
+
+_RANDOM_ID = re.compile(r"[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")
+
+
+def _qt_class(widget):
+    return next(c.__name__ for c in type(widget).__mro__ if c.__module__.startswith("PySide6."))
+
+
+def _shown_text(widget):
+    text = getattr(widget, "text", None)
+    try:
+        value = text() if callable(text) else None
+    except TypeError:
+        return None
+    return value if isinstance(value, str) else None
+
+
+def seen(root):
+    """What a user and assistive technology meet in `root` and below: per widget in tree order its Qt class,
+    name, style text (random ids read alike), accessible name, tooltip, text, focus policy, hidden flag and
+    size bounds; then the order in which Tab visits them."""
+    from qtpy.QtCore import Qt
+
+    widgets = widget_tree(root)
+    rows = [(_qt_class(w), _RANDOM_ID.sub("<id>", w.objectName()), _RANDOM_ID.sub("<id>", w.styleSheet()),
+             w.accessibleName(), w.toolTip(), _shown_text(w), w.focusPolicy(), w.isHidden(),
+             w.minimumSize().toTuple(), w.maximumSize().toTuple()) for w in widgets]
+    place = {id(w): i for i, w in enumerate(widgets)}
+    stops, node = [], root.nextInFocusChain()
+    while node is not None and node is not root and id(node) in place and len(stops) < len(widgets):
+        if node.focusPolicy() & Qt.FocusPolicy.TabFocus:
+            stops.append(place[id(node)])
+        node = node.nextInFocusChain()
+    return rows, stops
+
+
+def _differences(ours, twin):
+    (rows, stops), (their_rows, their_stops) = seen(ours), seen(twin)
+    found = [f"widget {i}: {a} / {b}" for i, (a, b) in enumerate(zip(rows, their_rows)) if a != b]
+    if len(rows) != len(their_rows):
+        found.append(f"{len(rows)} widgets / {len(their_rows)}")
+    if stops != their_stops:
+        found.append(f"Tab order {stops} / {their_stops}")
+    return found
+
+
+def twin_differences(make_ours, make_twin, settle=drain):
+    """How what `make_ours()` builds differs from what `make_twin()` builds, as a user meets it: as built,
+    after a theme mode change, after a language change, and with both put back."""
+    from velkin.i18n.use_translation import i18n
+    from velkin.material.styles import useTheme
+
+    theme, language = useTheme(), i18n.language
+    other = next(code for code in ("fr", "en") if code != language)
+    ours, twin = make_ours(), make_twin()
+    found = []
+    for when, step in (("as built", lambda: None), ("after a mode change", theme.toggle_mode),
+                       ("after a language change", lambda: i18n.set_language(other)),
+                       ("put back", lambda: (theme.toggle_mode(), i18n.set_language(language)))):
+        step()
+        settle()
+        found += [f"{when}: {difference}" for difference in _differences(ours, twin)]
+    release([ours, twin])
+    return found
+
+
+def construct_vs_twin(title, make_ours, make_twin, count=100, rounds=15, target=1.0, settle=drain):
+    """Reports the median cost of building one widget with `make_ours` against `make_twin`, both building
+    `count` widgets a round, in alternation; first checks that the twin shows what ours shows."""
+    found = twin_differences(make_ours, make_twin, settle)
+    if found:
+        print(f"{title}: the twin does not build what ours builds; no figures")
+        for line in found[:6]:
+            print("    " + line)
+        return False
+
+    def many(make):
+        return lambda: [make() for _ in range(count)]
+
+    def clean_up(widgets):
+        # What the deletes leave queued is delivered here too, so that neither side's next round pays for it.
+        release(widgets)
+        QCoreApplication.processEvents()
+        drain()
+
+    for _ in range(2):  # warm both paths
+        clean_up(many(make_ours)())
+        clean_up(many(make_twin)())
+    ours, twin = side_by_side(many(make_ours), many(make_twin), rounds, after=clean_up, alternate=True)
+    return report(title, ours / count, twin / count, target, unit="us")

@@ -1,4 +1,5 @@
 #include "velkin/props.h"
+#include "velkin/pyops.h"
 
 #include <memory>
 
@@ -102,35 +103,147 @@ std::shared_ptr<HeldValueCheck> held_value_check(ClassBuilder& cls, const Prop& 
 
 }  // namespace
 
+// What one prop's setter does once its value is accepted: checks a `State`'s
+// value (a checked table) and a callable's arity, then keeps what `stored`
+// makes of the value, or the value.
+struct PropTable::Setter {
+    py::object member_name;  // `_<prop>`
+    py::object (*stored)(py::object self, py::object value) = nullptr;
+    std::shared_ptr<HeldValueCheck> check_held;
+    const char* prop_name = nullptr;
+    int arity = -1;
+    std::string where;
+
+    // What the class holds as `_set_<prop>`, and what its wrapper lets
+    // through without a word (see `passes`).
+    py::object defined;
+    bool validated = false;
+    py::object classes, state, allowed;  // a tuple; the State class; the allowed values, or None
+    bool none = false, callable = false, any = false;
+    bool (*predicate)(py::handle) = nullptr;
+
+    void set(py::handle self, py::object value, py::handle state_class) const {
+        if (check_held || arity >= 0) {
+            const bool held = is_instance(value, state_class);
+            if (check_held && held) (*check_held)(prop_name, value.attr("value"));
+            if (arity >= 0) require_arity(where.c_str(), prop_name, held ? value.attr("value") : value, arity, held);
+        }
+        set_member(self, member_name, stored ? stored(py::reinterpret_borrow<py::object>(self), value) : value);
+    }
+
+    // Whether the wrapper would let `value` through: one of the accepted
+    // types and, unless it is None or a State, among the allowed values and
+    // passing the predicate. A test that raises counts as no: the wrapper
+    // then says what it makes of the value.
+    bool passes(py::handle value) const {
+        if (!validated) return true;
+        const bool typed = any || (none && value.is_none()) || (callable && PyCallable_Check(value.ptr())) ||
+                           (PyTuple_GET_SIZE(classes.ptr()) > 0 && instance_of(value, classes));
+        if (!typed) return false;
+        if (value.is_none() || (state && instance_of(value, state))) return true;
+        if (!allowed.is_none()) {
+            const int found = PySequence_Contains(allowed.ptr(), value.ptr());
+            if (found != 1) {
+                PyErr_Clear();
+                return false;
+            }
+        }
+        if (predicate) {
+            try {
+                return predicate(value);
+            } catch (py::error_already_set&) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool instance_of(py::handle value, py::handle classes) {
+        const int r = PyObject_IsInstance(value.ptr(), classes.ptr());
+        if (r < 0) PyErr_Clear();
+        return r == 1;
+    }
+
+    // Whether `self` finds this very setter: in its class (through the MRO)
+    // and not in its own dict.
+    bool found_on(py::handle self, py::handle setter_name) const {
+        if (_PyType_Lookup(Py_TYPE(self.ptr()), setter_name.ptr()) != defined.ptr()) return false;
+        PyObject** dict = _PyObject_GetDictPtr(self.ptr());
+        if (!dict || !*dict) return true;
+        PyObject* own = PyDict_GetItemWithError(*dict, setter_name.ptr());
+        if (!own && PyErr_Occurred()) throw py::error_already_set();
+        return !own;
+    }
+};
+
+namespace {
+
+// The accepted types as the wrapper reads them: classes (a typing alias by
+// its origin), None, callables, anything. False when a name is none of these.
+bool read_accepted(const py::module_& module, const Prop& p, py::list& classes, bool& none, bool& callable,
+                   bool& any) {
+    static py::handle get_origin = py::object(py::module_::import("typing").attr("get_origin")).release();
+    static py::handle abc_callable = py::object(py::module_::import("collections.abc").attr("Callable")).release();
+    for (const char* name : p.accepted) {
+        const std::string text = name;
+        if (text == "None") {
+            none = true;
+            continue;
+        }
+        if (text == "object" || text == "Any") {
+            any = true;
+            continue;
+        }
+        py::object type = lookup_type(module, name);
+        py::object origin = PyType_Check(type.ptr()) ? type : py::reinterpret_borrow<py::object>(get_origin(type));
+        if (origin.is(abc_callable)) callable = true;
+        else if (PyType_Check(origin.ptr())) classes.append(origin);
+        else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void PropTable::define_accessors(ClassBuilder& cls) const {
     py::object validate;
-    for (const Prop& p : props_) {
+    setters_.assign(props_.size(), nullptr);
+    for (std::size_t i = 0; i < props_.size(); ++i) {
+        const Prop& p = props_[i];
         if (!p.accepted.empty() && !validate) validate = cls.module().attr("_validate_param");
         const std::string name = p.name;
-        const char* prop_name = p.name;
-        py::object member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
-        auto stored = p.stored;
-        std::shared_ptr<HeldValueCheck> check_held;
+        auto setter = std::make_shared<Setter>();
+        setter->member_name = py::reinterpret_borrow<py::object>(vk::name("_", p.name));
+        setter->stored = p.stored;
         if (state_values_ == StateValues::Checked && admits(p, "State")) {
-            check_held = held_value_check(cls, p, file_path_);
+            setter->check_held = held_value_check(cls, p, file_path_);
         }
-        const int arity = p.arity;
-        const std::string where = file_path_;
+        setter->prop_name = p.name;
+        setter->arity = p.arity;
+        setter->where = file_path_;
+        std::shared_ptr<const Setter> body = setter;
         cls.def("_set_" + name, {arg("value")}, "Assign value to " + name + ".",
-                [member_name, stored, check_held, prop_name, arity, where](Call& c) {
-                    py::object self = c[0], value = c[1];
-                    if (check_held || arity >= 0) {
-                        const bool held = is_instance(value, state_class(c));
-                        if (check_held && held) (*check_held)(prop_name, value.attr("value"));
-                        if (arity >= 0) {
-                            require_arity(where.c_str(), prop_name, held ? value.attr("value") : value, arity, held);
-                        }
-                    }
-                    py::setattr(self, member_name, stored ? stored(self, value) : value);
-                });
-        if (!p.accepted.empty()) cls.decorate(validate(**validation(cls, p, file_path_)));
+                [body](Call& c) { body->set(c[0], c[1], state_class(c)); });
+        if (!p.accepted.empty()) {
+            cls.decorate(validate(**validation(cls, p, file_path_)));
+            py::list classes;
+            setter->validated = true;
+            if (read_accepted(cls.module(), p, classes, setter->none, setter->callable, setter->any)) {
+                setter->classes = py::tuple(classes);
+                setter->state = admits(p, "State") ? lookup_type(cls.module(), "State") : py::object();
+                setter->allowed = p.check.kind == PropCheck::ValidValues
+                                      ? py::object(cls.member(p.check.valid_values))
+                                      : py::object(py::none());
+                setter->predicate = p.check.kind == PropCheck::Validator ? p.check.predicate : nullptr;
+                setter->defined = cls.member("_set_" + name);
+            }
+        } else {
+            setter->defined = cls.member("_set_" + name);
+        }
+        setters_[i] = body;
         if (!p.getter) continue;
 
+        const py::object member_name = setter->member_name;
         cls.def("_get_" + name, {}, "Get the " + name + " value.", [member_name](Call& c) -> py::object {
             py::object value = py::getattr(c[0], member_name);
             return current_value(value, state_class(c));
@@ -182,7 +295,17 @@ const std::vector<PropTable::Names>& PropTable::names() const {
 
 void PropTable::assign(py::handle self, const Call& call, std::size_t first) const {
     const std::vector<Names>& names = this->names();
-    for (std::size_t i = 0; i < props_.size(); ++i) call_method(self, names[i].setter, call[first + i]);
+    py::object state;  // looked up once, when a setter needs it
+    for (std::size_t i = 0; i < props_.size(); ++i) {
+        py::object value = call[first + i];
+        const Setter* own = i < setters_.size() ? setters_[i].get() : nullptr;
+        if (own && own->defined && own->found_on(self, names[i].setter) && own->passes(value)) {
+            if (!state && (own->check_held || own->arity >= 0)) state = call.global("State");
+            own->set(self, value, state);
+            continue;
+        }
+        call_method(self, names[i].setter, value);
+    }
 }
 
 py::list PropTable::connect_states(py::handle self, py::handle state_class) const {

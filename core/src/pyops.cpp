@@ -2,6 +2,33 @@
 
 namespace vk {
 
+namespace {
+
+// Whether the object's class sets attributes the way the Qt binding does:
+// its `__setattr__` is the slot of a Qt class (of QObject and below).
+bool binding_sets(PyTypeObject* type) {
+    static PyObject* qobject = [] {
+        return py::object(py::module_::import("qtpy.QtCore").attr("QObject")).release().ptr();
+    }();
+    static PyObject* setattr_name = PyUnicode_InternFromString("__setattr__");
+    PyObject* found = _PyType_Lookup(type, setattr_name);
+    if (!found || !Py_IS_TYPE(found, &PyWrapperDescr_Type)) return false;
+    PyTypeObject* owner = PyDescr_TYPE(found);
+    return PyType_IsSubtype(owner, reinterpret_cast<PyTypeObject*>(qobject));
+}
+
+}  // namespace
+
+// A name the class itself holds (a Qt property declared in Python, which
+// the binding sets through Qt) goes the binding's way too.
+void set_member(py::handle obj, py::handle name, py::handle value) {
+    PyTypeObject* type = Py_TYPE(obj.ptr());
+    const bool own = !_PyType_Lookup(type, name.ptr()) && binding_sets(type);
+    const int r = own ? PyObject_GenericSetAttr(obj.ptr(), name.ptr(), value.ptr())
+                      : PyObject_SetAttr(obj.ptr(), name.ptr(), value.ptr());
+    if (r < 0) throw py::error_already_set();
+}
+
 // Without a qualname, the callable's own text stands in for it.
 py::str call_name(py::handle fn) {
     py::object qualname = py::getattr(fn, "__qualname__", py::none());

@@ -277,14 +277,16 @@ void construct(vk::Call& c) {
     c.super().attr("__init__"_n)(**c.varkw());
     props().assign(self, c, 1);
     check_painted_props(self);
-    py::setattr(self, "_own_names"_n, py::make_tuple(py::str(""), py::str("")));
+    vk::set_member(self, "_own_names"_n, py::make_tuple(py::str(""), py::str("")));
     call_method(self, "_init_ui");
     call_method(self, "_set_stylesheet");
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     call_method(self, "retranslateUi");
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     follow_theme_signal(self, self.attr("theme"_n).attr("signal"_n));
-    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    // No slot for `destroyed`: the binding calls no slot of an avatar that
+    // is being destroyed, and the avatar has nothing to undo (Qt drops the
+    // language connection with it).
     // Without a click to report the avatar is a picture: mouse input goes to
     // the widget beneath, and Tab passes it by.
     if (!vk::callback_given(kModule, "onClick", callable_or_none(self, "onClick"), held_by_state(self, "onClick"))) {
@@ -303,14 +305,14 @@ void init_ui(py::object self) {
     py::object color = prop(self, "color");
     check_color(color, self);
     if (color.is_none() || color.equal(py::str(""))) {
-        py::setattr(self, "_color"_n, py::str("default"));
+        vk::set_member(self, "_color"_n, py::str("default"));
         color = py::str("default");
     }
     if (is_text(color) && color.contains("#")) {
-        py::setattr(self, "_text_avatar_color"_n, color);
-        py::setattr(self, "_color"_n, py::str("default"));
+        vk::set_member(self, "_text_avatar_color"_n, color);
+        vk::set_member(self, "_color"_n, py::str("default"));
     } else {
-        py::setattr(self, "_text_avatar_color"_n, G("get_random_flat_ui_color")());
+        vk::set_member(self, "_text_avatar_color"_n, G("get_random_flat_ui_color")());
     }
 
     py::object size = prop(self, "size");
@@ -367,7 +369,7 @@ void name_avatar(py::object self, py::object text) {
     py::tuple last = own.is_none() ? py::make_tuple(empty, empty) : py::tuple(own);
     py::object set_name = name_with(self, "accessibleName", "setAccessibleName", last[0], name);
     py::object set_tip = name_with(self, "toolTip", "setToolTip", last[1], shows_text ? py::object(empty) : name);
-    py::setattr(self, "_own_names"_n, py::make_tuple(set_name, set_tip));
+    vk::set_member(self, "_own_names"_n, py::make_tuple(set_name, set_tip));
 }
 
 void retranslate_ui(py::object self) {
@@ -429,12 +431,18 @@ double corner_radius(py::handle shape_rule, long long size) {
     return static_cast<double>(size) / 2;
 }
 
-// The theme's style for the avatar's colour key. A `State`'s empty or "#"
-// colour takes the "default" key, as a plain one does.
-py::object style_of_color(py::handle self, py::object styles) {
+// The theme's colour key the avatar is styled by, from its colour getter
+// (which a subclass may override): an empty or "#" colour takes the
+// "default" key, from a `State` as from a plain value.
+py::object color_key(py::handle self) {
     py::object color = prop(self, "color");
     check_color(color, self);
-    if (color.is_none() || color.equal(py::str("")) || color.contains("#")) color = py::str("default");
+    if (color.is_none() || color.equal(py::str("")) || has_hash(color)) return py::str("default");
+    return color;
+}
+
+// The theme's style for a colour key.
+py::object style_of_color(py::handle self, py::handle color, py::object styles) {
     try {
         return styles[color];
     } catch (py::error_already_set& e) {
@@ -452,10 +460,11 @@ struct ThemeParts {
     double ring_radius = 0;  // an icon avatar's, from the rule of its shape
 };
 
-ThemeParts theme_parts(py::handle self, py::handle root, long long size, bool only_icon, const std::string& shape) {
+ThemeParts theme_parts(py::handle self, py::handle root, py::handle color, long long size, bool only_icon,
+                       const std::string& shape) {
     py::dict owner;
     owner["size"] = py::int_(size);
-    py::object style = style_of_color(self, root(owner));
+    py::object style = style_of_color(self, color, root(owner));
     py::object get_qss_style = G("get_qss_style");
     py::object shapes = style[py::str("props")];
     ThemeParts p;
@@ -475,8 +484,10 @@ ThemeParts theme_parts(py::handle self, py::handle root, long long size, bool on
 // The theme's parts for an avatar, worked out once per size, colour key and
 // kind (an icon avatar's shape among it) from each "PyAvatar" root the theme
 // hands out; a components map given to the restyle is read afresh every time.
-// Parts equal to those last worked out for the same key are shared, so an
-// avatar can tell that a new root gives it what the last one gave.
+// The colour key is the one the parts are worked out from: the getter's
+// answer, whatever the avatar stores. Parts equal to those last worked out
+// for the same key are shared, so an avatar can tell that a new root gives
+// it what the last one gave.
 using SharedParts = std::shared_ptr<const ThemeParts>;
 using PartsKey = std::tuple<long long, std::string, bool, std::string>;
 
@@ -486,20 +497,16 @@ bool same_parts(const ThemeParts& a, const ThemeParts& b) {
 }
 
 PartsKey parts_key(long long size, py::handle color, bool only_icon, const std::string& shape) {
-    // Every '#' colour takes the "default" key's style.
-    return {size, has_hash(color) ? std::string("#") : vk::utf8(color), only_icon,
-            only_icon ? shape : std::string()};
+    return {size, vk::utf8(color), only_icon, only_icon ? shape : std::string()};
 }
 
-// The parts kept for `key` from `root`, worked out there when none are kept
-// (`worked_out` then says so).
-SharedParts kept_parts(py::handle self, py::handle root, const PartsKey& key, long long size, bool only_icon,
-                       const std::string& shape, bool* worked_out = nullptr) {
+// The parts kept for `key` from `root`, worked out there when none are kept.
+SharedParts kept_parts(py::handle self, py::handle root, py::handle color, const PartsKey& key, long long size,
+                       bool only_icon, const std::string& shape) {
     static auto* cache = new vk::EntryCache<PartsKey, SharedParts>();
     static auto* last = new std::map<PartsKey, SharedParts>();
     if (const SharedParts* kept = cache->find(root, key)) return *kept;
-    if (worked_out) *worked_out = true;
-    auto parts = std::make_shared<const ThemeParts>(theme_parts(self, root, size, only_icon, shape));
+    auto parts = std::make_shared<const ThemeParts>(theme_parts(self, root, color, size, only_icon, shape));
     SharedParts& before = (*last)[key];
     if (before && same_parts(*before, *parts)) parts = before;
     else before = parts;
@@ -515,25 +522,24 @@ py::object avatar_root(py::handle components) {
 SharedParts parts_for(py::handle self, py::handle components, bool given, long long size, bool only_icon,
                       const std::string& shape, PartsKey& key) {
     py::object root = avatar_root(components);
-    py::object color = stored(self, "color");
+    py::object color = color_key(self);
     if (given || !PyUnicode_CheckExact(color.ptr())) {
-        return std::make_shared<const ThemeParts>(theme_parts(self, root, size, only_icon, shape));
+        return std::make_shared<const ThemeParts>(theme_parts(self, root, color, size, only_icon, shape));
     }
-    bool worked_out = false;
     key = parts_key(size, color, only_icon, shape);
-    SharedParts parts = kept_parts(self, root, key, size, only_icon, shape, &worked_out);
-    if (!worked_out) check_color(color, self);
-    return parts;
+    return kept_parts(self, root, color, key, size, only_icon, shape);
 }
 
 // The members a restyle reads, as their setters stored them; one that is
-// missing reads as an object of its own, which no restyle keeps.
+// missing reads as an object of its own, which no restyle keeps. (The colour
+// is read through its getter: see `memo_holds`.)
 struct Members {
-    py::object variant, size, color, src, text, sx;
+    py::object variant, size, color, src, text, icon, sx;
 
     explicit Members(py::handle self)
         : variant(member(self, "_variant"_n)), size(member(self, "_size"_n)), color(member(self, "_color"_n)),
-          src(member(self, "_src"_n)), text(member(self, "_text"_n)), sx(member(self, "_sx"_n)) {}
+          src(member(self, "_src"_n)), text(member(self, "_text"_n)), icon(member(self, "_icon"_n)),
+          sx(member(self, "_sx"_n)) {}
 
     static py::object member(py::handle self, py::handle name) {
         static auto* missing = new py::object(py::module_::import("builtins").attr("object")());
@@ -542,7 +548,7 @@ struct Members {
 
     bool same_as(const Members& o) const {
         return variant.is(o.variant) && size.is(o.size) && color.is(o.color) && src.is(o.src) && text.is(o.text) &&
-               sx.is(o.sx);
+               icon.is(o.icon) && sx.is(o.sx);
     }
 
     // Plain texts and a whole number, no `sx` (a map may be edited in place,
@@ -550,7 +556,8 @@ struct Members {
     bool plain() const {
         auto text_or_none = [](const py::object& v) { return v.is_none() || PyUnicode_CheckExact(v.ptr()); };
         return PyUnicode_CheckExact(variant.ptr()) && PyLong_CheckExact(size.ptr()) &&
-               PyUnicode_CheckExact(color.ptr()) && text_or_none(src) && text_or_none(text) && sx.is_none();
+               PyUnicode_CheckExact(color.ptr()) && text_or_none(src) && text_or_none(text) && text_or_none(icon) &&
+               sx.is_none();
     }
 };
 
@@ -568,7 +575,7 @@ struct Restyled {
 py::object adopt_theme(py::handle self) {
     py::object theme = G("useTheme")();
     // Setting an attribute of a Qt object costs more than reading it.
-    if (!py::getattr(self, "theme"_n, py::none()).is(theme)) py::setattr(self, "theme"_n, theme);
+    if (!py::getattr(self, "theme"_n, py::none()).is(theme)) vk::set_member(self, "theme"_n, theme);
     return theme;
 }
 
@@ -601,7 +608,7 @@ Restyled restyle(py::object self, py::object component_styled) {
     if (only_icon) {
         parts.has_icon = theme_parts.has_icon;
         // The focus ring of an icon avatar follows the corners its shape rule gives it.
-        py::setattr(self, "_focus_ring_radius"_n, py::float_(theme_parts.ring_radius));
+        vk::set_member(self, "_focus_ring_radius"_n, py::float_(theme_parts.ring_radius));
     }
     parts.sx = vk::sx_text(stored(self, "sx"), "#" + parts.name, G("get_qss_style"), false);
     r.style_text = vk::text(avatar::style_text(parts));
@@ -638,12 +645,19 @@ ThemeMemo* memo_of(py::handle self) {
 py::object* avatar_class = nullptr;
 py::object* own_restyle = nullptr;  // Avatar's own `_set_stylesheet`
 
-bool memo_holds(py::handle self, const ThemeMemo& memo) {
+// The colour comes through a getter a subclass may override, so its answer,
+// not the member, is what the parts were kept under; Avatar's own getter
+// answers the member, which is compared already.
+bool memo_holds(py::handle self, const ThemeMemo& memo, bool plain_class) {
     const Restyled& last = memo.last;
     if (!last.members->same_as(Members(self))) return false;
     if (!last.name.equal(self.attr("objectName"_n)())) return false;
+    py::object color = plain_class ? py::object(vk::text(std::get<1>(last.key))) : color_key(self);
+    if (!plain_class && (!PyUnicode_CheckExact(color.ptr()) || vk::utf8(color) != std::get<1>(last.key))) {
+        return false;
+    }
     py::object root = avatar_root(adopt_theme(self).attr("components"_n));
-    return kept_parts(self, root, last.key, last.side, false, std::string()) == last.parts;
+    return kept_parts(self, root, color, last.key, last.side, false, std::string()) == last.parts;
 }
 
 // The theme notification's slot: what `_set_stylesheet` does, without working
@@ -657,7 +671,7 @@ void follow_theme(py::object self) {
         return;
     }
     ThemeMemo* memo = memo_of(self);
-    if (memo && memo_holds(self, *memo)) {
+    if (memo && memo_holds(self, *memo, plain_class)) {
         vk::set_style_sheet(self, memo->last.style_text, vk::WhenKept::repaint);
         return;
     }
@@ -668,7 +682,7 @@ void follow_theme(py::object self) {
     } else if (memo) {
         memo->last = std::move(r);
     } else {
-        py::setattr(self, "_theme_memo"_n, py::capsule(new ThemeMemo{std::move(r)}, [](void* p) {
+        vk::set_member(self, "_theme_memo"_n, py::capsule(new ThemeMemo{std::move(r)}, [](void* p) {
                         delete static_cast<ThemeMemo*>(p);
                     }));
     }
@@ -878,7 +892,7 @@ void report_unreadable(py::handle self, const char* prop, py::handle path, const
     py::object reported = py::getattr(self, "_unreadable_images"_n, py::none());
     if (reported.is_none()) {
         reported = py::set();
-        py::setattr(self, "_unreadable_images"_n, reported);
+        vk::set_member(self, "_unreadable_images"_n, reported);
     }
     py::tuple key = py::make_tuple(prop, path);
     if (reported.contains(key)) return;
@@ -968,7 +982,7 @@ void paint_button_without_focus_frame(py::handle self) {
 }
 
 void paint_event(py::object self, py::object event) {
-    if (!py::hasattr(self, "theme"_n)) py::setattr(self, "theme"_n, G("useTheme")());
+    if (!py::hasattr(self, "theme"_n)) vk::set_member(self, "theme"_n, G("useTheme")());
     const long long s = whole_size(self);
     py::object src = text_or_none(self, "src");
     if (truthy(src)) paint_image_disc(self, src, s);
@@ -1030,6 +1044,9 @@ void define_avatar(vk::Module& m) {
     cls.def("_init_ui", {}, "Name the avatar, settle its disc colour and fix its size.", init_ui);
     cls.def("retranslateUi", {}, "Show the custom text or the initial, and the name, in the current language.",
             retranslate_ui);
+    // A declared slot: the binding connects the language signal to it
+    // without making a slot of its own for every avatar.
+    cls.decorate(G("Slot")());
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the avatar's shape, icon and style sheet.",
             set_stylesheet);
     // A paint that fails is reported; the button is then painted as Qt paints it.
@@ -1054,7 +1071,7 @@ VELKIN_MODULE(avatar, m) {
     m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout", "QStyle", "QStyleOptionButton", "QStylePainter"});
     m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon",
                                   "QAccessible"});
-    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo"});
+    m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo", "Slot"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
     m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});
     m.import_names("..system.color_manipulator", {"alpha", "get_random_flat_ui_color"});

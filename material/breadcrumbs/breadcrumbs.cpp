@@ -134,6 +134,23 @@ void construct(vk::Call& c) {
 
 // ---------------------------------------------------------------- the row
 
+// Right to left the path reads the other way: an icon separator, which
+// points along it, is shown mirrored (Qt mirrors a text one, ">", itself).
+// The row checks at each paint (far less often than the change events a
+// theme change sends it) that its separators point the way it runs, and
+// `anew` when the separator's State brings a new icon.
+void point_separators(py::object self, bool anew) {
+    const bool backwards = truthy(G("QWidget").attr("isRightToLeft"_n)(self));
+    if (!anew && truthy(py::getattr(self, "_separators_right_to_left"_n, py::bool_(false))) == backwards) return;
+    py::setattr(self, "_separators_right_to_left"_n, py::bool_(backwards));
+    py::object separator = vk::current_value(self.attr("_separator"_n), G("State"));
+    if (!vk::is_instance(separator, G("QIcon"))) return;
+    for (auto button : vk::snapshot(py::getattr(self, "_separator_buttons"_n, py::list()))) {
+        if (!vk::is_alive(button) || !vk::is_instance(button, G("PyToolButton"))) continue;
+        button.attr("setIcon"_n)(backwards ? vk::mirrored_icon(separator, button.attr("iconSize"_n)()) : separator);
+    }
+}
+
 void init_ui(py::object self) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
 
@@ -198,6 +215,10 @@ void init_ui(py::object self) {
         }
     }
     layout.attr("addWidget"_n)(G("HSpacer")());
+    // The separators follow a State of their own; a new icon points the same way.
+    if (is_state(self.attr("_separator"_n))) {
+        self.attr("_separator"_n).attr("valueChanged"_n).attr("connect"_n)(self.attr("_point_separators"_n));
+    }
 }
 
 // A separator only shows the way between items. A screen reader meets a
@@ -241,10 +262,16 @@ py::list insert_between_elements(py::object self, py::object items) {
     py::object theme = G("useTheme")();
     const Py_ssize_t n = py::len(items);
     py::list result;
+    py::list separators = py::getattr(self, "_separator_buttons"_n, py::list());
     for (Py_ssize_t i = 0; i < n; ++i) {
-        if (i > 0) result.append(separator_widget(self.attr("_separator"_n), theme));
+        if (i > 0) {
+            py::object separator = separator_widget(self.attr("_separator"_n), theme);
+            result.append(separator);
+            separators.append(separator);
+        }
         result.append(items[py::int_(i)]);
     }
+    py::setattr(self, "_separator_buttons"_n, separators);
     return result;
 }
 
@@ -289,6 +316,15 @@ void define_breadcrumbs(vk::Module& m) {
             });
     cls.def("insert_between_elements", {arg("lst")}, "Return the items with a new separator between every two.",
             insert_between_elements);
+    cls.def("_point_separators", {arg("value", py::none())},
+            "Show icon separators mirrored right to left; the value a signal carries is ignored.",
+            [](py::object self, py::object) { point_separators(self, true); });
+    cls.def_override("paintEvent", {arg("event")}, "Turn the icon separators for a new direction, then paint.",
+                     [](vk::Call& c) {
+                         point_separators(c[0], false);
+                         c.super().attr("paintEvent"_n)(c[1]);
+                     },
+                     [](vk::Call& c) { return c.super().attr("paintEvent"_n)(c[1]); });
     cls.finish();
 }
 

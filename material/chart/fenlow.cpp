@@ -98,12 +98,12 @@ void construct(vk::Call& c) {
     py::object layout = G("QVBoxLayout")();
     self.attr("setLayout"_n)(layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    py::setattr(self, "_type"_n, c[2]);
-    py::setattr(self, "_series"_n, c[3]);
-    py::setattr(self, "_width"_n, c[4]);
-    py::setattr(self, "_height"_n, c[5]);
-    py::setattr(self, "_options"_n, c[6]);
-    py::setattr(self, "_title"_n, c[8]);
+    vk::set_member(self, "_type"_n, c[2]);
+    vk::set_member(self, "_series"_n, c[3]);
+    vk::set_member(self, "_width"_n, c[4]);
+    vk::set_member(self, "_height"_n, c[5]);
+    vk::set_member(self, "_options"_n, c[6]);
+    vk::set_member(self, "_title"_n, c[8]);
     call_method(self, "_init_bar_chart");
     // Qt drops this connection with the widget, so it never reaches a deleted chart.
     G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
@@ -165,25 +165,25 @@ py::object category_labels(py::object options) {
 
 void add_axes(py::object self, py::object chart, py::object bar_series) {
     py::object categories = category_labels(self.attr("_options"_n));
-    py::setattr(self, "categories"_n, categories);
+    vk::set_member(self, "categories"_n, categories);
     py::object axis_x = G("QBarCategoryAxis")();
     if (truthy(categories)) axis_x.attr("append"_n)(categories);
-    py::setattr(self, "axis_x"_n, axis_x);
+    vk::set_member(self, "axis_x"_n, axis_x);
     chart.attr("addAxis"_n)(axis_x, chart::enum_value(G("Qt"), "AlignmentFlag", "AlignBottom"));
     bar_series.attr("attachAxis"_n)(axis_x);
 
     py::object axis_y = G("QValueAxis")();
-    py::setattr(self, "axis_y"_n, axis_y);
+    vk::set_member(self, "axis_y"_n, axis_y);
     chart.attr("addAxis"_n)(axis_y, chart::enum_value(G("Qt"), "AlignmentFlag", "AlignLeft"));
     bar_series.attr("attachAxis"_n)(axis_y);
 }
 
 void init_bar_chart(py::object self) {
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     const bool percent = py::getattr(self, "_type"_n, py::none()).equal(py::str("barPercent"));
     py::object bar_series = G(percent ? "QPercentBarSeries" : "QBarSeries")();
-    py::setattr(self, "_bar_series"_n, bar_series);
-    py::setattr(self, "colors"_n, py::list());
+    vk::set_member(self, "_bar_series"_n, bar_series);
+    vk::set_member(self, "colors"_n, py::list());
 
     py::object series = self.attr("_series"_n);
     if (series.is_none() || !truthy(series)) {
@@ -197,7 +197,7 @@ void init_bar_chart(py::object self) {
     }
 
     py::object chart = G("QChart")();
-    py::setattr(self, "chart"_n, chart);
+    vk::set_member(self, "chart"_n, chart);
     chart.attr("addSeries"_n)(bar_series);
     py::object title = chart::title_text(self.attr("_title"_n), G("State"));
     if (truthy(title)) chart.attr("setTitle"_n)(title);
@@ -212,7 +212,7 @@ void init_bar_chart(py::object self) {
     chart::take_no_focus(view, G("Qt"));
     py::object expanding = chart::enum_value(G("QSizePolicy"), "Policy", "Expanding");
     view.attr("setSizePolicy"_n)(expanding, expanding);
-    py::setattr(self, "_chart_view"_n, view);
+    vk::set_member(self, "_chart_view"_n, view);
     self.attr("layout"_n)().attr("addWidget"_n)(view);
 }
 

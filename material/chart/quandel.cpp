@@ -124,11 +124,11 @@ void construct(vk::Call& c) {
     py::object layout = G("QVBoxLayout")();
     self.attr("setLayout"_n)(layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    py::setattr(self, "series"_n, c[2]);
-    py::setattr(self, "options"_n, truthy(c[5]) ? c[5] : py::dict());
-    py::setattr(self, "title"_n, c[7]);
-    py::setattr(self, "_height"_n, c[4]);
-    py::setattr(self, "_width"_n, c[3]);
+    vk::set_member(self, "series"_n, c[2]);
+    vk::set_member(self, "options"_n, truthy(c[5]) ? c[5] : py::dict());
+    vk::set_member(self, "title"_n, c[7]);
+    vk::set_member(self, "_height"_n, c[4]);
+    vk::set_member(self, "_width"_n, c[3]);
     call_method(self, "_init_polar_area_chart");
     // Never disconnected: Qt drops the connection with the widget, so it never reaches a deleted chart.
     G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
@@ -154,19 +154,19 @@ py::object size_in_pixels(py::object size, const char* argument) {
 }
 
 void init_polar_area_chart(py::object self) {
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     py::object chart = G("QPolarChart")();
-    py::setattr(self, "chart"_n, chart);
+    vk::set_member(self, "chart"_n, chart);
     py::object labels = self.attr("options"_n).attr("get"_n)("labels"_n);
-    py::setattr(self, "labels"_n, labels.is_none() ? py::list() : labels);
+    vk::set_member(self, "labels"_n, labels.is_none() ? py::list() : labels);
     py::object width = self.attr("_width"_n), height = self.attr("_height"_n);
     if (truthy(width)) self.attr("setFixedWidth"_n)(size_in_pixels(width, "width"));
     if (truthy(height)) self.attr("setFixedHeight"_n)(size_in_pixels(height, "height"));
 
     py::object angular = call_method(self, "_create_angular_axis");
-    py::setattr(self, "angular_axis"_n, angular);
+    vk::set_member(self, "angular_axis"_n, angular);
     py::object radial = call_method(self, "_create_radial_axis");
-    py::setattr(self, "radial_axis"_n, radial);
+    vk::set_member(self, "radial_axis"_n, radial);
     chart.attr("addAxis"_n)(angular, chart::enum_value(G("QPolarChart"), "PolarOrientation", "PolarOrientationAngular"));
     chart.attr("addAxis"_n)(radial, chart::enum_value(G("QPolarChart"), "PolarOrientation", "PolarOrientationRadial"));
     call_method(self, "_add_data_series");
@@ -180,7 +180,7 @@ void init_polar_area_chart(py::object self) {
     py::object view = G("QChartView")(chart);
     view.attr("setRenderHint"_n)(chart::enum_value(G("QPainter"), "RenderHint", "Antialiasing"));
     chart::take_no_focus(view, G("Qt"));
-    py::setattr(self, "chart_view"_n, view);
+    vk::set_member(self, "chart_view"_n, view);
     self.attr("layout"_n)().attr("addWidget"_n)(view);
 }
 

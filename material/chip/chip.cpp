@@ -304,8 +304,9 @@ void init_ui(py::object self) {
     py::object theme = G("useTheme")();
     py::setattr(self, "theme"_n, theme);
     theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("slot_set_stylesheet"_n));
-    if (!has_delete_icon && !control.is_none()) {
-        call_method(self, "retranslateUi");
+    const bool names_its_button = !has_delete_icon && !control.is_none();
+    if (names_its_button) call_method(self, "retranslateUi");
+    if (names_its_button || PyCallable_Check(current(self, "_label").ptr())) {
         G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     }
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
@@ -314,11 +315,18 @@ void init_ui(py::object self) {
 
 // ---------------------------------------------------------------- the delete button's name and keys
 
-// The built delete button is icon-only: it is named after the label, in the
-// current language ("Delete Python").
+// A callable label is shown in the current language. The built delete
+// button is icon-only: it is named after the label, in the current language
+// ("Delete Python").
 void retranslate(py::object self) {
+    if (!py::hasattr(self, "_lbl_content"_n)) return;
+    if (PyCallable_Check(current(self, "_label").ptr())) {
+        py::object label = self.attr("_lbl_content"_n);
+        py::object text = label_text(self);
+        if (!label.attr("text"_n)().equal(text)) label.attr("setText"_n)(text);
+    }
     py::object button = self.attr("_btn_delete_icon"_n);
-    if (button.is_none() || !py::hasattr(self, "_lbl_content"_n)) return;
+    if (button.is_none()) return;
     const std::string label = vk::utf8(self.attr("_lbl_content"_n).attr("text"_n)());
     const std::string pattern = vk::utf8(G("translate")(py::str("Delete {label}")));
     py::str name = vk::text(chip::delete_name(pattern, label));
@@ -585,7 +593,8 @@ void define_chip(vk::Module& m) {
     props().define_accessors(cls);
 
     cls.def("_init_ui", {}, "Build the row: avatar or icon, label, delete control.", init_ui);
-    cls.def("retranslateUi", {}, "Name the built delete button after the label, in the current language.",
+    cls.def("retranslateUi", {},
+            "Show a callable label, and name the built delete button after the label, in the current language.",
             retranslate);
     cls.def_override("eventFilter", {arg("watched"), arg("event")},
                      "The built delete button's focus ring and Enter key.", watch_delete_button,

@@ -44,7 +44,7 @@ py::object close_button(py::object self, py::object parent) {
     py::object button = vk::call_kw(G("IconButton"), {{"onClick"_n, close_action(self, parent)},
                                                       {"icon"_n, py::str(kCloseIcon)},
                                                       {"variant"_n, py::str("soft")}});
-    py::setattr(self, "_close_button"_n, button);
+    vk::set_member(self, "_close_button"_n, button);
     return button;
 }
 
@@ -59,7 +59,7 @@ void retranslate_ui(py::object self) {
     py::object name = G("translate")(py::str("Close"));
     button.attr("setAccessibleName"_n)(name);
     button.attr("setToolTip"_n)(name);
-    py::setattr(self, "_close_name"_n, name);
+    vk::set_member(self, "_close_name"_n, name);
 }
 
 py::object gap() {

@@ -114,8 +114,8 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**py::dict(c.varkw()));
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
-    py::setattr(self, "theme"_n, G("useTheme")());
-    py::setattr(self, "_widget_references"_n, py::list());
+    vk::set_member(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "_widget_references"_n, py::list());
     props().assign(self, c, 1);
     // The accepted children go back to the caller if a later step (the first
     // style sheet, say) fails.
@@ -126,8 +126,9 @@ void construct(vk::Call& c) {
     call_method(self, "_add_children_to_layout");
     call_method(self, "_set_stylesheet");
     call_method(self, "_connect_signals");
+    // Every connection made here has the row as its receiver, so Qt drops it
+    // with the row: `destroyed` needs no slot of its own to undo them.
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
-    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     hand_back.keep();
 }
 
@@ -176,8 +177,9 @@ std::string style_text(const std::string& name, const std::string& root, const s
 
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
-    py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
+    vk::set_member(self, "theme"_n, theme);
+    const bool given = truthy(component_styled);
+    py::object components = given ? component_styled : theme.attr("components"_n);
     py::object root = components.attr("get"_n)("Dovrin", py::dict()).attr("get"_n)("styles", py::dict()).attr("get"_n)(
         "root", py::dict());
     py::object get_qss_style = G("get_qss_style");
@@ -185,13 +187,13 @@ void set_stylesheet(py::object self, py::object component_styled) {
     const std::string selector = "#" + name;
     const std::string sx = vk::sx_text(prop(self, "sx"), selector, get_qss_style, false);
     const std::string classes = vk::classes_text(prop(self, "classes"), selector, get_qss_style);
-    vk::set_style_sheet(self, style_text(name, vk::declarations(root, get_qss_style), classes, sx));
+    vk::set_style_sheet(self, style_text(name, vk::entry_declarations(root, get_qss_style, given), classes, sx));
 }
 
 // ---------------------------------------------------------------- following and teardown
 
 void connect_signals(py::object self) {
-    py::setattr(self, "_followed_states"_n, props().connect_states(self, G("State")));
+    vk::set_member(self, "_followed_states"_n, props().connect_states(self, G("State")));
 }
 
 // Undoes exactly what construction connected, whatever the props hold now
@@ -217,6 +219,9 @@ void define_dovrin(vk::Module& m) {
     cls.def("_add_children_to_layout", {}, "Add the current children to the layout.", add_children_to_layout);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the row.",
             set_stylesheet);
+    // A declared slot: the binding connects the theme's signal to it without
+    // adding a slot of its own to the row's class for every row.
+    cls.decorate(G("Slot")());
     cls.def("_connect_signals", {}, "Connect valueChanged signals of State props to their handlers.",
             connect_signals);
     props().define_handlers(cls);
@@ -231,7 +236,7 @@ VELKIN_MODULE(dovrin, m) {
     m.import_module("uuid");
     m.import_names("typing", {"Optional", "Union", "Dict", "Callable", "List"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QHBoxLayout", "QSizePolicy"});
-    m.import_names("qtpy.QtCore", {"Qt"});
+    m.import_names("qtpy.QtCore", {"Qt", "Slot"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("velkin.material.styles.create_theme.components.get_qss_styles", {"get_qss_style"});
     m.import_names("velkin.material.styles", {"useTheme"});

@@ -43,9 +43,10 @@ inline long long columns_in_use(long long requested, long long model_columns) {
 }
 
 // The block of cells in view, from the rows and columns found at the
-// viewport's edges (-1 where an edge lies past the cells): a missing first
-// row or column is the first one, a missing last one the last one. An empty
-// block has last < first.
+// viewport's edges (-1 where an edge lies past the cells): the top edge and
+// the leading one (left, or right in a right-to-left view) find the first row
+// and column. A missing first row or column is the first one, a missing last
+// one the last one. An empty block has last < first.
 struct CellBlock {
     long long first_row, last_row, first_column, last_column;
 
@@ -60,10 +61,11 @@ struct CellBlock {
     }
 };
 
-inline CellBlock cells_in_view(long long top_row, long long bottom_row, long long left_column, long long right_column,
-                               long long row_count, long long column_count) {
+inline CellBlock cells_in_view(long long top_row, long long bottom_row, long long leading_column,
+                               long long trailing_column, long long row_count, long long column_count) {
     return CellBlock{top_row == -1 ? 0 : top_row, bottom_row == -1 ? row_count - 1 : bottom_row,
-                     left_column == -1 ? 0 : left_column, right_column == -1 ? column_count - 1 : right_column};
+                     leading_column == -1 ? 0 : leading_column,
+                     trailing_column == -1 ? column_count - 1 : trailing_column};
 }
 
 }  // namespace grid

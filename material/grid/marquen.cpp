@@ -175,7 +175,7 @@ void define_delegate(vk::Module& m) {
 // subclass of the view or of a cell's widget overrides.
 struct QtCalls {
     py::handle widget, focus_policy, set_focus_policy, find_children, is_ancestor_of, set_tab_order, parent_widget;
-    py::handle viewport, index_widget, set_index_widget, raise;
+    py::handle viewport, index_widget, set_index_widget, raise, is_right_to_left;
     py::handle no_focus, tab_focus;
 };
 
@@ -196,6 +196,7 @@ const QtCalls& qt() {
                            keep(view.attr("indexWidget"_n)),
                            keep(view.attr("setIndexWidget"_n)),
                            keep(widget.attr("raise_"_n)),
+                           keep(widget.attr("isRightToLeft"_n)),
                            keep(policy.attr("NoFocus"_n)),
                            keep(policy.attr("TabFocus"_n))};
     }();
@@ -309,7 +310,7 @@ py::dict focus_stops(py::object view) { return view.attr("_focus_stops"_n); }
 // widget in the chain only after one that can take focus, so the grid can
 // for that one moment.
 void order_focus_stops(py::object view) {
-    py::setattr(view, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(view, "_focus_order_due"_n, py::bool_(false));
     py::dict by_cell = focus_stops(view);
     if (by_cell.empty()) return;
     std::vector<std::pair<std::pair<long long, long long>, py::object>> cells;
@@ -406,7 +407,7 @@ void place_one(py::object view, py::object index, py::object widget, py::object 
     py::tuple stops = focus_stops_of(widget);
     if (stops.empty()) return;
     focus_stops(view)[cell.key()] = stops;
-    py::setattr(view, "_focus_order_due"_n, py::bool_(true));
+    vk::set_member(view, "_focus_order_due"_n, py::bool_(true));
 }
 
 void place_widget(py::object view, py::object index, py::object widget, py::object built_for) {
@@ -559,21 +560,21 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     check_props(c);
     c.super().attr("__init__"_n)();
-    py::setattr(self, "_rowHeight"_n, c[3]);
-    py::setattr(self, "_columnCount"_n, c[2]);
-    py::setattr(self, "_skeleton"_n, c[4]);
-    py::setattr(self, "sm"_n, c[5]);
-    py::setattr(self, "md"_n, c[6]);
-    py::setattr(self, "lg"_n, c[7]);
-    py::setattr(self, "xl"_n, c[8]);
-    py::setattr(self, "model_data"_n, py::list());
-    py::setattr(self, "_last_visible_indexes"_n, py::list());
-    py::setattr(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
-    py::setattr(self, "_focus_stops"_n, py::dict());
-    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
-    py::setattr(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
-    py::setattr(self, "_model"_n, c[1]);
-    py::setattr(self, "worker"_n, G("WidgetSetter")());
+    vk::set_member(self, "_rowHeight"_n, c[3]);
+    vk::set_member(self, "_columnCount"_n, c[2]);
+    vk::set_member(self, "_skeleton"_n, c[4]);
+    vk::set_member(self, "sm"_n, c[5]);
+    vk::set_member(self, "md"_n, c[6]);
+    vk::set_member(self, "lg"_n, c[7]);
+    vk::set_member(self, "xl"_n, c[8]);
+    vk::set_member(self, "model_data"_n, py::list());
+    vk::set_member(self, "_last_visible_indexes"_n, py::list());
+    vk::set_member(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
+    vk::set_member(self, "_focus_stops"_n, py::dict());
+    vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
+    vk::set_member(self, "_model"_n, c[1]);
+    vk::set_member(self, "worker"_n, G("WidgetSetter")());
 
     self.attr("verticalHeader"_n)().attr("hide"_n)();
     self.attr("horizontalHeader"_n)().attr("hide"_n)();
@@ -582,6 +583,9 @@ void construct(vk::Call& c) {
     be_a_layout_container(self);
     self.attr("_model"_n).attr("valueChanged"_n).attr("connect"_n)(self.attr("_set_model_data"_n));
     call_method(self, "_set_stylesheet");
+    // The text never changes, but a new application palette reaches the view
+    // only when its text is polished again.
+    G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("setIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_set_index_widget"_n));
     self.attr("removeIndexWidgetSignal"_n).attr("connect"_n)(self.attr("_remove_index_widget"_n));
     call_method(self, "_setup_model");
@@ -621,9 +625,9 @@ py::list split_data_by_breakpoint(py::object self) {
         self.attr("setItemDelegateForColumn"_n)(column - 1, py::none());
     }
     for (auto delegate : vk::snapshot(previous)) release_later(delegate);
-    py::setattr(self, "_column_delegates"_n, delegates);
+    vk::set_member(self, "_column_delegates"_n, delegates);
 
-    py::setattr(self, "model_data"_n, rows);
+    vk::set_member(self, "model_data"_n, rows);
     return rows;
 }
 
@@ -642,11 +646,11 @@ void rebuild(py::object self, const char* population) {
     py::object rows = call_method(self, "_split_data_by_breakpoint");
     py::object previous = py::getattr(self, "_marquenModel"_n, py::none());
     py::object model = G("MarquenModel")(self, rows);
-    py::setattr(self, "_marquenModel"_n, model);
-    py::setattr(self, "_pending_cells"_n, py::set());
-    py::setattr(self, "_placed_cells"_n, py::set());
-    py::setattr(self, "_focus_stops"_n, py::dict());
-    py::setattr(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "_marquenModel"_n, model);
+    vk::set_member(self, "_pending_cells"_n, py::set());
+    vk::set_member(self, "_placed_cells"_n, py::set());
+    vk::set_member(self, "_focus_stops"_n, py::dict());
+    vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");
@@ -693,7 +697,7 @@ bool follow_width(py::object self) {
     py::object columns = columns_for_width(self, self.attr("width"_n)().cast<long long>());
     if (truthy(self.attr("_columnCount"_n))) columns = self.attr("_columnCount"_n);
     const bool same = columns.equal(self.attr("columnsToShow"_n)) && py::hasattr(self, "_marquenModel"_n);
-    py::setattr(self, "columnsToShow"_n, columns);
+    vk::set_member(self, "columnsToShow"_n, columns);
     if (!same) call_method(self, "_set_model_data", self.attr("_model"_n));
     return !same;
 }
@@ -731,8 +735,8 @@ void scroll_contents_by(py::object self, py::object dx, py::object dy) {
 void scroll_guard(py::object self) {
     py::object value = call_method(call_method(self, "verticalScrollBar"_n), "value"_n);
     if (value.equal(self.attr("_scroll_value"_n))) return;
-    py::setattr(self, "_scroll_value"_n, value);
-    py::setattr(this_module, "SCROLL_POS"_n, value);
+    vk::set_member(self, "_scroll_value"_n, value);
+    vk::set_member(this_module, "SCROLL_POS"_n, value);
     call_method(self, "_setup_table_for_visible_indexes"_n);
 }
 
@@ -740,16 +744,44 @@ void scroll_guard(py::object self) {
 
 // The block of cells in view; the model is asked for its size only where an
 // edge of the viewport lies past the cells.
+// Right to left the first column stands at the right edge.
 grid::CellBlock block_in_view(py::object self, py::object model) {
     py::object rect = call_method(qt().viewport(self), "rect"_n);
     auto at = [&](py::handle method, py::handle edge) {
         return call_method(self, method, call_method(rect, edge)).cast<long long>();
     };
+    const bool right_to_left = truthy(qt().is_right_to_left(self));
     const long long top = at("rowAt"_n, "top"_n), bottom = at("rowAt"_n, "bottom"_n);
-    const long long left = at("columnAt"_n, "left"_n), right = at("columnAt"_n, "right"_n);
+    const long long leading = at("columnAt"_n, right_to_left ? "right"_n : "left"_n);
+    const long long trailing = at("columnAt"_n, right_to_left ? "left"_n : "right"_n);
     const long long rows = bottom == -1 ? call_method(model, "rowCount"_n).cast<long long>() : 0;
-    const long long columns = right == -1 ? call_method(model, "columnCount"_n).cast<long long>() : 0;
-    return grid::cells_in_view(top, bottom, left, right, rows, columns);
+    const long long columns = trailing == -1 ? call_method(model, "columnCount"_n).cast<long long>() : 0;
+    return grid::cells_in_view(top, bottom, leading, trailing, rows, columns);
+}
+
+// The rows coming into view take their height before their cells are built,
+// one at a time from the top of the view until it is full. Counted at the
+// header's default height, rows that do not stay in view once the ones
+// above them are sized would be built and released again; a row that never
+// reaches the view keeps the default height. True when a row was sized.
+bool size_rows_in_view(py::object self, py::object model) {
+    py::object height = self.attr("_rowHeight"_n);
+    const Py_ssize_t wanted = vk::index_clamped(height);
+    py::object rect = call_method(qt().viewport(self), "rect"_n);
+    py::object top = call_method(rect, "top"_n), bottom = call_method(rect, "bottom"_n);
+    long long row = call_method(self, "rowAt"_n, top).cast<long long>();
+    if (row < 0) return false;
+    const long long rows = call_method(model, "rowCount"_n).cast<long long>();
+    bool sized = false;
+    for (; row < rows; ++row) {
+        const long long last = call_method(self, "rowAt"_n, bottom).cast<long long>();
+        if (last != -1 && row > last) break;
+        if (vk::index_clamped(call_method(self, "rowHeight"_n, row)) != wanted) {
+            call_method(self, "setRowHeight"_n, row, height);
+            sized = true;
+        }
+    }
+    return sized;
 }
 
 py::list indexes_of(py::object model, const grid::CellBlock& block) {
@@ -861,6 +893,7 @@ void setup_table_for_visible_indexes(py::object self) {
             seen.clear();
             model = now;
         }
+        if (size_rows_in_view(self, model)) settle_geometry(self);
         block = block_in_view(self, model);
         for (auto it = handled.begin(); it != handled.end();) {
             it = block.contains(it->first, it->second) ? std::next(it) : handled.erase(it);
@@ -879,7 +912,7 @@ void setup_table_for_visible_indexes(py::object self) {
         }
         // Recorded before the builds: a factory that runs the event loop lets
         // placings run, and they must find their cells in view.
-        py::setattr(self, "_last_visible_indexes"_n, visible);
+        vk::set_member(self, "_last_visible_indexes"_n, visible);
         emit(self, "setIndexWidgetSignal"_n, fresh);
         for (long long row = block.first_row; row <= block.last_row; ++row) {
             for (long long column = block.first_column; column <= block.last_column; ++column) {
@@ -1074,8 +1107,10 @@ void define_marquen(vk::Module& m) {
     cls.def("_remove_index_widget", {arg("index")}, "Releases the widget of a cell.", remove_index_widget);
     cls.def("_set_index_widget", {arg("indexes")}, "Builds the widgets of the empty cells among `indexes`.",
             set_index_widget);
-    cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.",
-            [](py::object self) { self.attr("setStyleSheet"_n)(kStyleSheet); });
+    cls.def("_set_stylesheet", {}, "Sets the grid's fixed style sheet.", [](py::object self) {
+        // The viewport paints the palette's base, which the text leaves to it.
+        vk::set_style_sheet(self, std::string(kStyleSheet), vk::WhenKept::refresh);
+    });
     // A failed resize still lays the view out as Qt does; a failed wheel or
     // scroll step may already have scrolled, so nothing is repeated.
     cls.def_override("resizeEvent", {arg("event")}, "Chooses the column count for the new width.", resize_event,
@@ -1105,6 +1140,7 @@ VELKIN_MODULE(marquen, m) {
     m.import_names("qtpy.QtWidgets", {"QScrollBar", "QStyledItemDelegate", "QPushButton", "QTableView",
                                       "QHBoxLayout", "QMainWindow", "QFrame", "QHeaderView", "QApplication"});
     m.import_names("velkin.hooks", {"State"});
+    m.import_names("velkin.material.styles", {"useTheme"});
     m.import_names("..skeleton", {"Skeleton"});
     m.import_names("..box", {"Box"});
     py::setattr(m.object(), "SCROLL_POS", py::none());

@@ -39,17 +39,17 @@ py::object controller(py::object name, py::object render) {
 // The members every upload field starts with; the avatar field also keeps
 // the caller's `onChange` (null: a field without one).
 void start_field(py::object self, py::object name, py::object value, py::handle on_change = {}) {
-    py::setattr(self, "_name"_n, name);
-    py::setattr(self, "_value"_n, value);
-    if (on_change) py::setattr(self, "_onChange"_n, on_change);
-    py::setattr(self, "_stateSignal"_n, py::none());
+    vk::set_member(self, "_name"_n, name);
+    vk::set_member(self, "_value"_n, value);
+    if (on_change) vk::set_member(self, "_onChange"_n, on_change);
+    vk::set_member(self, "_stateSignal"_n, py::none());
 }
 
 // The helper label, made before the upload widget; the caller places it
 // under that widget.
 py::object make_helper_label(py::object self) {
     py::object helper = G("QLabel")(self);
-    py::setattr(self, "lbl_helper_text"_n, helper);
+    vk::set_member(self, "lbl_helper_text"_n, helper);
     return helper;
 }
 
@@ -82,7 +82,7 @@ void construct_avatar_field(vk::Call& c) {
                                                         {"onChange"_n, self.attr("handle_avatar_changed"_n)},
                                                         {"file"_n, py::str("field.value")},
                                                         {"error"_n, py::bool_(true)}});
-    py::setattr(self, "_upload_avatar"_n, upload);
+    vk::set_member(self, "_upload_avatar"_n, upload);
     py::object helper_widget = vk::call_kw(G("FormHelperText"), {{"error"_n, helper_text}});
     G("describe")(upload, "helper", helper_widget.attr("text"_n)());
     py::object box = G("Box");
@@ -95,7 +95,7 @@ void construct_avatar_field(vk::Call& c) {
 }
 
 void handle_avatar_changed(py::object self, py::object value) {
-    py::setattr(self, "_value"_n, value);
+    vk::set_member(self, "_value"_n, value);
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
 }
 
@@ -105,12 +105,12 @@ void handle_avatar_changed(py::object self, py::object value) {
 void set_avatar_value(py::object self, py::object value) {
     hook_form::require_form_can_compare(self, value);
     py::object before = self.attr("_value"_n);
-    py::setattr(self, "_value"_n, value);
+    vk::set_member(self, "_value"_n, value);
     try {
         py::object on_change = self.attr("_onChange"_n);
         if (truthy(on_change)) on_change(value);
     } catch (py::error_already_set&) {
-        if (py::object(self.attr("_value"_n)).is(value)) py::setattr(self, "_value"_n, before);
+        if (py::object(self.attr("_value"_n)).is(value)) vk::set_member(self, "_value"_n, before);
         throw;
     }
     self.attr("valueChanged"_n).attr("emit"_n)(value);
@@ -217,7 +217,7 @@ void construct_file_field(vk::Call& c) {
 // through Python's int().
 void on_upload_change(py::object self, py::object value) {
     py::object number = py::isinstance<py::int_>(value) ? value : vk::builtin("int")(value);
-    py::setattr(self, "_value"_n, py::bool_(!number.equal(py::int_(0))));
+    vk::set_member(self, "_value"_n, py::bool_(!number.equal(py::int_(0))));
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
 }
 
@@ -265,6 +265,9 @@ void define_upload_field(vk::Module& m, const char* name, const char* doc, std::
     hook_form::define_form_binding(cls, G, display);
     cls.def("__init__", std::move(params), "", construct);
     cls.def("_on_change", {arg("value")}, "Turn a reported count into a flag and emit it.", on_upload_change);
+    // A declared slot: the binding connects the upload's signal to it
+    // without making a slot of its own for every field.
+    cls.decorate(G("Slot")(vk::builtin("object")));
     cls.finish();
 }
 

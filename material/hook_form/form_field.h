@@ -61,17 +61,31 @@ inline py::str first_message(py::object messages) {
     return py::str(first);
 }
 
-inline void show_error(py::object theme, py::object field, py::object messages, const InnerDisplay& inner) {
+// The helper label's error style in the colours of `theme`.
+inline std::string error_style_of(py::object theme) {
     using namespace vk::literals;
-    if (inner.error) inner.error(field, messages);
     py::object caption = theme.attr("typography"_n).attr("caption"_n);
-    py::object label = field.attr("lbl_helper_text"_n);
-    py::str text = first_message(messages);
-    label.attr("setText"_n)(text);
     const std::string size = vk::utf8(py::str(caption.attr("fontSize"_n)));
     const std::string weight = vk::utf8(py::str(caption.attr("fontWeight"_n)));
     const std::string color = vk::utf8(py::str(theme.attr("palette"_n).attr("error"_n).attr("main"_n)));
-    label.attr("setStyleSheet"_n)(helper_error_style(size, weight, color));
+    return helper_error_style(size, weight, color);
+}
+
+inline void show_error(py::object theme, py::object field, py::object messages, const InnerDisplay& inner) {
+    using namespace vk::literals;
+    if (inner.error) inner.error(field, messages);
+    py::object label = field.attr("lbl_helper_text"_n);
+    py::str text = first_message(messages);
+    const std::string style = error_style_of(theme);
+    label.attr("setText"_n)(text);
+    vk::set_style_sheet(label, style);
+    // The error style stays on the label from now on; it takes the colours of
+    // each new mode, as a label styled in that mode would show them (the
+    // light mode's red does not read on the dark paper).
+    if (!vk::truthy(py::getattr(field, "_error_follows_theme"_n, py::bool_(false)))) {
+        theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(field.attr("_restyle_error"_n));
+        py::setattr(field, "_error_follows_theme"_n, py::bool_(true));
+    }
     if (!vk::truthy(label.attr("isVisible"_n)())) label.attr("show"_n)();
 }
 
@@ -109,7 +123,7 @@ inline void assign_state_signal(py::object field, py::object signal) {
     using namespace vk::literals;
     py::object connect = signal.attr("connect"_n);
     connect(field.attr("state"_n));
-    py::setattr(field, "_stateSignal"_n, signal);
+    vk::set_member(field, "_stateSignal"_n, signal);
 }
 
 // Declares `valueChanged`, the `stateSignal` property and the `state` slot on
@@ -129,14 +143,34 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
     cls.def("state", {arg("state")}, "Show or hide the form's error message for this field.",
             [globals, inner](py::object self, py::object state) { receive_state(*globals, self, state, inner); });
     cls.decorate(G("Slot")(vk::builtin("object")));
+    cls.def("_restyle_error", {}, "Show the helper label's error style in the theme's present colours.",
+            [globals](py::object self) {
+                using namespace vk::literals;
+                vk::set_style_sheet(self.attr("lbl_helper_text"_n), error_style_of((*globals)("useTheme")()));
+            });
+    // The helper text pads one side, which Qt lays out when it polishes the
+    // label's text: a new direction needs a new polish. The label has taken
+    // the direction by the time its field hears of it.
+    cls.def_override(
+        "changeEvent", {arg("event")}, "Lay the helper text out again for a new direction.",
+        [](vk::Call& c) {
+            using namespace vk::literals;
+            c.super().attr("changeEvent"_n)(c[1]);
+            if (!vk::is_direction_change(c[1])) return;
+            py::object label = py::getattr(c[0], "lbl_helper_text"_n, py::none());
+            if (!label.is_none() && vk::is_alive(label) && vk::truthy(label.attr("styleSheet"_n)())) {
+                vk::refresh_style_sheet(label);
+            }
+        },
+        [](vk::Call& c) { return c.super().attr("changeEvent")(c[1]); });
 }
 
 // `self._state, self._setState = useState(None)`.
 inline void take_form_setter(const vk::Globals& G, py::object self) {
     using namespace vk::literals;
     py::tuple pair = vk::unpack(G("useState")(py::none()), 2);
-    py::setattr(self, "_state"_n, pair[0]);
-    py::setattr(self, "_setState"_n, pair[1]);
+    vk::set_member(self, "_state"_n, pair[0]);
+    vk::set_member(self, "_setState"_n, pair[1]);
 }
 
 // "Argument 'x' has incorrect type ..." unless `value` is exactly a str (or

@@ -40,15 +40,15 @@ void construct_checkbox_field(vk::Call& c) {
     py::object self = c[0];
     py::object name = c[1], checked = c[3], label = c[4];
     c.super().attr("__init__"_n)();
-    py::setattr(self, "_name"_n, name);
+    vk::set_member(self, "_name"_n, name);
     hook_form::take_form_setter(G, self);
-    py::setattr(self, "_stateSignal"_n, py::none());
+    vk::set_member(self, "_stateSignal"_n, py::none());
     py::object layout = G("QVBoxLayout")();
     self.attr("setLayout"_n)(layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    py::setattr(self, "_value"_n, py::bool_(truthy(checked)));
+    vk::set_member(self, "_value"_n, py::bool_(truthy(checked)));
     py::object helper = G("QLabel")(self);
-    py::setattr(self, "lbl_helper_text"_n, helper);
+    vk::set_member(self, "lbl_helper_text"_n, helper);
 
     py::object checkbox = vk::call_kw(G("Checkbox"), {{"checked"_n, checked}, {"onChange"_n, self.attr("onChange"_n)}});
     py::object pairing = vk::call_kw(G("FormControlLabel"), {{"label"_n, label}, {"control"_n, checkbox}});
@@ -62,7 +62,7 @@ void construct_checkbox_field(vk::Call& c) {
 
 void on_change(py::object self, py::object value) {
     hook_form::require_form_can_compare(self, value);
-    py::setattr(self, "_value"_n, value);
+    vk::set_member(self, "_value"_n, value);
     self.attr("valueChanged"_n).attr("emit"_n)(self.attr("_value"_n));
     self.attr("_setState"_n)(self.attr("_value"_n));
 }
@@ -166,16 +166,16 @@ void construct_group(vk::Call& c) {
     py::object name = c[1], options = c[3], sx = c[7];
     c.super().attr("__init__"_n)();
     self.attr("setObjectName"_n)(py::str("RHFMultiCheckbox_") + name);
-    py::setattr(self, "_name"_n, name);
-    py::setattr(self, "_label"_n, c[2]);
-    py::setattr(self, "_options"_n, truthy(options) ? options : py::list());
-    py::setattr(self, "_row"_n, c[4]);
-    py::setattr(self, "_spacing"_n, c[5]);
-    py::setattr(self, "_helperText"_n, c[6]);
-    py::setattr(self, "_sx"_n, truthy(sx) ? sx : py::dict());
-    py::setattr(self, "_value"_n, py::list());
-    py::setattr(self, "_stateSignal"_n, py::none());
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "_name"_n, name);
+    vk::set_member(self, "_label"_n, c[2]);
+    vk::set_member(self, "_options"_n, truthy(options) ? options : py::list());
+    vk::set_member(self, "_row"_n, c[4]);
+    vk::set_member(self, "_spacing"_n, c[5]);
+    vk::set_member(self, "_helperText"_n, c[6]);
+    vk::set_member(self, "_sx"_n, truthy(sx) ? sx : py::dict());
+    vk::set_member(self, "_value"_n, py::list());
+    vk::set_member(self, "_stateSignal"_n, py::none());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     vk::call_method(self, "_init_ui");
 }
 
@@ -247,7 +247,7 @@ void init_ui(py::object self) {
 
     py::object helper_text = self.attr("_helperText"_n);
     py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""));
-    py::setattr(self, "lbl_helper_text"_n, helper);
+    vk::set_member(self, "lbl_helper_text"_n, helper);
     helper.attr("setObjectName"_n)(object_name + py::str("_helper"));
     group.attr("addWidget"_n)(helper);
     hook_form::describe_by_label(G, self, group_display);
@@ -287,7 +287,7 @@ void set_group_value(py::object self, py::object value) {
                                     e);
         }
     }
-    py::setattr(self, "_value"_n, values);
+    vk::set_member(self, "_value"_n, values);
     for (std::size_t i = 0; i < checked.size(); ++i) checkboxes[i].attr("set_checked"_n)(py::bool_(checked[i]));
     self.attr("valueChanged"_n).attr("emit"_n)(values);
     self.attr("update"_n)();

@@ -134,11 +134,11 @@ void check_arguments(const vk::Call& c) {
 
 void build_helper_label(py::object self, py::object layout) {
     py::object label = G("QLabel")(self);
-    py::setattr(self, "lbl_helper_text"_n, label);
+    vk::set_member(self, "lbl_helper_text"_n, label);
     label.attr("setFixedHeight"_n)(14);
     py::object caption = G("useTheme")().attr("typography"_n).attr("caption"_n);
     const std::string declarations = vk::utf8(py::str(caption.attr("to_qss_props"_n)()));
-    label.attr("setStyleSheet"_n)(hook_form::helper_caption_style(declarations));
+    vk::set_style_sheet(label, hook_form::helper_caption_style(declarations));
     label.attr("setText"_n)("");
     layout.attr("addWidget"_n)(label);
 }
@@ -148,18 +148,18 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     py::object name = c[1], value = c[4], default_value = c[5], multiline = c[8];
     c.super().attr("__init__"_n)();
-    py::setattr(self, "_name"_n, name);
-    py::setattr(self, "_key"_n, c[2]);
-    py::setattr(self, "_value"_n, value);
-    py::setattr(self, "_InputProps"_n, c[11]);
-    py::setattr(self, "_placeholder"_n, c[13]);
+    vk::set_member(self, "_name"_n, name);
+    vk::set_member(self, "_key"_n, c[2]);
+    vk::set_member(self, "_value"_n, value);
+    vk::set_member(self, "_InputProps"_n, c[11]);
+    vk::set_member(self, "_placeholder"_n, c[13]);
     hook_form::take_form_setter(G, self);
-    py::setattr(self, "_label"_n, c[3]);
-    py::setattr(self, "_defaultValue"_n, default_value);
-    if (!default_value.is_none()) py::setattr(self, "_value"_n, default_value);
-    py::setattr(self, "_stateSignal"_n, py::none());
-    py::setattr(self, "_field"_n, c[7]);
-    py::setattr(self, "_type"_n, c[6]);
+    vk::set_member(self, "_label"_n, c[3]);
+    vk::set_member(self, "_defaultValue"_n, default_value);
+    if (!default_value.is_none()) vk::set_member(self, "_value"_n, default_value);
+    vk::set_member(self, "_stateSignal"_n, py::none());
+    vk::set_member(self, "_field"_n, c[7]);
+    vk::set_member(self, "_type"_n, c[6]);
 
     py::object layout = G("QVBoxLayout")();
     self.attr("setLayout"_n)(layout);
@@ -170,7 +170,7 @@ void construct(vk::Call& c) {
 
     py::dict keywords = text_field_keywords(self, multiline, c.varkw());
     py::object text_field = G("TextField")(*c.varargs(), **keywords);
-    py::setattr(self, "textField"_n, text_field);
+    vk::set_member(self, "textField"_n, text_field);
     layout.attr("addWidget"_n)(
         vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, text_field}}));
     build_helper_label(self, layout);
@@ -211,7 +211,7 @@ py::object converted(py::object self, py::object value) {
 }
 
 void take_value(py::object self, py::object value) {
-    py::setattr(self, "_value"_n, value);
+    vk::set_member(self, "_value"_n, value);
     self.attr("valueChanged"_n).attr("emit"_n)(value);
 }
 
@@ -313,6 +313,9 @@ void define_sorvik(vk::Module& m) {
     cls.def("set_only_value_not_change_text", {arg("value")},
             "Take the value the text field reports, emit it and hand it to the form.",
             set_only_value_not_change_text);
+    // A declared slot: the binding connects the text field's signal to it
+    // without making a slot of its own for every field.
+    cls.decorate(G("Slot")(vk::builtin("object")));
     cls.def("set_value", {arg("value"), arg("setText", true)},
             "Set the value from outside: emit it, show it in the text field and hand it to the form.",
             [](py::object self, py::object value) { set_value(self, value); });

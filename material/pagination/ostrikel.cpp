@@ -249,6 +249,17 @@ void release(py::handle self, py::handle layout, py::handle item) {
 
 py::object icon_key(const char* name) { return G("ASSETS").attr("ICONS"_n).attr(vk::name(name)); }
 
+// The icon of a first, previous, next or last item points the way it goes:
+// right to left, "next" goes left.
+const char* arrow_key(const std::string& type, bool right_to_left) {
+    if (type == "first") return right_to_left ? "DOUBLE_ARROW_RIGHT" : "DOUBLE_ARROW_LEFT";
+    if (type == "previous") return right_to_left ? "ARROW_RIGHT" : "ARROW_LEFT";
+    if (type == "next") return right_to_left ? "ARROW_LEFT" : "ARROW_RIGHT";
+    return right_to_left ? "DOUBLE_ARROW_LEFT" : "DOUBLE_ARROW_RIGHT";
+}
+
+bool right_to_left(py::handle self) { return truthy(G("QFrame").attr("isRightToLeft"_n)(self)); }
+
 py::object icon_button(py::object self, const char* key) {
     return vk::call_kw(G("IconButton"), {{"icon"_n, vk::call_kw(G("Iconify"), {{"key"_n, icon_key(key)}})},
                                          {"size"_n, prop(self, "size")},
@@ -270,18 +281,36 @@ py::object step_item(py::object self, const char* key) {
 void place_nav_item(py::object self, py::object layout, py::object item, const char* type) {
     layout.attr("addWidget"_n)(item);
     self.attr("_button_references"_n).attr("append"_n)(item);
+    self.attr("_arrow_items"_n).attr("append"_n)(py::make_tuple(item, type));
     call_method(self, "_set_aria_label", item, type);
+}
+
+// A new direction turns the arrows of the items there are: the bar checks
+// at each paint (which comes far less often than the change events a theme
+// change sends it) that they point the way it runs now.
+void point_arrows(py::object self) {
+    const bool backwards = right_to_left(self);
+    if (truthy(py::getattr(self, "_arrows_right_to_left"_n, py::bool_(false))) == backwards) return;
+    py::setattr(self, "_arrows_right_to_left"_n, py::bool_(backwards));
+    for (auto entry : vk::snapshot(py::getattr(self, "_arrow_items"_n, py::list()))) {
+        py::tuple pair = py::reinterpret_borrow<py::tuple>(entry);
+        py::object item = pair[0];
+        if (!vk::is_alive(item)) continue;
+        py::object key = icon_key(arrow_key(vk::utf8(pair[1]), backwards));
+        const bool round = vk::is_instance(item, G("IconButton"));
+        item.attr("setIcon"_n)(vk::call_kw(G(round ? "Iconify" : "PyIconify"), {{"key"_n, key}}));
+    }
 }
 
 // The previous or next item unless `hide` is set, kept as `member`; a hidden
 // one leaves no member behind.
-void add_step_item(py::object self, py::object layout, const char* hide, const char* key, const char* action,
-                   const char* type, const char* member) {
+void add_step_item(py::object self, py::object layout, const char* hide, const char* action, const char* type,
+                   const char* member) {
     if (truthy(prop(self, hide))) {
         if (py::hasattr(self, vk::name(member))) py::delattr(self, vk::name(member));
         return;
     }
-    py::object item = step_item(self, key);
+    py::object item = step_item(self, arrow_key(type, truthy(self.attr("_arrows_right_to_left"_n))));
     item.attr("clicked"_n).attr("connect"_n)(py::getattr(self, vk::name(action)));
     place_nav_item(self, layout, item, type);
     py::setattr(self, vk::name(member), item);
@@ -317,15 +346,18 @@ void init_ui(py::object self) {
         for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     }
     self.attr("_button_references"_n).attr("clear"_n)();
+    py::setattr(self, "_arrow_items"_n, py::list());
+    const bool backwards = right_to_left(self);
+    py::setattr(self, "_arrows_right_to_left"_n, py::bool_(backwards));
 
     if (truthy(prop(self, "showFirstButton"))) {
-        py::object first = icon_button(self, "DOUBLE_ARROW_LEFT");
+        py::object first = icon_button(self, arrow_key("first", backwards));
         first.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object bar) {
             call_method(bar, "go_to_page", 1);
         }));
         place_nav_item(self, layout, first, "first");
     }
-    add_step_item(self, layout, "hidePrevButton", "ARROW_LEFT", "prev_page", "previous", "prev_button");
+    add_step_item(self, layout, "hidePrevButton", "prev_page", "previous", "prev_button");
 
     py::setattr(self, "page_buttons"_n, py::list());
     py::setattr(self, "_page_items_at"_n, layout.attr("count"_n)());
@@ -338,9 +370,9 @@ void init_ui(py::object self) {
         call_method(self, "create_page_buttons");
     }
 
-    add_step_item(self, layout, "hideNextButton", "ARROW_RIGHT", "next_page", "next", "next_button");
+    add_step_item(self, layout, "hideNextButton", "next_page", "next", "next_button");
     if (truthy(prop(self, "showLastButton"))) {
-        py::object last = icon_button(self, "DOUBLE_ARROW_RIGHT");
+        py::object last = icon_button(self, arrow_key("last", backwards));
         last.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [](py::object bar) {
             call_method(bar, "go_to_page", prop(bar, "count"));
         }));
@@ -810,6 +842,12 @@ void define_pagination(vk::Module& m) {
             [](py::object self) { props().connect_states(self, G("State")); });
     props().define_handlers(cls);
     cls.def("_on_destroyed", {}, "Clean up connections when the widget is destroyed.", on_destroyed);
+    cls.def_override("paintEvent", {arg("event")}, "Turn the arrows for a new direction, then paint.",
+                     [](vk::Call& c) {
+                         point_arrows(c[0]);
+                         c.super().attr("paintEvent"_n)(c[1]);
+                     },
+                     [](vk::Call& c) { return c.super().attr("paintEvent"_n)(c[1]); });
     py::object bar = cls.finish();
     vk::AccessibleTraits heard;
     heard.role = [](py::object) { return accessible_role("Border"); };  // Qt's own for a frame

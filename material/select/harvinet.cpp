@@ -91,13 +91,13 @@ void check_options(const vk::Call& c) {
 }
 
 void store_options(py::object self, const vk::Call& c) {
-    py::setattr(self, "_children"_n, c[4]);
-    py::setattr(self, "_defautLine"_n, c[7]);
-    py::setattr(self, "_label"_n, c[2]);
-    py::setattr(self, "_onChange"_n, c[3]);
-    py::setattr(self, "_sx"_n, c[5]);
-    py::setattr(self, "_variant"_n, c[6]);
-    py::setattr(self, "_size"_n, c[8]);
+    vk::set_member(self, "_children"_n, c[4]);
+    vk::set_member(self, "_defautLine"_n, c[7]);
+    vk::set_member(self, "_label"_n, c[2]);
+    vk::set_member(self, "_onChange"_n, c[3]);
+    vk::set_member(self, "_sx"_n, c[5]);
+    vk::set_member(self, "_variant"_n, c[6]);
+    vk::set_member(self, "_size"_n, c[8]);
 }
 
 // A failed input never hears of the theme again.
@@ -187,27 +187,33 @@ int text_room(py::handle self) {
     return harvinet::text_room(average, margin);
 }
 
-// Lays the row at its natural size over the input's left end and starts the
-// text area after it. Runs after Qt's own layout pass, which spreads the row
-// over the whole input.
+// Lays the row at its natural size over the input's leading end (the left,
+// or the right in a right-to-left input) and starts the text area after it.
+// Runs after Qt's own layout pass, which spreads the row over the whole
+// input.
 void fit_row(py::object self) {
     py::object layout = row_layout(self);
     if (layout.is_none()) return;
     const harvinet::Span contents = span_of(G("QWidget").attr("contentsRect"_n)(self));
     const Size row = size_of(layout.attr("sizeHint"_n)());
     const int left = harvinet::row_width(row.width, contents.width, text_room(self));
-    const harvinet::Span span = harvinet::row_span(contents, left, row.height);
+    const bool right_to_left = vk::truthy(G("QWidget").attr("isRightToLeft"_n)(self));
+    const harvinet::Span span = harvinet::row_span(contents, left, row.height, right_to_left);
     layout.attr("setGeometry"_n)(G("QRect")(span.x, span.y, span.width, span.height));
 
+    // The side margins are the row's: the one on the other side is cleared
+    // when the direction turns.
     py::object margins = self.attr("viewportMargins"_n)();
-    if (vk::whole_number(margins.attr("left"_n)()) != left) {
-        self.attr("setViewportMargins"_n)(left, margins.attr("top"_n)(), margins.attr("right"_n)(),
+    const int left_margin = right_to_left ? 0 : left, right_margin = right_to_left ? left : 0;
+    if (vk::whole_number(margins.attr("left"_n)()) != left_margin ||
+        vk::whole_number(margins.attr("right"_n)()) != right_margin) {
+        self.attr("setViewportMargins"_n)(left_margin, margins.attr("top"_n)(), right_margin,
                                           margins.attr("bottom"_n)());
     }
     // A row that grew or shrank changes the size the input asks its layout for.
     py::object fitted = py::make_tuple(row.width, row.height);
     if (!fitted.equal(py::getattr(self, "_fittedRow"_n, py::none()))) {
-        py::setattr(self, "_fittedRow"_n, fitted);
+        vk::set_member(self, "_fittedRow"_n, fitted);
         G("QWidget").attr("updateGeometry"_n)(self);
     }
 }
@@ -311,7 +317,7 @@ py::object teardown(py::object self, py::object theme_connection) {
 
 void init_ui(py::object self) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
+    vk::set_member(self, "theme"_n, theme);
     // One line of tags: Tab moves on rather than typing a tab.
     G("QPlainTextEdit").attr("setTabChangesFocus"_n)(self, true);
     py::object children = self.attr("_children"_n);
@@ -327,7 +333,7 @@ void init_ui(py::object self) {
     // The callable holds the input weakly; the teardown below undoes it.
     py::object theme_connection = theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(
         vk::weak_slot(self, [](py::object input) { call_method(input, theme_path().on_theme_changed); }));
-    py::setattr(self, "_themeConnection"_n, theme_connection);
+    vk::set_member(self, "_themeConnection"_n, theme_connection);
     call_method(self, "_set_stylesheet");
     self.attr("destroyed"_n).attr("connect"_n)(teardown(self, theme_connection));
 }
@@ -360,14 +366,15 @@ void focus_in(py::object self, py::object event) {
 void focus_out(py::object self, py::object event) { qt_handler(self, event, "focusOutEvent"); }
 
 struct RowEvents {
-    py::object resize, layout_request, show, style_change, font_change, parent_change;
+    py::object resize, layout_request, show, style_change, font_change, parent_change, direction_change;
 };
 
 const RowEvents& row_events() {
     static const RowEvents* names = [] {
         py::object type = G("QEvent").attr("Type"_n);
         return new RowEvents{type.attr("Resize"_n),      type.attr("LayoutRequest"_n), type.attr("Show"_n),
-                             type.attr("StyleChange"_n), type.attr("FontChange"_n),    type.attr("ParentChange"_n)};
+                             type.attr("StyleChange"_n), type.attr("FontChange"_n),    type.attr("ParentChange"_n),
+                             type.attr("LayoutDirectionChange"_n)};
     }();
     return *names;
 }
@@ -380,7 +387,7 @@ py::object on_event(py::object self, py::object event) {
     py::object type = event.attr("type"_n)();
     try {
         if (type.is(e.resize) || type.is(e.layout_request) || type.is(e.show) || type.is(e.style_change) ||
-            type.is(e.font_change)) {
+            type.is(e.font_change) || type.is(e.direction_change)) {
             fit_row(self);
         }
         if (type.is(e.show) || type.is(e.parent_change)) order_focus(self);
@@ -446,7 +453,7 @@ void on_theme_changed(py::object self) {
 
 void show_event(py::object self, py::object event) {
     if (truthy(py::getattr(self, "_restyleOnShow"_n, py::bool_(false)))) {
-        py::setattr(self, "_restyleOnShow"_n, py::bool_(false));
+        vk::set_member(self, "_restyleOnShow"_n, py::bool_(false));
         schedule_restyle(self);
     }
     qt_handler(self, event, "showEvent");
@@ -454,7 +461,7 @@ void show_event(py::object self, py::object event) {
 
 void schedule_set_style_sheet(py::object self) {
     py::object task = vk::start_task(self, call_method(self, "_lazy_set_stylesheet"), "the theme change is not shown");
-    if (task) py::setattr(self, "_setupStyleSheet"_n, task);
+    if (task) vk::set_member(self, "_setupStyleSheet"_n, task);
 }
 
 // The task holds the input weakly and skips it once it is gone: a task that

@@ -1,7 +1,8 @@
 // Where the multi-value input puts its row of hosted widgets and its text.
 //
-// The row lies over the input itself, from the left edge of its contents,
-// each widget at its natural width: the row is as wide as its own size hint,
+// The row lies over the input itself, from the leading edge of its contents
+// (the left, or the right in a right-to-left input), each widget at its
+// natural width: the row is as wide as its own size hint,
 // never stretched to the input's width. The text area (the viewport) starts
 // where the row ends, so what the user types and the cursor stay beside the
 // last widget. The input asks for room for the whole row and `text_room`
@@ -18,11 +19,13 @@ struct Span {
     int x, y, width, height;
 };
 
-// The row's geometry inside the contents rect: its natural width, and at
-// least its natural height, centred on the contents.
-inline Span row_span(const Span& contents, int row_width, int row_height) {
+// The row's geometry inside the contents rect: its natural width at the
+// leading edge, and at least its natural height, centred on the contents.
+inline Span row_span(const Span& contents, int row_width, int row_height, bool right_to_left = false) {
     const int height = std::max(contents.height, row_height);
-    return {contents.x, contents.y - (height - contents.height) / 2, std::max(0, row_width), height};
+    const int width = std::max(0, row_width);
+    const int x = right_to_left ? contents.x + contents.width - width : contents.x;
+    return {x, contents.y - (height - contents.height) / 2, width, height};
 }
 
 // Room kept for typing: six average characters between the document margins.

@@ -110,9 +110,9 @@ void construct(vk::Call& c) {
     check_index(c[3], count_pages(c[5]));
     check_stacking_mode(c[4]);
     c.super().attr("__init__"_n)();
-    py::setattr(self, "_index"_n, c[3]);
-    py::setattr(self, "_stackingMode"_n, c[4]);
-    py::setattr(self, "_children"_n, c[5]);
+    vk::set_member(self, "_index"_n, c[3]);
+    vk::set_member(self, "_stackingMode"_n, c[4]);
+    vk::set_member(self, "_children"_n, c[5]);
     // A step after the pages are adopted can still fail (a stacking mode or
     // an index Qt refuses); the caller's pages must not die with the container.
     vk::HandBack hand_back(self, c[5]);

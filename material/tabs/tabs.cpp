@@ -489,6 +489,21 @@ py::object icon_label(py::object icon) {
     return label;
 }
 
+// A button is 24 pixels wider than what it holds needs.
+void fit_button(py::handle button) {
+    py::object hint = button.attr("sizeHint"_n)();
+    button.attr("setMinimumSize"_n)(hint.attr("width"_n)() + py::int_(24), hint.attr("height"_n)());
+}
+
+// Qt sizes the tabs to their buttons, and places the buttons, only when it
+// lays the bar out: a button that grew, or a new direction, which Qt lays
+// the tabs out for but leaves the buttons where the old one put them, wait
+// for that. A new icon size, even the same one, lays it all out again.
+void lay_out_tab_buttons(py::handle bar) {
+    py::object bar_class = G("QTabBar");
+    bar_class.attr("setIconSize"_n)(bar, bar_class.attr("iconSize"_n)(bar));
+}
+
 // A button holding the translated title and the icon, in the order the
 // position gives; it takes the place of the tab's own text and icon.
 void set_tab_with_icon_at_position(py::object self, py::object index, py::object title, py::object icon,
@@ -521,8 +536,7 @@ void set_tab_with_icon_at_position(py::object self, py::object index, py::object
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
     py::object expanding = G("QSizePolicy").attr("Policy"_n).attr("Expanding"_n);
     button.attr("setSizePolicy"_n)(expanding, expanding);
-    py::object hint = button.attr("sizeHint"_n)();
-    button.attr("setMinimumSize"_n)(hint.attr("width"_n)() + py::int_(24), hint.attr("height"_n)());
+    fit_button(button);
 
     self.attr("setTabText"_n)(index, "");
     self.attr("setTabIcon"_n)(index, G("QIcon")());
@@ -548,6 +562,7 @@ void set_tab_text(py::handle bar, long long index, py::object text) {
 void retranslate_ui(py::object self) {
     const long long count = self.attr("count"_n)().cast<long long>();
     py::object bar = tab_bar(self);
+    bool refitted = false;
     for (long long i = 0; i < count; ++i) {
         py::object page = self.attr("widget"_n)(i);
         py::object label = value_of(page.attr("_label"_n));
@@ -556,12 +571,26 @@ void retranslate_ui(py::object self) {
         set_tab_text(bar, i, !has_button && truthy(label) ? translated(self, label) : py::object(py::str("")));
         if (!has_button) continue;  // no button, no label of its own to translate
         try {
-            py::object text = buttons[py::int_(i)].attr("findChild"_n)(G("QLabel"), "label_text_" + std::to_string(i));
-            if (!text.is_none()) text.attr("setText"_n)(translated(self, label));
+            py::object button = buttons[py::int_(i)];
+            py::object text = button.attr("findChild"_n)(G("QLabel"), "label_text_" + std::to_string(i));
+            if (text.is_none()) continue;
+            text.attr("setText"_n)(translated(self, label));
+            // The new text may need another width, as it would in a button built
+            // now; the bar sizes the tab to the size the button has.
+            fit_button(button);
+            button.attr("resize"_n)(button.attr("sizeHint"_n)());
+            refitted = true;
         } catch (py::error_already_set&) {
             // No button on this tab, or its button is gone: the tab's own text is all there is.
         }
     }
+    if (refitted) lay_out_tab_buttons(bar);
+    // The bar has asked the tab widget for a layout pass; it runs now, as
+    // after QTabWidget's own setTabText, so that a tab made current before the
+    // loop's next turn is not scrolled into view within the bar's old width.
+    static const py::handle layout_request =
+        py::object(G("QEvent").attr("Type"_n).attr("LayoutRequest"_n)).release();
+    G("QCoreApplication").attr("sendPostedEvents"_n)(self, layout_request);
     name_tabs(self);
 }
 
@@ -571,8 +600,41 @@ constexpr double kTabRingRadius = 4.0;
 
 // Qt's own bar, then the focus ring around the current tab while the bar
 // holds focus that came from the keyboard (the arrows then move that tab).
+// Whether a button the bar shows stands outside its tab: Qt lays the tabs
+// out for a new direction, but leaves their buttons where the last layout
+// put them (a direction change sends no event that Qt lays buttons out for).
+bool buttons_astray(py::handle bar) {
+    py::object bar_class = G("QTabBar");
+    static const py::handle right_side =
+        py::object(G("QTabBar").attr("ButtonPosition"_n).attr("RightSide"_n)).release();
+    const long long count = vk::whole_number(bar_class.attr("count"_n)(bar));
+    for (long long i = 0; i < count; ++i) {
+        py::object button = bar_class.attr("tabButton"_n)(bar, i, right_side);
+        if (button.is_none() || !truthy(button.attr("isVisible"_n)())) continue;
+        py::object centre = button.attr("geometry"_n)().attr("center"_n)();
+        if (!truthy(bar_class.attr("tabRect"_n)(bar, i).attr("contains"_n)(centre))) return true;
+    }
+    return false;
+}
+
+// Before a paint, buttons gone astray are laid out again; once only, should
+// a layout leave one astray, so that the bar does not paint for ever. Asked
+// at each paint, which comes far less often than the change events a theme
+// change sends a bar.
+void follow_direction(py::handle bar) {
+    const bool relaid = truthy(py::getattr(bar, "_buttons_relaid"_n, py::bool_(false)));
+    if (!buttons_astray(bar)) {
+        if (relaid) py::setattr(bar, "_buttons_relaid"_n, py::bool_(false));
+        return;
+    }
+    if (relaid) return;
+    py::setattr(bar, "_buttons_relaid"_n, py::bool_(true));
+    lay_out_tab_buttons(bar);
+}
+
 void paint_tab_bar(py::object self, py::object event) {
     py::object bar_class = G("QTabBar");
+    follow_direction(self);
     bar_class.attr("paintEvent"_n)(self, event);
     if (!vk::shows_keyboard_focus(self)) return;
     py::object index = bar_class.attr("currentIndex"_n)(self);
@@ -670,7 +732,7 @@ VELKIN_MODULE(tabs, m) {
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
                                       "QTabWidget", "QPushButton", "QStyle"});
-    m.import_names("qtpy.QtCore", {"Qt", "QObject"});
+    m.import_names("qtpy.QtCore", {"Qt", "QObject", "QCoreApplication", "QEvent"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});

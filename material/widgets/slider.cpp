@@ -89,9 +89,9 @@ void construct_handle(vk::Call& c) {
     require_parent(c[1]);
     c.super().attr("__init__"_n)(py::arg("parent") = c[1]);
     self.attr("setFixedSize"_n)(kHandleSide, kHandleSide);
-    py::setattr(self, "_radius"_n, py::int_(5));
+    vk::set_member(self, "_radius"_n, py::int_(5));
     py::object animation = G("QPropertyAnimation")(self, py::bytes("radius"), self);
-    py::setattr(self, "radiusAni"_n, animation);
+    vk::set_member(self, "radiusAni"_n, animation);
     animation.attr("setDuration"_n)(100);
 }
 
@@ -104,7 +104,7 @@ void set_radius(py::object self, py::object value) {
     }
     const auto r = vk::number_value(value);
     if (*r < 0 || *r > 2147483647.0) vk::invalid_value(kModule, "radius", "an int from 0 to 2147483647", value);
-    py::setattr(self, "_radius"_n, value);
+    vk::set_member(self, "_radius"_n, value);
     self.attr("update"_n)();
 }
 
@@ -186,10 +186,20 @@ struct Track {
     bool horizontal;
     long long length;  // along the track
     long long handle_width;
+    bool mirrored;  // the minimum at the right end, as QSlider draws a horizontal slider upside down
 };
 
+// The painted track keeps its minimum at the top when vertical.
+bool mirrored(py::handle self, bool horizontal) {
+    if (!horizontal) return false;
+    py::object slider = G("QSlider");
+    return slider::upside_down(true, vk::truthy(slider.attr("isRightToLeft"_n)(self)),
+                               vk::truthy(slider.attr("invertedAppearance"_n)(self)));
+}
+
 Track track_of(py::handle self, bool horizontal) {
-    return {horizontal, int_call(self, horizontal ? "width" : "height"), int_call(self.attr("handle"_n), "width")};
+    return {horizontal, int_call(self, horizontal ? "width" : "height"), int_call(self.attr("handle"_n), "width"),
+            mirrored(self, horizontal)};
 }
 
 Track track_of(py::handle self) { return track_of(self, is_horizontal(call_method(self, "orientation"))); }
@@ -215,7 +225,7 @@ void construct_oriented(vk::Call& c) {
 }
 
 void post_init(py::object self) {
-    py::setattr(self, "handle"_n, G("SliderHandle")(self));
+    vk::set_member(self, "handle"_n, G("SliderHandle")(self));
     call_method(self, "setOrientation", call_method(self, "orientation"));
     py::object handle = self.attr("handle"_n);
     handle.attr("pressed"_n).attr("connect"_n)(self.attr("sliderPressed"_n));
@@ -244,14 +254,18 @@ void adjust_handle_pos(py::object self) {
     const long long groove = vk::whole_number(self.attr("grooveLength"_n));
     const long long delta = slider::handle_offset(r.value, r.minimum, r.maximum, groove);
     py::object handle = self.attr("handle"_n);
-    if (is_horizontal(call_method(self, "orientation"))) handle.attr("move"_n)(delta, 0);
+    const bool horizontal = is_horizontal(call_method(self, "orientation"));
+    if (horizontal) handle.attr("move"_n)(mirrored(self, true) ? groove - delta : delta, 0);
     else handle.attr("move"_n)(0, delta);
 }
 
 py::object pos_to_value(py::object self, py::object pos) {
     const Range r = range_of(self);
     const double half = static_cast<double>(int_call(self.attr("handle"_n), "width")) / 2;
-    const long long coordinate = int_call(pos, is_horizontal(call_method(self, "orientation")) ? "x" : "y");
+    const bool horizontal = is_horizontal(call_method(self, "orientation"));
+    long long coordinate = int_call(pos, horizontal ? "x" : "y");
+    // Measured from the end the minimum is drawn at.
+    if (mirrored(self, horizontal)) coordinate = int_call(self, "width") - coordinate;
     const long long groove = vk::whole_number(self.attr("grooveLength"_n));
     const double raw = slider::pointer_value(coordinate, half, groove, r.minimum, r.maximum);
     return py::int_(py::float_(std::trunc(raw)));
@@ -285,7 +299,7 @@ void draw_groove(py::object self, py::object painter, bool horizontal) {
     painter.attr("drawRoundedRect"_n)(rect_f(slider::track_rect(t.horizontal, static_cast<double>(t.length), r)), 2, 2);
     const Range range = range_of(self);
     const auto fill = slider::fill_rect(t.horizontal, static_cast<double>(t.length), r, range.value, range.minimum,
-                                        range.maximum);
+                                        range.maximum, t.mirrored);
     if (!fill) return;
     painter.attr("setBrush"_n)(G("themeColor")());
     painter.attr("drawRoundedRect"_n)(rect_f(*fill), 2, 2);
@@ -322,10 +336,25 @@ void define_slider(vk::Module& m) {
     cls.def_override("mouseMoveEvent", {arg("e").annotated("QMouseEvent")}, "", slider_moved);
     cls.def_override("resizeEvent", {arg("e")}, "",
                      [](py::object self, py::object) { call_method(self, "_adjustHandlePos"); });
+    // Right to left, or inverted, the track runs the other way, and the handle with it.
+    cls.def_override("changeEvent", {arg("e")}, "",
+                     [](vk::Call& c) {
+                         c.super().attr("changeEvent"_n)(c[1]);
+                         if (vk::is_direction_change(c[1])) call_method(c[0], "_adjustHandlePos");
+                     },
+                     [](vk::Call& c) { return c.super().attr("changeEvent"_n)(c[1]); });
+    cls.def("setInvertedAppearance", {arg("inverted").annotated("bool")}, "", [](vk::Call& c) {
+        c.super().attr("setInvertedAppearance"_n)(c[1]);
+        call_method(c[0], "_adjustHandlePos");
+    });
+    cls.member("setInvertedAppearance").attr("__annotations__"_n)["return"] = py::str("None");
     cls.def_override("paintEvent", {arg("e")}, "", paint_slider);
     cls.attr("grooveLength", py::module_::import("builtins").attr("property"_n)(
                                  cls.function("grooveLength", {arg("self")}, "", groove_length)));
     cls.def("_adjustHandlePos", {}, "", adjust_handle_pos);
+    // A declared slot: the binding connects the value and range signals to it
+    // without making a slot of its own for every slider.
+    cls.decorate(G("Slot")());
     cls.def("_posToValue", {arg("pos").annotated("QPoint")}, "", pos_to_value);
     cls.def("_drawHorizonGroove", {arg("painter").annotated("QPainter")}, "",
             [](py::object self, py::object painter) { draw_groove(self, painter, true); });
@@ -346,9 +375,13 @@ void clickable_pressed(vk::Call& c) {
     self.attr("setRepeatAction"_n)(no_slider_action());
     py::object pos = event_pos(event);
     const Range r = range_of(self);
-    const auto raw = slider::jump_value(is_horizontal(call_method(self, "orientation")), int_call(pos, "x"),
-                                        int_call(pos, "y"), int_call(self, "width"), int_call(self, "height"),
-                                        r.minimum, r.maximum);
+    const bool horizontal = is_horizontal(call_method(self, "orientation"));
+    py::object slider_class = G("QSlider");
+    const bool upside_down =
+        slider::upside_down(horizontal, vk::truthy(slider_class.attr("isRightToLeft"_n)(self)),
+                            vk::truthy(slider_class.attr("invertedAppearance"_n)(self)));
+    const auto raw = slider::jump_value(horizontal, upside_down, int_call(pos, "x"), int_call(pos, "y"),
+                                        int_call(self, "width"), int_call(self, "height"), r.minimum, r.maximum);
     if (raw) self.attr("setValue"_n)(slider::clamped(*raw, r.minimum, r.maximum));
     self.attr("clicked"_n).attr("emit"_n)(call_method(self, "value"));
 }
@@ -442,7 +475,7 @@ void construct_style(vk::Call& c) {
                                                       vk::whole_number(config["handle.ring-width"]),
                                                       vk::whole_number(config["handle.hollow-radius"]));
     config["handle.size"] = G("QSize")(side, side);
-    py::setattr(self, "config"_n, config);
+    vk::set_member(self, "config"_n, config);
 }
 
 py::object complex_control(const char* member) {
@@ -450,6 +483,14 @@ py::object complex_control(const char* member) {
 }
 py::object sub_control(const char* member) {
     return G("QStyle").attr("SubControl"_n).attr(vk::name(member));
+}
+
+// As QSlider draws itself: from the right, right to left or inverted (not
+// both); its own mouse handling reads the handle's place the same way.
+bool hollow_upside_down(py::handle slider) {
+    py::object slider_class = G("QSlider");
+    return slider::upside_down(true, vk::truthy(slider_class.attr("isRightToLeft"_n)(slider)),
+                               vk::truthy(slider_class.attr("invertedAppearance"_n)(slider)));
 }
 
 // A horizontal QSlider is drawn here; everything else by the base style.
@@ -473,8 +514,8 @@ py::object sub_control_rect(vk::Call& c) {
     if (sc.equal(sub_control("SC_SliderHandle"))) {
         py::object size = setting(self, "handle.size");
         const Range r = range_of(widget);
-        const long long position =
-            vk::whole_number(G("QStyle").attr("sliderPositionFromValue"_n)(r.minimum, r.maximum, r.value, width));
+        const long long position = vk::whole_number(G("QStyle").attr("sliderPositionFromValue"_n)(
+            r.minimum, r.maximum, r.value, width, hollow_upside_down(widget)));
         return rect_f(slider::hollow_handle(position, width, static_cast<double>(int_call(size, "width")),
                                             static_cast<double>(int_call(size, "height"))))
             .attr("toRect"_n)();
@@ -500,10 +541,12 @@ void draw_complex_control(vk::Call& c) {
             int_call(groove, "x"), int_call(groove, "width"), int_call(handle, "x"),
             static_cast<double>(int_call(setting(self, "handle.size"), "width")),
             vk::real_number(setting(self, "groove.height")));
-        painter.attr("setBrush"_n)(vk::as_brush(setting(self, "sub-page.color")));
-        painter.attr("drawRect"_n)(rect_f(parts.sub_page));
-        painter.attr("setBrush"_n)(vk::as_brush(setting(self, "add-page.color")));
-        painter.attr("drawRect"_n)(rect_f(parts.add_page));
+        // The sub-page runs from the minimum to the handle, whichever side the minimum is on.
+        const bool reversed = hollow_upside_down(widget);
+        painter.attr("setBrush"_n)(vk::as_brush(setting(self, reversed ? "add-page.color" : "sub-page.color")));
+        painter.attr("drawRect"_n)(rect_f(parts.left));
+        painter.attr("setBrush"_n)(vk::as_brush(setting(self, reversed ? "sub-page.color" : "add-page.color")));
+        painter.attr("drawRect"_n)(rect_f(parts.right));
     }
 
     // QRect::center() of an even-sized rectangle lies half a pixel up and
@@ -562,7 +605,8 @@ void define_hollow_handle_style(vk::Module& m) {
 
 VELKIN_MODULE(slider, m) {
     m.import_names("qtpy.QtCore",
-                   {"QSize", "Qt", "Signal", "QPoint", "QRectF", "QPropertyAnimation", "Property", "QEasingCurve"});
+                   {"QSize", "Qt", "Signal", "QPoint", "QRectF", "QPropertyAnimation", "Property", "QEasingCurve",
+                    "Slot"});
     m.import_names("qtpy.QtGui", {"QColor", "QMouseEvent", "QPainter", "QPainterPath"});
     m.import_names("qtpy.QtWidgets", {"QProxyStyle", "QSlider", "QStyle", "QStyleOptionSlider", "QWidget"});
     m.import_names("velkin.common.style_sheet", {"themeColor", "isDarkTheme"});

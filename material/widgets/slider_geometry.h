@@ -73,12 +73,13 @@ inline RectF track_rect(bool horizontal, double length, double r) {
 }
 
 // The accent fill from the minimum end up to `value`, not rounded; none
-// for an empty range.
+// for an empty range. A `mirrored` horizontal track has its minimum at the
+// right end.
 inline std::optional<RectF> fill_rect(bool horizontal, double length, double r, long long value, long long minimum,
-                                      long long maximum) {
+                                      long long maximum, bool mirrored = false) {
     if (maximum == minimum) return std::nullopt;
     const double extent = difference(value, minimum) / difference(maximum, minimum) * (length - 2 * r);
-    if (horizontal) return RectF{r, r - 2, extent, 4};
+    if (horizontal) return RectF{mirrored ? length - r - extent : r, r - 2, extent, 4};
     return RectF{r - 2, r, 4, extent};
 }
 
@@ -103,20 +104,29 @@ inline double pointer_value(long long coordinate, double half_handle, long long 
            static_cast<double>(minimum);
 }
 
+// ---------------------------------------------------------------- direction
+
+// Whether QSlider draws a slider upside down: a horizontal one from the right
+// (right to left, or an inverted appearance, not both), a vertical one from
+// the bottom (unless its appearance is inverted).
+inline bool upside_down(bool horizontal, bool right_to_left, bool inverted) {
+    return horizontal ? inverted != right_to_left : !inverted;
+}
+
 // ---------------------------------------------------------------- the jump-to-click slider
 
-// The value a press jumps to, over the whole range: left edge (horizontal)
-// or bottom edge (vertical) is the minimum. None when the slider has no
-// extent to measure against.
-inline std::optional<double> jump_value(bool horizontal, long long x, long long y, long long width, long long height,
-                                        long long minimum, long long maximum) {
+// The value a press jumps to, over the whole range, from the end QSlider
+// draws the minimum at: the left edge (horizontal) or the top edge
+// (vertical), the right or the bottom edge `upside_down`. None when the
+// slider has no extent to measure against.
+inline std::optional<double> jump_value(bool horizontal, bool upside_down, long long x, long long y, long long width,
+                                        long long height, long long minimum, long long maximum) {
     const double span = difference(maximum, minimum);
-    if (horizontal) {
-        if (width <= 0) return std::nullopt;
-        return static_cast<double>(minimum) + static_cast<double>(x) / static_cast<double>(width) * span;
-    }
-    if (height <= 0) return std::nullopt;
-    return static_cast<double>(minimum) + difference(height, y) / static_cast<double>(height) * span;
+    const long long extent = horizontal ? width : height;
+    if (extent <= 0) return std::nullopt;
+    const long long at = horizontal ? x : y;
+    const double along = upside_down ? difference(extent, at) : static_cast<double>(at);
+    return static_cast<double>(minimum) + along / static_cast<double>(extent) * span;
 }
 
 // ---------------------------------------------------------------- the hollow-handle style
@@ -157,10 +167,10 @@ inline RectF hollow_handle(long long position, long long width, double handle_wi
     return {x, 0, handle_width, handle_height};
 }
 
-// The two groove parts in groove coordinates: before the handle's left edge,
-// and after its right edge.
+// The two groove parts in groove coordinates: left of the handle's left
+// edge, and right of its right edge.
 struct GrooveParts {
-    RectF sub_page, add_page;
+    RectF left, right;
 };
 
 inline GrooveParts hollow_groove_parts(long long groove_x, long long groove_width, long long handle_x,

@@ -8,9 +8,10 @@ with an ``ImportError`` when another binding has been picked.
 
 import os
 import sys
-from importlib.metadata import version as _version
+from typing import TYPE_CHECKING
 
-__version__: str = _version("velkin-material")
+if TYPE_CHECKING:
+    __version__: str
 
 
 def _refuse(what, advice):
@@ -43,3 +44,14 @@ _require_pyside6(imported_here=True)
 
 # Registers the package's Qt resources (":/round/resource_velkin/round/close.svg", ...).
 from . import _resources_rc  # noqa: E402,F401
+
+
+def __getattr__(name: str) -> str:
+    # The installed distribution's metadata is read when the version is first asked for: reading it loads
+    # importlib.metadata and the email and zip modules it needs, which an application otherwise never pays.
+    if name == "__version__":
+        from importlib.metadata import version
+
+        value = globals()["__version__"] = version("velkin-material")
+        return value
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -3,7 +3,9 @@
 # Created by: The Resource Compiler for Qt version 6.12.1
 # WARNING! All changes made in this file will be lost!
 
-from qtpy import QtCore
+# PySide6's own module, which qtpy has loaded already: qtpy's QtCore copies every
+# name of it on import, which registering three files does not need.
+from PySide6 import QtCore
 
 qt_resource_data = b"\
 \x00\x00\x00\xc2\

@@ -239,3 +239,50 @@ def test_a_theme_change_calls_a_subclass_restyle_and_reports_an_error_in_one_ava
         useTheme().toggle_mode()
     assert calls == [own, own] and [str(e[1]) for e in errors] == ["own restyle"]
     assert first.styleSheet() == expected(first) and last.styleSheet() == expected(last)
+
+
+@pytest.mark.parametrize("how", ["State", "setter"])
+def test_an_icon_that_comes_after_mode_changes_shows_at_the_next_one(avatar, how):
+    icon = State(None)
+    w = avatar(icon=icon) if how == "State" else avatar()
+    theme = useTheme()
+    theme.toggle_mode()
+    theme.toggle_mode()  # the second change reuses what the first worked out
+    if how == "State":
+        icon.set_value("close")
+    else:
+        w._set_icon("close")
+    theme.toggle_mode()
+    assert not w.icon().isNull()
+    assert w.styleSheet() == expected(w, icon=True)
+
+
+class AlwaysPrimary(Avatar):
+    def _get_color(self):
+        return "primary"
+
+
+class PrimaryInDark(Avatar):
+    def _get_color(self):
+        return "primary" if useTheme().mode == "dark" else "default"
+
+
+def test_a_getter_a_subclass_overrides_keys_what_the_avatars_share(qtbot):
+    made = []
+    for cls in (AlwaysPrimary, Avatar, AlwaysPrimary):  # the first avatars of their size, and a later one
+        made.append(cls(size=37, icon="close"))
+        qtbot.addWidget(made[-1])
+    assert [w.styleSheet() for w in made] == [expected(w, 37, color, icon=True)
+                                              for w, color in zip(made, ["primary", "default", "primary"])]
+    useTheme().toggle_mode()
+    assert made[1].styleSheet() == expected(made[1], 37, "default", icon=True)
+
+
+def test_a_theme_change_restyles_by_what_the_colour_getter_says_now(qtbot):
+    w = PrimaryInDark(text="a", size=41)
+    qtbot.addWidget(w)
+    theme = useTheme()
+    theme.set_mode("dark")
+    theme.set_mode("light")  # the text of this change is kept for the next ones
+    theme.set_mode("dark")
+    assert w.styleSheet() == expected(w, 41, "primary")

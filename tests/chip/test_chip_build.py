@@ -157,6 +157,16 @@ def test_labels_from_state_and_callable(chip):
     assert chip(State(lambda: "Last page"))._lbl_content.text() == "Dernière page"
 
 
+@pytest.mark.parametrize("on_delete", [None, print])
+def test_a_callable_label_follows_the_language(chip, on_delete):
+    w = chip(lambda: "Next page", onDelete=on_delete)
+    for language, text in (("fr", "Page suivante"), ("vi", "Trang sau"), ("en", "Next page")):
+        i18n.set_language(language)
+        assert w._lbl_content.text() == text
+    if on_delete is not None:
+        assert w._btn_delete_icon.toolTip() == "Delete Next page"
+
+
 def test_named_options_go_to_the_frame(chip):
     parent = QFrame()
     w = Chip("a", parent=parent, toolTip="tip")

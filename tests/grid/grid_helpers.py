@@ -19,13 +19,16 @@ def live_cell_widgets(view):
 
 
 def cells_in_view(view):
-    """(row, column) of every cell the viewport shows now, found from the viewport's edges as the grid finds them."""
+    """(row, column) of every cell the viewport shows now, found from the viewport's edges as the grid finds them
+    (right to left, the first column stands at the right edge)."""
     model = view.model()
     if model is None or model.rowCount() == 0:
         return []
     rect = view.viewport().rect()
     top, bottom = view.rowAt(rect.top()), view.rowAt(rect.bottom())
     left, right = view.columnAt(rect.left()), view.columnAt(rect.right())
+    if view.isRightToLeft():
+        left, right = right, left
     top, left = max(top, 0), max(left, 0)
     bottom = model.rowCount() - 1 if bottom == -1 else bottom
     right = model.columnCount() - 1 if right == -1 else right

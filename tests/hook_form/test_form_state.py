@@ -192,3 +192,30 @@ def test_use_state_may_hand_any_iterable_pair(cls, make, monkeypatch):
     monkeypatch.setattr(importlib.import_module(cls.__module__), "useState", lambda initial: iter(["s", print]))
     field = make(cls, "f")
     assert (field._state, field._setState) == ("s", print)
+
+
+@fields
+def test_the_error_label_looks_after_a_mode_and_direction_change_as_one_shown_then(cls, make, form, qtbot):
+    from qtpy.QtCore import Qt
+    from qtpy.QtWidgets import QApplication
+
+    def erring():
+        field, own_form = make(cls, "email"), type(form)()
+        field.stateSignal = own_form.stateSignal
+        field.resize(320, 200)
+        with qtbot.waitExposed(field):
+            field.show()
+        own_form.stateSignal.emit({"field": "email", "error": True, "error_message": ["Required"]})
+        return field
+
+    lived = erring()
+    useTheme().set_mode("dark")
+    QApplication.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
+    try:
+        fresh = erring()
+        label, built_then = lived.lbl_helper_text, fresh.lbl_helper_text
+        assert label.styleSheet() == built_then.styleSheet() == error_style()  # the dark mode's red
+        assert label.contentsMargins() == built_then.contentsMargins()  # the padding on the leading side
+        assert label.contentsMargins().right() == 8
+    finally:
+        QApplication.setLayoutDirection(Qt.LayoutDirection.LeftToRight)

@@ -437,6 +437,10 @@ void define_pyops(vk::Module& m) {
         vk::make_impl([](py::object value) { return py::int_(vk::utf8(value).size()); }));
     add_function(m, "differs", {arg("a"), arg("b")},
         vk::make_impl([](py::object a, py::object b) { return py::bool_(vk::differs(a, b)); }));
+    add_function(m, "set_member", {arg("obj"), arg("name"), arg("value")},
+                 vk::make_impl([](py::object obj, py::object name, py::object value) {
+                     vk::set_member(obj, name, value);
+                 }));
     add_function(m, "unpack", {arg("iterable"), arg("n")},
         vk::make_impl([](py::object iterable, py::object n) { return vk::unpack(iterable, vk::index_clamped(n)); }));
 }
@@ -703,12 +707,17 @@ void define_tab_order(vk::Module& m) {
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
 }
 
-// set_style_sheet(widget, text, repaint=False): a restyle's text, kept when equal.
+// set_style_sheet(widget, text, repaint=False, refresh=False): a restyle's
+// text, kept when equal; refresh_style_sheet(widget).
 void define_style_sheet(vk::Module& m) {
-    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false)},
-                 vk::make_impl([](py::object widget, py::object text, py::object repaint) {
-                     const auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+    add_function(m, "set_style_sheet", {arg("widget"), arg("text"), arg("repaint", false), arg("refresh", false)},
+                 vk::make_impl([](py::object widget, py::object text, py::object repaint, py::object refresh) {
+                     auto kept = vk::truthy(repaint) ? vk::WhenKept::repaint : vk::WhenKept::nothing;
+                     if (vk::truthy(refresh)) kept = vk::WhenKept::refresh;
                      return py::bool_(vk::set_style_sheet(widget, text, kept));
+                 }));
+    add_function(m, "refresh_style_sheet", {arg("widget")}, vk::make_impl([](py::object widget) {
+                     return py::bool_(vk::refresh_style_sheet(widget));
                  }));
     // entry_cached(entry, key, make): make() once per key while `entry` is the one held.
     add_function(m, "entry_cached", {arg("entry"), arg("key"), arg("make")},
@@ -720,8 +729,20 @@ void define_style_sheet(vk::Module& m) {
                      cache->keep(entry, k, value);
                      return value;
                  }));
+    // entry_declarations(entry, get_qss_style, given=False)
+    add_function(m, "entry_declarations", {arg("entry"), arg("get_qss_style"), arg("given", false)},
+                 vk::make_impl([](py::object entry, py::object get_qss_style, py::object given) {
+                     return vk::text(vk::entry_declarations(entry, get_qss_style, vk::truthy(given)));
+                 }));
 }
 
+// is_direction_change(event), mirrored_icon(icon, size).
+void define_direction(vk::Module& m) {
+    add_function(m, "is_direction_change", {arg("event")},
+                 vk::make_impl([](py::object event) { return py::bool_(vk::is_direction_change(event)); }));
+    add_function(m, "mirrored_icon", {arg("icon"), arg("size")},
+                 vk::make_impl([](py::object icon, py::object size) { return vk::mirrored_icon(icon, size); }));
+}
 
 // Described(QPushButton): accessible traits read from its own attributes:
 // `role_name` (a QAccessible.Role member's name; None: Qt's own interface),
@@ -812,4 +833,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_described(m);
     define_ring_colours(m);
     define_uncounted(m);
+    define_direction(m);
 }

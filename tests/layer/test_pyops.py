@@ -135,3 +135,26 @@ def test_differs_is_bool_of_the_operator(probe, a, b):
             probe.differs(a, b)
         return
     assert probe.differs(a, b) is expected
+
+
+def test_set_member_stores_as_setattr_does_and_asks_a_class_of_its_own(probe, qapp):
+    from qtpy.QtCore import QObject
+    from qtpy.QtWidgets import QFrame
+
+    class Plain(QFrame):
+        pass
+
+    class Asking(QFrame):
+        def __setattr__(self, name, value):
+            super().__setattr__(name, ("asked", value))
+
+    class Other:
+        pass
+
+    for cls, expected in ((Plain, 1), (Asking, ("asked", 1)), (QObject, 1), (Other, 1)):
+        obj = cls()
+        probe.set_member(obj, "_size", 1)
+        assert obj._size == expected, cls
+    counter = probe.Counter()
+    probe.set_member(counter, "value", 7)  # a Qt property declared on the class still takes the value
+    assert counter.value == 7 and "value" not in counter.__dict__

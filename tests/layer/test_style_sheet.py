@@ -1,6 +1,6 @@
 """A restyle sets a widget's style text only when it differs from the text the widget holds."""
 import pytest
-from qtpy.QtWidgets import QWidget
+from qtpy.QtWidgets import QLabel, QWidget
 
 
 class Counted(QWidget):
@@ -95,6 +95,22 @@ def test_a_failing_maker_keeps_nothing(probe):
     assert probe.entry_cached(entry, "k", lambda: "made") == "made"
 
 
+def test_an_entrys_declarations_are_written_once_unless_the_entry_was_given(probe):
+    written = []
+
+    def get_qss_style(style):
+        written.append(dict(style))
+        return "; ".join(f"{k}: {v}" for k, v in style.items())
+
+    entry = {"color": "red"}
+    assert probe.entry_declarations(entry, get_qss_style) == "color: red"
+    entry["color"] = "blue"  # the theme never changes an entry it handed out; a given map may
+    assert probe.entry_declarations(entry, get_qss_style) == "color: red"
+    assert probe.entry_declarations(entry, get_qss_style, True) == "color: blue"
+    assert probe.entry_declarations({"color": "green"}, get_qss_style) == "color: green"
+    assert len(written) == 3
+
+
 @pytest.mark.parametrize("helper", ["layer", "stand-in"])
 @pytest.mark.parametrize("child_added", ["before", "between"])
 def test_a_widget_never_shown_is_shown_with_its_last_text(probe, qtbot, helper, child_added):
@@ -119,3 +135,75 @@ def test_a_widget_never_shown_is_shown_with_its_last_text(probe, qtbot, helper, 
     with qtbot.waitExposed(row):
         row.show()
     assert QColor(row.grab().toImage().pixel(2, 2)).name() == "#1e1e1e"
+
+
+class Changes:
+    """What Qt's style-sheet style fixes when it polishes a text, changed for the whole application, and how the
+    child shows it."""
+
+    @staticmethod
+    def palette():
+        from qtpy.QtGui import QColor, QPalette
+        from qtpy.QtWidgets import QApplication
+
+        before = QApplication.palette()
+        changed = QPalette(before)
+        changed.setColor(QPalette.ColorRole.Base, QColor("#123456"))
+        QApplication.setPalette(changed)
+        return lambda: QApplication.setPalette(before)
+
+    @staticmethod
+    def direction():
+        from qtpy.QtCore import Qt
+        from qtpy.QtWidgets import QApplication
+
+        QApplication.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
+        return lambda: QApplication.setLayoutDirection(Qt.LayoutDirection.LeftToRight)
+
+
+def shown_as(widget, change):
+    """What the child shows of the change: its base colour, or the side its padding is laid on."""
+    if change == "palette":
+        return widget.palette().base().color().name()
+    margins = widget.contentsMargins()
+    return margins.left(), margins.right()
+
+
+@pytest.mark.parametrize("change, changed", [("palette", "#123456"), ("direction", (0, 8))])
+@pytest.mark.parametrize("how", ["kept text", "refresh"])
+def test_a_text_is_polished_again_once_for_a_new_palette_or_direction(probe, qtbot, how, change, changed):
+    from qtpy.QtGui import QColor
+    from qtpy.QtWidgets import QVBoxLayout
+
+    class CountedLabel(QLabel):
+        def setStyleSheet(self, text):
+            texts.append(text)
+            super().setStyleSheet(text)
+
+    texts = []
+    text = "QLabel { color: red; padding-left: 8px; }"
+    window = QWidget()
+    qtbot.addWidget(window)
+    child = CountedLabel("label")
+    QVBoxLayout(window).addWidget(child)
+    if how == "kept text":
+        again = lambda: probe.set_style_sheet(child, text, refresh=True)  # noqa: E731
+    else:
+        again = lambda: probe.refresh_style_sheet(child)  # noqa: E731
+    probe.set_style_sheet(child, text, refresh=True)
+    with qtbot.waitExposed(window):
+        window.show()
+    undo = getattr(Changes, change)()
+    try:
+        assert shown_as(child, change) != changed  # Qt keeps what it fixed at the last polish
+        probe.set_style_sheet(child, text)
+        assert shown_as(child, change) != changed  # only a widget that asks is polished again
+        assert (again() is False) == (how == "kept text")
+        assert shown_as(child, change) == changed
+        assert child.palette().text().color() == QColor("red")
+        kept = child.palette().cacheKey()
+        assert again() is False
+        assert child.palette().cacheKey() == kept  # polished again only when something changed
+        assert texts == [text]
+    finally:
+        undo()

@@ -93,3 +93,24 @@ def test_an_input_without_a_row_is_left_as_qt_makes_it(make_input):
         assert w.viewportMargins().left() == 0
     assert empty.minimumSizeHint() == plain.minimumSizeHint()
     assert empty.sizeHint() == plain.sizeHint()
+
+
+@pytest.mark.parametrize("turned", ["built", "live"])
+def test_right_to_left_the_row_starts_at_the_right_and_the_text_beside_it(qtbot, window, turned):
+    from qtpy.QtCore import Qt
+
+    def row_start(w):
+        return min(c.geometry().left() for c in chips_of(w))
+
+    w = Harvinet(children=[Chip("Qt", onDelete=print), Chip("C++", onDelete=print)])
+    if turned == "built":
+        w.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
+    window(w, width=320)
+    if turned == "live":
+        w.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
+        settle_layouts(qtbot)
+    first, second = chips_of(w)
+    assert w.contentsRect().right() - first.geometry().right() <= 1  # the first chip at the right edge
+    assert second.geometry().right() < first.geometry().left()
+    assert w.viewport().geometry().right() < row_start(w)  # the text area ends where the row begins
+    assert [c.width() for c in (first, second)] == [c.sizeHint().width() for c in (first, second)]

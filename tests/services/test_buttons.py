@@ -131,3 +131,18 @@ def test_icon_button_icon_kinds(make, tmp_path):
     for icon in (Iconify("check", "#FF0000"), PyIconify("check"), str(path)):
         assert not make(IconButton, icon=icon).icon().isNull()
     assert icon_colour(make(IconButton, icon=Iconify("minus", "#FF0000"))) == "#FF0000"
+
+
+def test_an_icon_set_on_an_icon_button_stays_through_theme_changes(make):
+    button = make(IconButton, icon=Iconify("close"))
+    button.setIcon(Iconify("check", "#FF0000"))
+    useTheme().toggle_mode()
+    assert icon_colour(button) == "#FF0000"
+    button.setIcon(Iconify("minus"))  # in the button's own colour, which follows the mode
+    useTheme().toggle_mode()
+    assert icon_colour(button) == icon_colour(make(IconButton, icon=Iconify("minus")))
+    button.setIcon(None)
+    useTheme().toggle_mode()
+    assert button.icon().isNull()
+    with pytest.raises(TypeError, match="icon"):
+        button.setIcon(3)

@@ -61,6 +61,18 @@ def test_works_through_the_class_and_in_subclasses(qapp):
     assert Widget.__init__.__name__ == "__init__"
 
 
+def test_a_variant_registered_after_calls_is_picked_from_then_on(qapp):
+    class Late(QObject):
+        @singledispatchmethod
+        def describe(self, value):
+            return "anything"
+
+    w = Late()
+    assert (w.describe(3), w.describe(True)) == ("anything", "anything")
+    Late.__dict__["describe"].register(int, lambda self, value: f"int {value}")
+    assert (w.describe(3), w.describe(True), w.describe("x")) == ("int 3", "int True", "anything")
+
+
 def test_register_rejects_what_is_no_type():
     holder = singledispatchmethod(lambda self, x: x)
     with pytest.raises(TypeError):

@@ -42,15 +42,26 @@ def test_every_press_reports_even_without_a_change(clickable, button):
     assert (s.value(), clicked) == (25, [25, 25])
 
 
-@pytest.mark.parametrize("appearance", ["inverted", "rtl"])
-def test_mapping_ignores_inverted_appearance_and_direction(clickable, appearance):
-    s = clickable(width=200, height=20)
-    if appearance == "inverted":
-        s.setInvertedAppearance(True)
-    else:
+@pytest.mark.parametrize("orientation, inverted, right_to_left, expected", [
+    (H, False, False, 25), (H, False, True, 75), (H, True, False, 75), (H, True, True, 25),
+    (V, False, False, 75), (V, False, True, 75), (V, True, False, 25), (V, True, True, 25),
+])
+def test_the_jump_lands_under_the_pointer_whichever_way_qt_draws_the_slider(clickable, orientation, inverted,
+                                                                           right_to_left, expected):
+    from qtpy.QtWidgets import QStyle, QStyleOptionSlider
+
+    s = clickable(width=200, height=200, orientation=orientation)
+    s.setInvertedAppearance(inverted)
+    if right_to_left:
         s.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
-    press(s, 50, 10)
-    assert s.value() == 25
+    press(s, 50, 50)
+    assert s.value() == expected
+    option = QStyleOptionSlider()
+    s.initStyleOption(option)
+    handle = s.style().subControlRect(QStyle.ComplexControl.CC_Slider, option, QStyle.SubControl.SC_SliderHandle, s)
+    along = handle.center().x() if orientation == H else handle.center().y()
+    assert along < 100  # the handle Qt draws stands on the pressed half
+    release(s, 50, 50)
 
 
 def test_held_press_does_not_go_on_paging(clickable, qtbot):

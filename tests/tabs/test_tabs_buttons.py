@@ -125,3 +125,90 @@ def test_callable_label_is_translated(tabs, monkeypatch):
     assert texts(w) == ["Home"]
     i18n.set_language("fr")
     assert texts(w) == ["Accueil"]
+
+
+@pytest.fixture
+def right_to_left_after():
+    """The application turns right to left when asked, and back afterwards."""
+    from qtpy.QtWidgets import QApplication
+
+    yield lambda: QApplication.setLayoutDirection(Qt.LayoutDirection.RightToLeft)
+    QApplication.setLayoutDirection(Qt.LayoutDirection.LeftToRight)
+
+
+@pytest.mark.parametrize("languages", [["fr"], ["fr", "en"]])
+@pytest.mark.parametrize("turn", [False, True])
+def test_buttons_after_live_language_and_direction_changes_sit_as_in_tabs_built_then(tabs, icon, french, qtbot,
+                                                                                   right_to_left_after, languages,
+                                                                                   turn):
+    def shown():
+        w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
+        w.resize(500, 200)
+        with qtbot.waitExposed(w):
+            w.show()
+        return w
+
+    lived = shown()
+    if turn:
+        right_to_left_after()
+    for language in languages:
+        i18n.set_language(language)
+    qtbot.wait(1)
+    fresh = shown()
+    for index in (0, 1):
+        button, built_then = lived.custom_widgets[index], fresh.custom_widgets[index]
+        assert button.minimumSize() == built_then.minimumSize()  # fitted to the text it shows now
+        assert button.geometry() == built_then.geometry()
+        assert lived.tabBar().tabRect(index) == fresh.tabBar().tabRect(index)
+
+
+@pytest.mark.parametrize("with_buttons", [False, True])
+def test_a_tab_made_current_right_after_a_language_change_scrolls_nothing(tabs, icon, french, qtbot, with_buttons):
+    from qtpy.QtWidgets import QVBoxLayout, QWidget
+
+    def second_page():
+        return page("b", "Settings", icon, "top") if with_buttons else page("b", "Settings")
+
+    window = QWidget()
+    qtbot.addWidget(window)
+    w = tabs(children=[page("a", "Home"), second_page()])
+    QVBoxLayout(window).addWidget(w)
+    window.resize(500, 200)
+    with qtbot.waitExposed(window):
+        window.show()
+    i18n.set_language("fr")
+    w.setCurrentIndex(1)  # before the loop runs again: the tabs are wider in French
+    i18n.set_language("en")
+    qtbot.wait(1)
+    assert w.tabBar().tabRect(0).left() == 0
+
+
+@pytest.mark.parametrize("where", ["application", "tabs"])
+def test_buttons_sit_in_their_tabs_after_a_direction_turned_and_back_with_a_tab_change_between(tabs, icon, qtbot,
+                                                                                             right_to_left_after,
+                                                                                             where):
+    from qtpy.QtWidgets import QApplication
+
+    def shown():
+        w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
+        w.resize(500, 200)
+        with qtbot.waitExposed(w):
+            w.show()
+        return w
+
+    def turn(w, direction):
+        if where == "application":
+            QApplication.setLayoutDirection(direction)
+        else:
+            w.setLayoutDirection(direction)
+
+    lived = shown()
+    turn(lived, Qt.LayoutDirection.RightToLeft)
+    lived.setCurrentIndex(1)  # Qt lays the buttons out here, right to left
+    turn(lived, Qt.LayoutDirection.LeftToRight)
+    qtbot.wait(1)
+    fresh = shown()
+    fresh.setCurrentIndex(1)
+    qtbot.wait(1)
+    for index in (0, 1):
+        assert lived.custom_widgets[index].geometry() == fresh.custom_widgets[index].geometry()

@@ -25,6 +25,7 @@
 #include "velkin/coroutine.h"
 #include "velkin/defer.h"
 #include "velkin/depth.h"
+#include "velkin/direction.h"
 #include "velkin/errors.h"
 #include "velkin/focus.h"
 #include "velkin/function.h"

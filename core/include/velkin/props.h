@@ -101,6 +101,12 @@ public:
 
     // Calls `self._set_<prop>(value)` for each prop in order; the values are
     // `call[first]`, `call[first + 1]`, ...
+    // Where the setter the instance finds is the very one this table defined
+    // (no subclass or instance has put another in its place) and the value is
+    // one its `_validate_param` wrapper lets through (one of the accepted
+    // types, among the allowed values, passing the predicate), the setter's
+    // own steps run here without the two calls in between; any other value
+    // goes through the wrapper, which refuses it in its own words.
     void assign(py::handle self, const Call& call, std::size_t first) const;
 
     // Connects / disconnects `valueChanged` of every prop member that holds a
@@ -118,6 +124,7 @@ public:
 private:
     static py::dict validation(ClassBuilder& cls, const Prop& p, const std::string& file_path);
 
+    struct Setter;  // one prop's setter as defined, for `assign`
     // Each prop's member, setter and handler names, interned once for the
     // calls every construction and every teardown makes.
     struct Names {
@@ -128,6 +135,8 @@ private:
     std::string file_path_;
     std::vector<Prop> props_;
     StateValues state_values_;
+    // Filled by `define_accessors`, for the class it defines.
+    mutable std::vector<std::shared_ptr<const Setter>> setters_;
     mutable std::vector<Names> names_;
 };
 

@@ -24,6 +24,15 @@ Py_ssize_t index_clamped(py::handle value);
 
 py::tuple unpack(py::handle iterable, Py_ssize_t n);
 
+// `obj.<name> = value` for a member a widget keeps for itself (`_size`,
+// `theme`): where the first `__setattr__` the object's class finds is the
+// Qt binding's own and the class holds nothing of that name, the value goes
+// into the instance's dict as `object.__setattr__` puts it, without the
+// binding's search for a Qt property of that name; a class that puts a
+// `__setattr__` of its own in between, or holds the name (a Qt property, a
+// descriptor), is asked as usual.
+void set_member(py::handle obj, py::handle name, py::handle value);
+
 // `bool(a != b)`, as `if a != b:` computes it: the operator with its
 // reflection rules and no shortcut for an object compared with itself (which
 // `py::object::not_equal` takes), then the result's truth value. Whatever

@@ -34,12 +34,22 @@ std::string classes_text(py::handle value, const std::string& selector, py::hand
 // `get_qss_style(value)`: declarations to place inside a rule.
 std::string declarations(py::handle style, py::handle get_qss_style);
 
-// What a widget whose text is kept still needs: nothing, or a repaint, for a
-// widget that paints colours of its own from the theme.
-enum class WhenKept { nothing, repaint };
+// `declarations(entry, get_qss_style)` for a theme entry the theme hands
+// out, written once for as long as the theme hands out that very entry (the
+// one asked about last, per module): a restyle on every widget of a family
+// then writes them once per theme. An entry a caller passes to a restyle is
+// a map that may change in place: give `given` and it is written every time.
+std::string entry_declarations(py::handle entry, py::handle get_qss_style, bool given = false);
+
+// What a widget whose text is kept still needs: nothing; a repaint, for a
+// widget that paints colours of its own from the theme; or a refresh
+// (`refresh_style_sheet`), for a widget that paints from its palette what its
+// text leaves to the palette.
+enum class WhenKept { nothing, repaint, refresh };
 
 // `widget.setStyleSheet(text)` unless `widget.styleSheet()` equals `text`;
-// then, with `WhenKept::repaint`, `widget.update()`. A widget that holds
+// then, with `WhenKept::repaint`, `widget.update()`, and with
+// `WhenKept::refresh`, `refresh_style_sheet(widget)`. A widget that holds
 // another, non-empty text is polished (`ensurePolished()`) before it takes
 // the new one, so that one never shown yet is not shown with the old. The
 // calls go through the widget's attributes, so a subclass's own methods are
@@ -47,6 +57,20 @@ enum class WhenKept { nothing, repaint };
 // Returns whether the text was set.
 bool set_style_sheet(py::handle widget, py::handle text, WhenKept kept = WhenKept::nothing);
 bool set_style_sheet(py::handle widget, const std::string& text, WhenKept kept = WhenKept::nothing);
+
+// Qt's style-sheet style fixes, when it polishes a widget's text, the palette
+// the widget inherits (copied into a palette of its own) and the sides its
+// box is laid out on (a left padding goes right in a right-to-left widget).
+// A new application palette, or a new layout direction, then reaches neither
+// the widget nor the children that take its palette until its text is
+// polished again. This polishes the text `widget` holds again when the
+// application palette or the widget's direction has changed since its text
+// was last polished (by `set_style_sheet` with `WhenKept::refresh`, or here):
+// for a new palette alone through the widget's style (`unpolish`, then
+// `polish`), else by Qt's own setter with the same text, which also reads
+// the text again. Returns whether it did. Widgets whose text leaves nothing
+// they paint to the palette, and that lay nothing out on one side, need none.
+bool refresh_style_sheet(py::handle widget);
 
 // What a restyle works out from one theme entry (a component's style map, a
 // style callable), kept for as long as the theme hands out that very entry.

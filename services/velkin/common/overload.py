@@ -3,6 +3,7 @@
 import functools
 import inspect
 import types
+import weakref
 from collections.abc import Callable
 from typing import TYPE_CHECKING, Any, Generic, TypeVar, overload
 
@@ -33,9 +34,22 @@ class singledispatchmethod(Generic[T]):
         self.func: Callable[..., T] = func
         self.dispatcher: _SingleDispatchCallable[T] = functools.singledispatch(func)
         functools.update_wrapper(self, func)
+        # The variant picked for each type of first argument met, under the type's id with a weak reference
+        # to it: a constructor dispatches on every call, and the dispatcher's own cache is a weak mapping
+        # written in Python. Cleared when a variant is added, and when it grows past a few dozen types.
+        self._picked: dict[int, tuple[weakref.ref[type], Callable[..., T]]] = {}
+        picked = self._picked
 
         def dispatch(instance, /, *args, **kwargs):
-            return self._pick(args).__get__(instance, type(instance))(*args, **kwargs)
+            if args:
+                kind = type(args[0])
+                entry = picked.get(id(kind))
+                if entry is None or entry[0]() is not kind:
+                    entry = self._remember(kind)
+                func = entry[1]
+            else:
+                func = self.func
+            return func.__get__(instance, type(instance))(*args, **kwargs)
 
         for name in ("__module__", "__name__", "__qualname__"):
             setattr(dispatch, name, getattr(func, name))
@@ -58,11 +72,15 @@ class singledispatchmethod(Generic[T]):
         if method is None and isinstance(cls, (type, types.UnionType)):
             return lambda f: self.register(cls, f)
         registered = self.dispatcher.register(cls, func=method)
+        self._picked.clear()
         self._describe()
         return registered
 
-    def _pick(self, args):
-        return self.dispatcher.dispatch(type(args[0])) if args else self.func
+    def _remember(self, kind):
+        if len(self._picked) >= 64:
+            self._picked.clear()
+        entry = self._picked[id(kind)] = (weakref.ref(kind), self.dispatcher.dispatch(kind))
+        return entry
 
     def __get__(self, obj: object, cls: type | None = None) -> Callable[..., T]:
         if obj is None:

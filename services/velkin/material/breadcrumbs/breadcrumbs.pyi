@@ -1,6 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Optional, Sequence, TypeVar, Union
 from PySide6.QtCore import QMetaObject
+from PySide6.QtGui import QPaintEvent
 from PySide6.QtWidgets import QWidget
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
@@ -54,5 +55,8 @@ class Breadcrumbs(QWidget, PyWidgetBase):
         ...
     def insert_between_elements(self, lst: Sequence[QWidget]) -> list[QWidget]:
         """Return the items with a new separator between every two."""
+        ...
+    def paintEvent(self, event: QPaintEvent) -> None:
+        """Turn the icon separators for a new direction, then paint."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

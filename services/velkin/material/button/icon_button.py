@@ -33,6 +33,9 @@ class IconButton(QPushButton):
     A value of another type, or a size or variant not listed, is refused with
     a ``TypeError`` or ``ValueError`` that names the prop.
 
+    ``setIcon`` takes the same kinds of icon as ``icon`` and keeps the new
+    one through theme changes.
+
     An icon-only control needs a name: give it ``setAccessibleName`` and
     ``setToolTip``. Focused from the keyboard, it shows the package's focus
     ring.
@@ -64,6 +67,11 @@ class IconButton(QPushButton):
         useTheme().signal.changed.connect(self._apply_style)
         self._apply_style()
 
+    def setIcon(self, icon: Iconify | QIcon | str | None) -> None:  # type: ignore[override]
+        check_type("icon", icon, (Iconify, QIcon, str, type(None)), "Iconify | QIcon | str | None")
+        self._icon_source = QIcon(icon) if isinstance(icon, str) else icon
+        self._apply_style()
+
     def paintEvent(self, event: QPaintEvent) -> None:
         super().paintEvent(event)
         if self.hasFocus():
@@ -90,7 +98,9 @@ class IconButton(QPushButton):
         source = self._icon_source
         if isinstance(source, Iconify):
             source = source.qicon(source.color or foreground)
-        if source is not None and source.cacheKey() != self.icon().cacheKey():
-            self.setIcon(source)
+        if source is None:
+            source = QIcon()
+        if source.cacheKey() != self.icon().cacheKey():
+            QPushButton.setIcon(self, source)
         elif not restyled:
             self.update()  # the focus ring takes the theme's colours

@@ -65,7 +65,7 @@ class Chip(QFrame, PyWidgetBase):
         **kwargs: Any,
     ) -> None: ...
     def retranslateUi(self) -> None:
-        """Name the built delete button after the label, in the current language."""
+        """Show a callable label, and name the built delete button after the label, in the current language."""
         ...
     def eventFilter(self, watched: QObject, event: QEvent) -> bool:
         """The built delete button's focus ring and Enter key."""

@@ -1,6 +1,6 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Optional
-from PySide6.QtCore import QMetaObject, Signal
+from PySide6.QtCore import QEvent, QMetaObject, Signal
 from PySide6.QtWidgets import QLabel, QWidget
 
 class CalvetAvatar(QWidget):
@@ -41,6 +41,9 @@ class CalvetAvatar(QWidget):
         ...
     def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
+        ...
+    def changeEvent(self, event: QEvent) -> None:
+        """Lay the helper text out again for a new direction."""
         ...
     def __init__(
         self,
@@ -93,6 +96,9 @@ class CalvetBox(QWidget):
     def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
         ...
+    def changeEvent(self, event: QEvent) -> None:
+        """Lay the helper text out again for a new direction."""
+        ...
     def __init__(
         self,
         name: str,
@@ -137,6 +143,9 @@ class Calvet(QWidget):
         ...
     def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
+        ...
+    def changeEvent(self, event: QEvent) -> None:
+        """Lay the helper text out again for a new direction."""
         ...
     def __init__(
         self,

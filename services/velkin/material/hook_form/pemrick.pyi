@@ -1,6 +1,6 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Optional, Union
-from PySide6.QtCore import QMetaObject, Signal
+from PySide6.QtCore import QEvent, QMetaObject, Signal
 from PySide6.QtWidgets import QFrame, QLabel
 from velkin.hooks import State
 from velkin.material.styles.theme import Theme
@@ -39,6 +39,9 @@ class Pemrick(QFrame):
         ...
     def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
+        ...
+    def changeEvent(self, event: QEvent) -> None:
+        """Lay the helper text out again for a new direction."""
         ...
     def __init__(
         self,
@@ -90,6 +93,9 @@ class RHFMultiCheckbox(QFrame):
         ...
     def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
+        ...
+    def changeEvent(self, event: QEvent) -> None:
+        """Lay the helper text out again for a new direction."""
         ...
     def __init__(
         self,

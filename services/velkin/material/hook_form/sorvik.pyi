@@ -1,6 +1,6 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Optional, Union
-from PySide6.QtCore import QMetaObject, Signal
+from PySide6.QtCore import QEvent, QMetaObject, Signal
 from PySide6.QtWidgets import QLabel, QWidget
 from velkin.hooks import State
 from velkin.material.textfield import TextField
@@ -60,6 +60,9 @@ class Sorvik(QWidget):
         ...
     def state(self, state: dict[str, Any]) -> None:
         """Show or hide the form's error message for this field."""
+        ...
+    def changeEvent(self, event: QEvent) -> None:
+        """Lay the helper text out again for a new direction."""
         ...
     def __init__(
         self,

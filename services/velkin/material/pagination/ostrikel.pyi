@@ -1,6 +1,7 @@
 # Made by tools/make_stubs.py from the module's own signatures; run it again after changing one.
 from typing import Any, Callable, ClassVar, Literal, Optional, Union
 from PySide6.QtCore import QMetaObject, Signal
+from PySide6.QtGui import QPaintEvent
 from PySide6.QtWidgets import QFrame
 from velkin.hooks import State
 from velkin.material.button.icon_button import IconButton
@@ -109,5 +110,8 @@ class Pagination(QFrame, PyWidgetBase):
         ...
     def next_page(self) -> None:
         """Navigate to the next page."""
+        ...
+    def paintEvent(self, event: QPaintEvent) -> None:
+        """Turn the arrows for a new direction, then paint."""
         ...
     staticMetaObject: ClassVar[QMetaObject]
