@@ -7,6 +7,7 @@
 #include "velkin/function.h"
 #include "velkin/klass.h"
 #include "velkin/names.h"
+#include "velkin/pyops.h"
 
 namespace vk {
 namespace {
@@ -341,8 +342,11 @@ py::object accessible(AccessibleTraits traits) {
 }
 
 void give_accessible(py::handle target, py::handle traits) {
-    py::setattr(target, kTraits, traits);
-    if (PyType_Check(target.ptr())) return;
+    if (PyType_Check(target.ptr())) {
+        py::setattr(target, kTraits, traits);
+        return;
+    }
+    set_member(target, name(kTraits), traits);
     // A widget given traits after it was built may already have an
     // interface of Qt's (Qt makes one as soon as it says anything, while
     // someone listens, and Qt 6.8 always): dropped now while someone

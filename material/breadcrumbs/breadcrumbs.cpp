@@ -314,6 +314,8 @@ void define_breadcrumbs(vk::Module& m) {
                 py::tuple shown = vk::snapshot(entries);
                 for (std::size_t i = 1; i < shown.size(); i += 2) vk::accessible_changed(shown[i], "NameChanged");
             });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
     cls.def("insert_between_elements", {arg("lst")}, "Return the items with a new separator between every two.",
             insert_between_elements);
     cls.def("_point_separators", {arg("value", py::none())},
@@ -336,7 +338,7 @@ VELKIN_MODULE(breadcrumbs, m) {
     m.import_module("uuid");
     m.import_names("velkin.hooks", {"State"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QHBoxLayout", "QSizePolicy", "QPushButton"});
-    m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer"});
+    m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer", "Slot"});
     m.import_names("qtpy.QtGui", {"QIcon", "QAccessible"});
     m.import_names("..spacer", {"HSpacer"});
     m.import_names("..typography", {"Typography"});

@@ -425,6 +425,8 @@ void define_fenlow(vk::Module& m) {
     cls.def("_set_stylesheet", {}, "Apply the theme's text and background colours to the chart.", set_stylesheet);
     cls.def("retranslateUi", {}, "Tell assistive technology that the description changed language.",
             [](py::object self) { vk::accessible_changed(self, "DescriptionChanged"); });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
     py::object made = cls.finish();
     static const py::handle traits = vk::accessible(heard()).release();
     vk::give_accessible(made, traits);
@@ -436,7 +438,7 @@ VELKIN_MODULE(fenlow, m) {
     m.import_names("velkin.hooks", {"State"});
     m.import_names("typing", {"Callable", "Optional", "Union", "List", "Dict", "Any"});
     m.import_module("random");
-    m.import_names("qtpy.QtCore", {"QPointF", "Qt"});
+    m.import_names("qtpy.QtCore", {"QPointF", "Qt", "Slot"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout", "QSizePolicy"});
     m.import_names("qtpy.QtCharts", {"QChart", "QChartView", "QLineSeries", "QAreaSeries", "QPercentBarSeries",
                                      "QBarCategoryAxis", "QBarSeries", "QBarSet", "QValueAxis"});

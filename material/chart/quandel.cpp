@@ -314,6 +314,8 @@ void define_chart_polar_area(vk::Module& m) {
     cls.def("_set_stylesheet", {}, "Apply the theme's colours to the chart.", set_stylesheet);
     cls.def("retranslateUi", {}, "Tell assistive technology that the description changed language.",
             [](py::object self) { vk::accessible_changed(self, "DescriptionChanged"); });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
     py::object made = cls.finish();
     static const py::handle traits = vk::accessible(heard()).release();
     vk::give_accessible(made, traits);
@@ -324,7 +326,7 @@ void define_chart_polar_area(vk::Module& m) {
 VELKIN_MODULE(quandel, m) {
     m.import_names("typing", {"Callable", "Optional", "Union", "List", "Dict"});
     m.import_module("math");
-    m.import_names("qtpy.QtCore", {"Qt", "QPointF"});
+    m.import_names("qtpy.QtCore", {"Qt", "QPointF", "Slot"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout"});
     m.import_names("qtpy.QtCharts", {"QChart", "QChartView", "QLineSeries", "QValueAxis", "QCategoryAxis",
                                      "QPolarChart", "QAreaSeries", "QBarSet", "QBarSeries", "QBarCategoryAxis"});

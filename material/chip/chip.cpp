@@ -380,7 +380,7 @@ py::object watch_delete_button(py::object self, py::object watched, py::object e
         // Without the ring the button paints as Qt paints it, unwatched.
         if (!vk::shows_keyboard_focus(watched)) return py::bool_(false);
         e.tool_button_paint(watched, event);
-        if (vk::shows_keyboard_focus(watched)) paint_delete_ring(self, watched);
+        paint_delete_ring(self, watched);
         return py::bool_(true);
     }
     if (type.is(e.key_press)) {

@@ -352,7 +352,7 @@ void order_focus_stops(py::object view) {
 // after them. So once a population's placings are done the cells' widgets
 // are raised in reading order; cells never overlap, so nothing shows it.
 void order_reading(py::object view) {
-    py::setattr(view, "_reading_order_due"_n, py::bool_(false));
+    vk::set_member(view, "_reading_order_due"_n, py::bool_(false));
     std::vector<std::pair<long long, long long>> cells;
     for (auto key : placed_cells(view)) {
         py::tuple cell = py::reinterpret_borrow<py::tuple>(key);
@@ -370,7 +370,7 @@ void order_reading(py::object view) {
 // Once the last placing of a population has run.
 void order_focus_when_placed(py::object view) {
     if (!pending_cells(view).empty()) return;
-    if (truthy(py::getattr(view, "_reading_order_due"_n, py::bool_(false)))) order_reading(view);
+    if (truthy(view.attr("_reading_order_due"_n))) order_reading(view);
     if (truthy(view.attr("_focus_order_due"_n))) order_focus_stops(view);
 }
 
@@ -403,7 +403,7 @@ void place_one(py::object view, py::object index, py::object widget, py::object 
     forget_when_destroyed(view, widget);
     if (!current) return;
     placed_cells(view).add(cell.key());
-    py::setattr(view, "_reading_order_due"_n, py::bool_(true));
+    vk::set_member(view, "_reading_order_due"_n, py::bool_(true));
     py::tuple stops = focus_stops_of(widget);
     if (stops.empty()) return;
     focus_stops(view)[cell.key()] = stops;
@@ -572,6 +572,7 @@ void construct(vk::Call& c) {
     vk::set_member(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
     vk::set_member(self, "_focus_stops"_n, py::dict());
     vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "_reading_order_due"_n, py::bool_(false));
     vk::set_member(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
     vk::set_member(self, "_model"_n, c[1]);
     vk::set_member(self, "worker"_n, G("WidgetSetter")());
@@ -651,6 +652,7 @@ void rebuild(py::object self, const char* population) {
     vk::set_member(self, "_placed_cells"_n, py::set());
     vk::set_member(self, "_focus_stops"_n, py::dict());
     vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "_reading_order_due"_n, py::bool_(false));
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");

@@ -193,7 +193,7 @@ py::object option_pairing(py::object self, py::object option) {
 // label shows; Qt's interface for a frame would leave it unnamed. The label
 // follows its text first (it connected first), then the group says so.
 void follow_group_label(py::object self, py::object label) {
-    py::setattr(self, "_group_label"_n, label);
+    vk::set_member(self, "_group_label"_n, label);
     py::object given = self.attr("_label"_n);
     const bool state = vk::is_instance(given, G("State"));
     if (state) given.attr("valueChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -311,6 +311,8 @@ void define_group(vk::Module& m) {
             [](py::object self) { return self.attr("_value"_n); });
     cls.def("retranslateUi", {}, "Tell assistive technology that the label gave the group a new name.",
             [](py::object self) { vk::accessible_changed(self, "NameChanged"); });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
     py::object made = cls.finish();
     static const py::handle traits = vk::accessible(group_traits()).release();
     vk::give_accessible(made, traits);
