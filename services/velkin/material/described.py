@@ -24,4 +24,7 @@ def describe(control: QWidget, part: str, text: str | None) -> None:
         raise ValueError(f"part must be one of {', '.join(PARTS)}, but got {part!r}")
     parts = control.__dict__.setdefault("_described_parts", {})
     parts[part] = str(text) if text else None
-    control.setAccessibleDescription("\n".join(parts[name] for name in PARTS if parts.get(name)))
+    description = "\n".join(parts[name] for name in PARTS if parts.get(name))
+    # A description that stays is not set again, so nothing is announced for it.
+    if description != control.accessibleDescription():
+        control.setAccessibleDescription(description)
