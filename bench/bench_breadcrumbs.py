@@ -61,14 +61,14 @@ def python_trail():
         if i:
             entries.append(Typography(text="/", variant="button", sx={"color": "palette.text.secondary"}))
         entries.append(item)
-    row.setSizePolicy(QSizePolicy.Minimum, QSizePolicy.Maximum)
+    row.setSizePolicy(QSizePolicy.Policy.Minimum, QSizePolicy.Policy.Maximum)
     layout = QHBoxLayout()
     row.setLayout(layout)
     layout.setContentsMargins(0, 0, 0, 0)
     for i, entry in enumerate(entries):
         if i != len(entries) - 1:
             entry.setParent(row)
-            entry.setCursor(Qt.PointingHandCursor)
+            entry.setCursor(Qt.CursorShape.PointingHandCursor)
         layout.addWidget(entry)
     # Tab goes along the items as the row reads.
     stops = [item for item in given if item.focusPolicy() & Qt.FocusPolicy.TabFocus and not item.isWindow()]

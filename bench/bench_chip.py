@@ -70,7 +70,7 @@ class PythonChip(QFrame):
         layout.addWidget(self._lbl_content)
         button = QToolButton()
         button.clicked.connect(lambda checked=False, key=key: self._onDelete(key))
-        button.setCursor(Qt.PointingHandCursor)
+        button.setCursor(Qt.CursorShape.PointingHandCursor)
         layout.addWidget(button)
         button.setObjectName("OviChipDeleteIcon")
         self._btn_delete_icon = button

@@ -79,7 +79,7 @@ def python_bar(count=100):
     frame.setLayout(layout)
     layout.setContentsMargins(0, 0, 0, 0)
     layout.setSpacing(theme.spacing(1))
-    frame.setSizePolicy(QSizePolicy.Maximum, QSizePolicy.Maximum)
+    frame.setSizePolicy(QSizePolicy.Policy.Maximum, QSizePolicy.Policy.Maximum)
     prev = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_LEFT), size="medium", variant="text", color="standard",
                       disabled=False)
     prev.clicked.connect(frame.prev_page)
@@ -89,7 +89,7 @@ def python_bar(count=100):
     for page in (1, 2, "...", count):
         if page == "...":
             item = QLabel("...")
-            item.setAlignment(Qt.AlignCenter)
+            item.setAlignment(Qt.AlignmentFlag.AlignCenter)
         else:
             item = Button(text=str(page), size="medium", variant="text", color="standard",
                           sx={"border-radius": "18px"}, disabled=False, selected=page == 1)

@@ -536,6 +536,31 @@ py::object make_function(FunctionSpec spec) {
 
 bool is_function(py::handle obj) { return function_type && Py_TYPE(obj.ptr()) == function_type; }
 
+py::object plain_method(py::handle self, py::handle name) {
+    PyTypeObject* type = Py_TYPE(self.ptr());
+    // Python's own look-up is as quick as this one.
+    if (type->tp_getattro == PyObject_GenericGetAttr || !PyUnicode_CheckExact(name.ptr())) return {};
+    // A class that looks its attributes up in Python has the last word on each.
+    static PyObject* const getattribute = PyUnicode_InternFromString("__getattribute__");
+    PyObject* hook = _PyType_Lookup(type, getattribute);
+    if (!hook || Py_TYPE(hook) != &PyWrapperDescr_Type) return {};
+    PyObject* found = _PyType_Lookup(type, name.ptr());  // borrowed
+    if (!found) return {};
+    PyTypeObject* kind = Py_TYPE(found);
+    if (kind != &PyFunction_Type && kind != &PyMethodDescr_Type && kind != function_type) return {};
+    // A function is a non-data descriptor: an entry of the same name on the instance comes first.
+    PyObject** dict = _PyObject_GetDictPtr(self.ptr());
+    if (dict && *dict) {
+        PyObject* own = PyDict_GetItemWithError(*dict, name.ptr());
+        if (own || PyErr_Occurred()) {
+            PyErr_Clear();
+            return {};
+        }
+    }
+    // Held for the call: the call may take it off the class, and with it the class's reference.
+    return py::reinterpret_borrow<py::object>(found);
+}
+
 void set_owner(py::handle function, py::handle owner) {
     if (!is_function(function)) return;
     data_of(function.ptr()).owner = py::reinterpret_borrow<py::object>(owner);

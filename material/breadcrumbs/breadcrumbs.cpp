@@ -126,7 +126,7 @@ void construct(vk::Call& c) {
     // style sheet, say) fails.
     vk::HandBack hand_back(self, c[1]);
     call_method(self, "_init_ui");  // sets the first style sheet too
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
     hand_back.keep();
@@ -142,7 +142,7 @@ void construct(vk::Call& c) {
 void point_separators(py::object self, bool anew) {
     const bool backwards = truthy(G("QWidget").attr("isRightToLeft"_n)(self));
     if (!anew && truthy(py::getattr(self, "_separators_right_to_left"_n, py::bool_(false))) == backwards) return;
-    py::setattr(self, "_separators_right_to_left"_n, py::bool_(backwards));
+    vk::set_member(self, "_separators_right_to_left"_n, py::bool_(backwards));
     py::object separator = vk::current_value(self.attr("_separator"_n), G("State"));
     if (!vk::is_instance(separator, G("QIcon"))) return;
     for (auto button : vk::snapshot(py::getattr(self, "_separator_buttons"_n, py::list()))) {
@@ -178,7 +178,7 @@ void init_ui(py::object self) {
     call_method(self, "_set_stylesheet");
     if (!children.is_none()) {
         children = call_method(self, "insert_between_elements", children);
-        py::setattr(self, "_children"_n, children);
+        vk::set_member(self, "_children"_n, children);
     }
 
     py::object policy = G("QSizePolicy").attr("Policy"_n);
@@ -271,7 +271,7 @@ py::list insert_between_elements(py::object self, py::object items) {
         }
         result.append(items[py::int_(i)]);
     }
-    py::setattr(self, "_separator_buttons"_n, separators);
+    vk::set_member(self, "_separator_buttons"_n, separators);
     return result;
 }
 
@@ -284,7 +284,7 @@ std::string style_text(const std::string& name, const std::string& root, const s
 
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
+    vk::set_member(self, "theme"_n, theme);
     py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
     py::object root = components[py::str("PyBreadcrumbs")].attr("get"_n)("styles")[py::str("root")];
     py::object get_qss_style = G("get_qss_style");
@@ -307,6 +307,9 @@ void define_breadcrumbs(vk::Module& m) {
     cls.def("_init_ui", {}, "Build the row: the items, the separators between them and a spacer.", init_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Breadcrumbs.",
             set_stylesheet);
+    // A declared slot: the binding connects the theme's signal to it without
+    // making a meta-object of its own for every row.
+    cls.decorate(G("Slot")());
     cls.def("retranslateUi", {}, "Tell assistive technology that the icon separators' names changed language.",
             [](py::object self) {
                 py::object entries = self.attr("_children"_n);

@@ -189,9 +189,9 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(**c.varkw());
     self.attr("setObjectName"_n)(py::str("PyChip_") + py::str(G("uuid").attr("uuid4"_n)()));
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     props().assign(self, c, 1);
-    py::setattr(self, "_btn_delete_icon"_n, py::none());
+    vk::set_member(self, "_btn_delete_icon"_n, py::none());
     call_method(self, "_init_ui");
 }
 
@@ -276,7 +276,7 @@ void init_ui(py::object self) {
     }
 
     py::object label = G("QLabel")(label_text(self));
-    py::setattr(self, "_lbl_content"_n, label);
+    vk::set_member(self, "_lbl_content"_n, label);
     label.attr("setObjectName"_n)("OviChipTextContent");
     layout.attr("addWidget"_n)(label);
 
@@ -288,7 +288,7 @@ void init_ui(py::object self) {
         control = built_delete_button(self);
     }
     if (!control.is_none()) {
-        py::setattr(self, "_btn_delete_icon"_n, control);
+        vk::set_member(self, "_btn_delete_icon"_n, control);
         control.attr("setCursor"_n)(pointing_hand);
         // The label (a callable is called to show it) and the cursor ran the caller's code since the check.
         vk::adopt(control, self, "deleteIcon", "chip", [&] { return layout.attr("addWidget"_n)(control); });
@@ -302,7 +302,7 @@ void init_ui(py::object self) {
     // built and styled is nothing the chip acts on.
     if (!has_delete_icon && !control.is_none()) control.attr("installEventFilter"_n)(self);
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
+    vk::set_member(self, "theme"_n, theme);
     theme.attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("slot_set_stylesheet"_n));
     const bool names_its_button = !has_delete_icon && !control.is_none();
     if (names_its_button) call_method(self, "retranslateUi");
@@ -539,7 +539,7 @@ py::object close_icon(py::handle color) {
 }
 
 void set_stylesheet(py::object self, py::object component_styled) {
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     const ThemeParts p = parts_for(self, component_styled);
     const std::string name = text_of(self.attr("objectName"_n)());
     py::object sx_value = current(self, "_sx");
@@ -566,8 +566,8 @@ void set_stylesheet(py::object self, py::object component_styled) {
     vk::set_style_sheet(self, chip::chip_text(name, p.root, p.variant, p.size, p.hover, sx));
     vk::set_style_sheet(self.attr("_lbl_content"_n), chip::label_text(p.label_color, p.text_content));
     if (!has_control) return;
-    py::setattr(self, "_deleteRingRadius"_n, py::float_(p.delete_radius));
-    py::setattr(self, "_deleteRingOn"_n, p.ring_on);
+    vk::set_member(self, "_deleteRingRadius"_n, py::float_(p.delete_radius));
+    vk::set_member(self, "_deleteRingOn"_n, p.ring_on);
     if (callers_control) {
         py::setattr(control, "enterEvent"_n, self.attr("_on_mouse_enter_btn_del"_n));
         py::setattr(control, "leaveEvent"_n, self.attr("_on_mouse_leave_btn_del"_n));
@@ -596,11 +596,16 @@ void define_chip(vk::Module& m) {
     cls.def("retranslateUi", {},
             "Show a callable label, and name the built delete button after the label, in the current language.",
             retranslate);
+    // Declared slots, here and for the restyle: the binding connects the
+    // language and theme signals to them without making a meta-object of
+    // its own for every chip.
+    cls.decorate(G("Slot")());
     cls.def_override("eventFilter", {arg("watched"), arg("event")},
                      "The built delete button's focus ring and Enter key.", watch_delete_button,
                      [](vk::Call&) -> py::object { return py::bool_(false); });
     cls.def("slot_set_stylesheet", {arg("value", py::none())}, "Restyle from the current theme.",
             [](py::object self, py::object) { call_method(self, "_set_stylesheet"); });
+    cls.decorate(G("Slot")());
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Chip.",
             set_stylesheet);
     // Installed as the caller's delete control's enterEvent and leaveEvent, so Qt calls them.
@@ -618,7 +623,7 @@ VELKIN_MODULE(chip, m) {
     m.import_module("uuid");
     m.import_names("typing", {"Dict", "Union", "Callable", "Optional", "Any"});
     m.import_names("qtpy.QtWidgets", {"QFrame", "QHBoxLayout", "QLabel", "QToolButton", "QSizePolicy", "QWidget"});
-    m.import_names("qtpy.QtCore", {"QSize", "Qt", "QTimer", "QEvent"});
+    m.import_names("qtpy.QtCore", {"QSize", "Qt", "QTimer", "QEvent", "Slot"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..py_iconify", {"PyIconify"});
     m.import_names("...velkin_assets", {"VELKIN_ASSETS"});

@@ -140,7 +140,7 @@ void follow_count(py::object self) {
 // The current page is `page`, or `defaultPage` while `page` is empty.
 void take_page_from_props(py::object self) {
     py::object page = prop(self, "page");
-    py::setattr(self, "_current_page"_n, truthy(page) ? page : prop(self, "defaultPage"));
+    vk::set_member(self, "_current_page"_n, truthy(page) ? page : prop(self, "defaultPage"));
 }
 
 void show_page_from_props(py::object self) {
@@ -151,7 +151,7 @@ void show_page_from_props(py::object self) {
 
 void follow_default_page(py::object self) {
     if (truthy(prop(self, "page"))) return;
-    py::setattr(self, "_current_page"_n, prop(self, "defaultPage"));
+    vk::set_member(self, "_current_page"_n, prop(self, "defaultPage"));
     call_method(self, "create_page_buttons");
     call_method(self, "update_buttons");
 }
@@ -207,9 +207,9 @@ void construct(vk::Call& c) {
     py::object self = c[0];
     c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
     self.attr("setObjectName"_n)(py::str("Pagination-") + py::str(G("uuid").attr("uuid4"_n)()));
-    py::setattr(self, "theme"_n, G("useTheme")());
-    py::setattr(self, "_button_references"_n, py::list());
-    py::setattr(self, "_own_names"_n, py::dict());
+    vk::set_member(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "_button_references"_n, py::list());
+    vk::set_member(self, "_own_names"_n, py::dict());
     props().assign(self, c, 1);
     take_page_from_props(self);
     vk::HandBack hand_back(self);
@@ -291,7 +291,7 @@ void place_nav_item(py::object self, py::object layout, py::object item, const c
 void point_arrows(py::object self) {
     const bool backwards = right_to_left(self);
     if (truthy(py::getattr(self, "_arrows_right_to_left"_n, py::bool_(false))) == backwards) return;
-    py::setattr(self, "_arrows_right_to_left"_n, py::bool_(backwards));
+    vk::set_member(self, "_arrows_right_to_left"_n, py::bool_(backwards));
     for (auto entry : vk::snapshot(py::getattr(self, "_arrow_items"_n, py::list()))) {
         py::tuple pair = py::reinterpret_borrow<py::tuple>(entry);
         py::object item = pair[0];
@@ -313,7 +313,7 @@ void add_step_item(py::object self, py::object layout, const char* hide, const c
     py::object item = step_item(self, arrow_key(type, truthy(self.attr("_arrows_right_to_left"_n))));
     item.attr("clicked"_n).attr("connect"_n)(py::getattr(self, vk::name(action)));
     place_nav_item(self, layout, item, type);
-    py::setattr(self, vk::name(member), item);
+    vk::set_member(self, vk::name(member), item);
 }
 
 // Tab moves along the row in row order: a rebuild's items are chained back
@@ -346,9 +346,9 @@ void init_ui(py::object self) {
         for (auto item : vk::snapshot(self.attr("page_buttons"_n))) release(self, layout, item);
     }
     self.attr("_button_references"_n).attr("clear"_n)();
-    py::setattr(self, "_arrow_items"_n, py::list());
+    vk::set_member(self, "_arrow_items"_n, py::list());
     const bool backwards = right_to_left(self);
-    py::setattr(self, "_arrows_right_to_left"_n, py::bool_(backwards));
+    vk::set_member(self, "_arrows_right_to_left"_n, py::bool_(backwards));
 
     if (truthy(prop(self, "showFirstButton"))) {
         py::object first = icon_button(self, arrow_key("first", backwards));
@@ -359,8 +359,8 @@ void init_ui(py::object self) {
     }
     add_step_item(self, layout, "hidePrevButton", "prev_page", "previous", "prev_button");
 
-    py::setattr(self, "page_buttons"_n, py::list());
-    py::setattr(self, "_page_items_at"_n, layout.attr("count"_n)());
+    vk::set_member(self, "page_buttons"_n, py::list());
+    vk::set_member(self, "_page_items_at"_n, layout.attr("count"_n)());
     {
         struct Building {
             PyObject* outer = row_in_build;
@@ -502,7 +502,7 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     vk::refuse_holder(item, self, "renderItem", "bar");
     const int least = prop(self, "size").equal(py::str("small")) ? 30 : 36;
     item.attr("setMinimumWidth"_n)(least);
-    py::setattr(self, "_least_item_width"_n, py::int_(least));
+    vk::set_member(self, "_least_item_width"_n, py::int_(least));
     item.attr("clicked"_n).attr("connect"_n)(vk::weak_slot(self, [page](py::object bar) {
         call_method(bar, "go_to_page", page);
     }));
@@ -638,7 +638,7 @@ void update_buttons(py::object self) {
 // signal carries: that move is refused before anything changes.
 void arrive(py::object self, py::object page) {
     refuse_unsignalled("page", page);
-    py::setattr(self, "_current_page"_n, page);
+    vk::set_member(self, "_current_page"_n, page);
     call_method(self, "create_page_buttons");
     call_method(self, "update_buttons");
     if (truthy(prop(self, "onChange"))) prop(self, "onChange")(py::none(), page);
@@ -774,7 +774,7 @@ std::string root_declarations(py::handle root, bool given, py::handle get_qss_st
 
 void set_stylesheet(py::object self, py::object component_styled) {
     py::object theme = G("useTheme")();
-    py::setattr(self, "theme"_n, theme);
+    vk::set_member(self, "theme"_n, theme);
     py::object components = truthy(component_styled) ? component_styled : theme.attr("components"_n);
     py::object root = components.attr("get"_n)("Pagination", py::dict()).attr("get"_n)("styles", py::dict()).attr("get"_n)(
         "root", py::dict());
@@ -829,15 +829,22 @@ void define_pagination(vk::Module& m) {
     cls.def("_init_ui", {}, "Initialize the UI based on props.", init_ui);
     cls.def("_set_aria_label", {arg("button"), arg("item_type"), arg("page", py::none())},
             "Set accessible name for a button using getItemAriaLabel.", set_aria_label);
+    // The bar's own connections reach declared slots: the binding then
+    // connects them through the class's meta-object, where an undeclared
+    // method makes it build a meta-object for every bar.
     cls.def("retranslateUi", {}, "Name the items the bar named itself in the current language.", retranslate_ui);
+    cls.decorate(G("Slot")());
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Pagination.",
             set_stylesheet);
+    cls.decorate(G("Slot")());
     cls.def("create_page_buttons", {}, "Create page buttons based on boundaryCount and siblingCount.",
             create_page_buttons);
     cls.def("update_buttons", {}, "Update the state of pagination buttons.", update_buttons);
     cls.def("go_to_page", {arg("page")}, "Navigate to a specific page.", go_to_page);
     cls.def("prev_page", {}, "Navigate to the previous page.", prev_page);
+    cls.decorate(G("Slot")());
     cls.def("next_page", {}, "Navigate to the next page.", next_page);
+    cls.decorate(G("Slot")());
     cls.def("_connect_signals", {}, "Connect valueChanged signals of State parameters to their slots.",
             [](py::object self) { props().connect_states(self, G("State")); });
     props().define_handlers(cls);
@@ -862,7 +869,7 @@ VELKIN_MODULE(ostrikel, m) {
     m.import_module("uuid");
     m.import_names("typing", {"Optional", "Union", "Dict", "List", "Callable"});
     m.import_names("qtpy.QtWidgets", {"QHBoxLayout", "QLabel", "QSizePolicy", "QFrame"});
-    m.import_names("qtpy.QtCore", {"Qt", "Signal"});
+    m.import_names("qtpy.QtCore", {"Qt", "Signal", "Slot"});
     m.import_names("qtpy.QtGui", {"QAccessible"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..button.icon_button", {"IconButton"});

@@ -207,7 +207,7 @@ void construct(vk::Call& c) {
     install_tab_bar(self, !options.empty());
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
-    py::setattr(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme")());
     props().assign(self, c, 1);
     call_method(self, "_init_ui");
 }
@@ -225,6 +225,10 @@ py::object translated(py::object self, py::object text) { return call_method(sel
 // the label shows (a button tab's own text is empty). A tab with an icon
 // only is named by its page's accessible name, or as the tab it is; that
 // name is its tooltip too.
+void set_tab_name(py::handle bar, py::object index, py::object name) {
+    G("QTabBar").attr("setAccessibleTabName"_n)(bar, index, name);
+}
+
 void name_tab(py::object self, long long index) {
     py::object page = G("QTabWidget").attr("widget"_n)(self, index);
     py::object label = value_of(py::getattr(page, "_label"_n, py::none()));
@@ -237,9 +241,9 @@ void name_tab(py::object self, long long index) {
         name = truthy(own) ? translated(self, own)
                            : translated(self, py::str("Tab {number}")).attr("replace"_n)("{number}", number);
     }
-    py::object bar = tab_bar(self), bar_class = G("QTabBar");
-    bar_class.attr("setAccessibleTabName"_n)(bar, index, name);
-    if (!truthy(label)) bar_class.attr("setTabToolTip"_n)(bar, index, name);
+    py::object bar = tab_bar(self);
+    set_tab_name(bar, py::int_(index), name);
+    if (!truthy(label)) G("QTabBar").attr("setTabToolTip"_n)(bar, index, name);
 }
 
 void name_tabs(py::object self) {
@@ -286,20 +290,24 @@ void add_page(py::object self, py::object page, vk::HandBack& hand_back, bool fr
     }
 
     if (has_icon && has_label) {
-        py::setattr(self, "hasIcon"_n, py::bool_(true));
+        vk::set_member(self, "hasIcon"_n, py::bool_(true));
         if (in_button) {
             mark_bar(self, "hasIconAndLabel");
-            py::object index = add_tab(self, page, py::make_tuple(translated(self, label)));
+            py::object text = translated(self, label);
+            py::object index = add_tab(self, page, py::make_tuple(text));
+            set_tab_name(tab_bar(self), index, text);
             hand_back.add(icon);
             call_method(self, "set_tab_with_icon_at_position", index, label, icon, position);
         } else {
-            add_tab(self, page, py::make_tuple(icon, translated(self, label)));
+            py::object text = translated(self, label);
+            set_tab_name(tab_bar(self), add_tab(self, page, py::make_tuple(icon, text)), text);
         }
     } else if (has_label) {
-        add_tab(self, page, py::make_tuple(translated(self, label)));
+        py::object text = translated(self, label);
+        set_tab_name(tab_bar(self), add_tab(self, page, py::make_tuple(text)), text);
     } else if (has_icon) {
         mark_bar(self, "hasIcon");
-        add_tab(self, page, py::make_tuple(icon, ""));
+        name_tab(self, add_tab(self, page, py::make_tuple(icon, "")).cast<long long>());
     }
 }
 
@@ -364,8 +372,8 @@ void select_initial(py::object self) {
 }
 
 void init_ui(py::object self) {
-    py::setattr(self, "custom_widgets"_n, py::dict());
-    py::setattr(self, "hasIcon"_n, py::bool_(false));
+    vk::set_member(self, "custom_widgets"_n, py::dict());
+    vk::set_member(self, "hasIcon"_n, py::bool_(false));
 
     py::object fixed_height = value_of(self.attr("_fixedHeight"_n));
     check_pixels("fixedHeight", fixed_height, held_by_state(self, "fixedHeight"), "State | int | None");
@@ -384,8 +392,8 @@ void init_ui(py::object self) {
     // The pages (and icon widgets) go back to the caller if a later step
     // fails: a tab button, the first selection, the first style sheet.
     vk::HandBack hand_back(self);
+    // Each tab is named as it is added, by the text it shows.
     add_pages(self, at_end, hand_back);
-    name_tabs(self);
 
     // The shape is all a cursor is made of here: Qt makes the QCursor from it.
     tab_bar(self).attr("setCursor"_n)(G("Qt").attr("CursorShape"_n).attr("PointingHandCursor"_n));
@@ -624,11 +632,11 @@ bool buttons_astray(py::handle bar) {
 void follow_direction(py::handle bar) {
     const bool relaid = truthy(py::getattr(bar, "_buttons_relaid"_n, py::bool_(false)));
     if (!buttons_astray(bar)) {
-        if (relaid) py::setattr(bar, "_buttons_relaid"_n, py::bool_(false));
+        if (relaid) vk::set_member(bar, "_buttons_relaid"_n, py::bool_(false));
         return;
     }
     if (relaid) return;
-    py::setattr(bar, "_buttons_relaid"_n, py::bool_(true));
+    vk::set_member(bar, "_buttons_relaid"_n, py::bool_(true));
     lay_out_tab_buttons(bar);
 }
 
@@ -704,8 +712,12 @@ void define_tabs(vk::Module& m) {
     cls.def("_get_variant", {}, "Get the variant value.", getter_with_fallback("_variant", "VALID_VARIANTS", "standard"));
 
     cls.def("_init_ui", {}, "Build the tabs from the Tab pages and wire the widget.", init_ui);
+    // The tabs' own connections reach declared slots: the binding then
+    // connects them through the class's meta-object, where an undeclared
+    // method makes it build a meta-object for every tab widget.
     cls.def("_update_stylesheet", {}, "Restyle after a theme change.",
             [](py::object self) { call_method(self, "_set_stylesheet"); });
+    cls.decorate(G("Slot")());
     cls.def_cached_classmethod("_get_stylesheet", {arg("_theme_mode").annotated("str")},
                                "The theme part of the style sheet for one theme mode.", build_theme_style, 128);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the style sheet of the tabs.",
@@ -713,11 +725,13 @@ void define_tabs(vk::Module& m) {
     cls.def("set_current_tab_by_key", {arg("key")}, "Make the first page with this key current.",
             set_current_tab_by_key);
     cls.def("retranslateUi", {}, "Show the tab texts in the current language.", retranslate_ui);
+    cls.decorate(G("Slot")());
     cls.def("set_tab_with_icon_at_position",
             {arg("index"), arg("title"), arg("icon"), arg("iconPosition", "top")},
             "Show a tab's label and icon in a button of their own.", set_tab_with_icon_at_position);
     cls.def("set_cursor_pointer_to_tabs", {}, "Show a pointing hand over the tab bar.", set_cursor_pointer_to_tabs);
     cls.def("on_tab_changed", {arg("index")}, "Let the new current page build itself.", on_tab_changed);
+    cls.decorate(G("Slot")(vk::builtin("int")));
     cls.def("disable_pointer_events", {}, "Hide the pointer over the widget.", disable_pointer_events);
     def_hooked_event(cls, "paintEvent");
     def_hooked_event(cls, "resizeEvent");
@@ -732,7 +746,7 @@ VELKIN_MODULE(tabs, m) {
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
                                       "QTabWidget", "QPushButton", "QStyle"});
-    m.import_names("qtpy.QtCore", {"Qt", "QObject", "QCoreApplication", "QEvent"});
+    m.import_names("qtpy.QtCore", {"Qt", "QObject", "QCoreApplication", "QEvent", "Slot"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});

@@ -57,8 +57,25 @@ def test_calls_go_through_the_instance(probe, qapp):
         def hook(self):
             return "python"
 
+    class Looking(probe.Probe):
+        def __getattribute__(self, name):
+            if name == "hook":
+                return lambda: "looked up"
+            return super().__getattribute__(name)
+
+    class Leaving(probe.Probe):
+        def hook(self):
+            del Leaving.hook  # the class's reference goes while the call runs
+            return "left"
+
+    shadowed = probe.Probe()
+    shadowed.hook = lambda: "instance"
     assert probe.Probe().run_hook() == "c++"
     assert Sub().run_hook() == "python"
+    assert shadowed.run_hook() == "instance"
+    assert Looking().run_hook() == "looked up"
+    assert Leaving().run_hook() == "left"
+    assert Leaving().run_hook() == "c++"
 
 
 def test_decorators_see_a_function(probe):

@@ -184,12 +184,23 @@ Impl make_impl(F f) {
 inline py::handle method_name(const char* method) { return name(method); }
 inline py::handle method_name(py::handle method) { return method; }
 
+// The function that `self.<name>` would bind, when the look-up on the
+// instance can be skipped without changing its answer: a plain function
+// (Python's, a binding's method descriptor or ours) found on the class, and
+// nothing of that name on the instance. The binding's own attribute look-up
+// on its objects searches signals and properties first and costs more than
+// the call it precedes. Empty otherwise (the caller looks up as Python does).
+py::object plain_method(py::handle self, py::handle name);
+
 template <class N, class... A>
 py::object call_method(py::handle self, N&& method, A&&... args) {
     py::object values[] = {py::reinterpret_borrow<py::object>(self), to_object(std::forward<A>(args))...};
     PyObject* raw[1 + sizeof...(A)];
     for (std::size_t i = 0; i < 1 + sizeof...(A); ++i) raw[i] = values[i].ptr();
-    PyObject* result = PyObject_VectorcallMethod(method_name(method).ptr(), raw, 1 + sizeof...(A), nullptr);
+    const py::handle name = method_name(method);
+    const py::object function = plain_method(self, name);
+    PyObject* result = function ? PyObject_Vectorcall(function.ptr(), raw, 1 + sizeof...(A), nullptr)
+                                : PyObject_VectorcallMethod(name.ptr(), raw, 1 + sizeof...(A), nullptr);
     if (!result) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(result);
 }
