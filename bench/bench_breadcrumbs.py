@@ -2,7 +2,8 @@
 1. constructing a three-item trail against a Python twin building the same
    row, separators, spacer and style sheet, with the same Tab order along
    the items and the same restyle on a theme change; the twin runs none of
-   our prop checks (target <= 1.0);
+   our prop checks; 100 trails a round, once the twin is seen to show what
+   ours shows (target <= 1.0);
 2. a theme mode change over 300 shown trails against its limit: the style
    texts of the new mode set directly where they differ, the trails
    repainted (target <= 1.25).
@@ -25,7 +26,7 @@ from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 from velkin.material.typography import Typography  # noqa: E402
 
-from harness import mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
+from harness import construct_vs_twin, mode_change_vs_limit, release, report, shown_in_scroll_area  # noqa: E402
 
 SHOWN = 300
 
@@ -95,12 +96,8 @@ def mode_change():
 
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
-    ours = lambda: Breadcrumbs(children=items())  # noqa: E731
-    for _ in range(20):
-        release(ours())
-        release(python_trail())
-    ok = report("construct Breadcrumbs (3 items) / Python twin",
-                *side_by_side(ours, python_trail, rounds=300, after=release, alternate=True), target=1.0, unit="us")
+    ok = construct_vs_twin("construct Breadcrumbs (3 items) / Python twin", lambda: Breadcrumbs(children=items()),
+                           python_trail)
     ok &= mode_change()
     del app
     return 0 if ok else 1

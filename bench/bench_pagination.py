@@ -3,7 +3,9 @@
 1. Constructing Pagination(count=100) against a Python twin building the
    same child widgets (named, and held at their size), layout and final
    style sheet, connected to move between pages and to follow the theme and
-   the language as the bar is; the twin runs none of our prop checks
+   the language as the bar is; the twin runs none of our prop checks.
+   100 bars a round, once the harness has seen that the twin shows what
+   the bar shows as built and after mode and language changes
    (target <= 1.0).
 2. Rebuilding the page items for count=10**9 against count=10 (target <= 1.1):
    the window's cost must not grow with the page count.
@@ -33,7 +35,8 @@ from velkin.material.py_iconify import Iconify  # noqa: E402
 from velkin.material.styles import useTheme  # noqa: E402
 from velkin.material.styles.create_theme.components.get_qss_styles import get_qss_style  # noqa: E402
 
-from harness import drain, mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side  # noqa: E402
+from harness import (  # noqa: E402
+    construct_vs_twin, drain, mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side)
 
 
 class PythonBar(QFrame):
@@ -50,10 +53,11 @@ class PythonBar(QFrame):
         pass
 
     def restyle(self):
-        pass
+        self.setStyleSheet(bar_style(self.objectName()))
 
     def retranslate(self):
-        pass
+        for item, text, page, tooltip in self.names:
+            named(item, text, page, tooltip)
 
     def _on_destroyed(self):
         pass
@@ -68,12 +72,26 @@ def named(item, text, page=None, tooltip=True):
         item.setToolTip(name)
 
 
+def bar_style(name):
+    root = get_qss_style(useTheme().components["Pagination"]["styles"]["root"])
+    return (
+        f"\n            #{name} {{\n                {root}\n                \n                \n            }}"
+        f"\n            #{name}:disabled {{\n                opacity: 0.5;\n            }}\n            \n        "
+    )
+
+
 def python_bar(count=100):
     """What Pagination(count=100) builds and follows, written out by hand."""
     theme = useTheme()
     frame = PythonBar()
     name = f"Pagination-{uuid.uuid4()}"
     frame.setObjectName(name)
+    frame.names = []
+
+    def name_item(item, text, page=None, tooltip=True):
+        frame.names.append((item, text, page, tooltip))
+        named(item, text, page, tooltip)
+
     theme.signal.changed.connect(frame.restyle)
     layout = QHBoxLayout()
     frame.setLayout(layout)
@@ -84,7 +102,7 @@ def python_bar(count=100):
                       disabled=False)
     prev.clicked.connect(frame.prev_page)
     layout.addWidget(prev)
-    named(prev, "Go to previous page")
+    name_item(prev, "Go to previous page")
     pages = []
     for page in (1, 2, "...", count):
         if page == "...":
@@ -95,21 +113,17 @@ def python_bar(count=100):
                           sx={"border-radius": "18px"}, disabled=False, selected=page == 1)
             item.setMinimumWidth(36)
             item.clicked.connect(lambda checked=False, page=page: frame.go_to_page(page))
-            named(item, "page {page}" if page == 1 else "Go to page {page}", page, tooltip=False)
+            name_item(item, "page {page}" if page == 1 else "Go to page {page}", page, tooltip=False)
         layout.addWidget(item)
         pages.append(item)
     nxt = IconButton(icon=Iconify(key=ASSETS.ICONS.ARROW_RIGHT), size="medium", variant="text", color="standard",
                      disabled=False)
     nxt.clicked.connect(frame.next_page)
     layout.addWidget(nxt)
-    named(nxt, "Go to next page")
+    name_item(nxt, "Go to next page")
     prev.setEnabled(False)
     nxt.setEnabled(True)
-    root = get_qss_style(theme.components["Pagination"]["styles"]["root"])
-    frame.setStyleSheet(
-        f"\n            #{name} {{\n                {root}\n                \n                \n            }}"
-        f"\n            #{name}:disabled {{\n                opacity: 0.5;\n            }}\n            \n        "
-    )
+    frame.setStyleSheet(bar_style(name))
     for item in pages:  # numbered items keep at least their size hint
         if item.text() != "...":
             item.setMinimumWidth(max(36, item.sizeHint().width()))
@@ -120,13 +134,7 @@ def python_bar(count=100):
 
 def main():
     app = QApplication.instance() or QApplication(sys.argv[:1])
-    # warm both paths (icons, style caches, imports)
-    for _ in range(20):
-        release(Pagination(count=100))
-        release(python_bar())
-    ok = report("construct Pagination(count=100) / Python twin",
-                *side_by_side(lambda: Pagination(count=100), python_bar, rounds=300, after=release, alternate=True),
-                target=1.0, unit="us")
+    ok = construct_vs_twin("construct Pagination(count=100) / Python twin", lambda: Pagination(count=100), python_bar)
 
     small, huge = Pagination(count=10), Pagination(count=10**9)
 

@@ -18,7 +18,8 @@
    that shows the keyboard focus on the current tab, as Tabs does, and has
    the same object name, minimum width, translated and named tabs, pointing
    cursor, first page built, style text and connections; it runs none of
-   our prop checks.
+   our prop checks. 100 a round, once the twin is seen to show what Tabs
+   shows.
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
@@ -47,7 +48,8 @@ from velkin.material.tabs import Tab, Tabs  # noqa: E402
 from velkin.material.tabs import tabs as tabs_module  # noqa: E402
 
 from harness import (  # noqa: E402
-    language_change_vs_limit, mode_change_vs_limit, release, report, shown_in_scroll_area, side_by_side)
+    construct_vs_twin, language_change_vs_limit, mode_change_vs_limit, release, report, shown_in_scroll_area,
+    side_by_side)
 
 COUNT = 200
 SHOWN = 300
@@ -206,11 +208,7 @@ def construction():
     theme.set_mode("light")
     ours = lambda: Tabs(children=pages())  # noqa: E731
     twin = lambda: PythonTabs(theme.signal.changed)  # noqa: E731
-    for _ in range(20):
-        release(ours())
-        release(twin())
-    return report("construct Tabs (3 pages) / Python twin",
-                  *side_by_side(ours, twin, rounds=300, after=release, alternate=True), target=1.0, unit="us")
+    return construct_vs_twin("construct Tabs (3 pages) / Python twin", ours, twin)
 
 
 def main():
