@@ -84,10 +84,12 @@ void require_colour(vk::ColourValue kind, py::handle value, const std::string& n
 
 const char* const kHandleDoc = " Slider handle ";
 
+// The sliders hand Qt's constructors the parent by position: a named
+// argument sends the binding through its search of Qt properties.
 void construct_handle(vk::Call& c) {
     py::object self = c[0];
     require_parent(c[1]);
-    c.super().attr("__init__"_n)(py::arg("parent") = c[1]);
+    c.super().attr("__init__"_n)(c[1]);
     self.attr("setFixedSize"_n)(kHandleSide, kHandleSide);
     vk::set_member(self, "_radius"_n, py::int_(5));
     py::object animation = G("QPropertyAnimation")(self, py::bytes("radius"), self);
@@ -220,7 +222,7 @@ void construct_default(vk::Call& c) {
 
 void construct_oriented(vk::Call& c) {
     require_parent(c[2]);
-    c.super().attr("__init__"_n)(c[1], py::arg("parent") = c[2]);
+    c.super().attr("__init__"_n)(c[1], c[2]);
     call_method(c[0], "_postInit");
 }
 
@@ -407,7 +409,7 @@ void construct_clickable(vk::Call& c) {
 
 void construct_clickable_oriented(vk::Call& c) {
     require_parent(c[2]);
-    c.super().attr("__init__"_n)(c[1], py::arg("parent") = c[2], **py::dict(c.varkw()));
+    c.super().attr("__init__"_n)(c[1], c[2], **py::dict(c.varkw()));
 }
 
 void define_clickable_slider(vk::Module& m) {
