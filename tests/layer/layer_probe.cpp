@@ -720,6 +720,17 @@ void define_direction(vk::Module& m) {
                  vk::make_impl([](py::object icon, py::object size) { return vk::mirrored_icon(icon, size); }));
 }
 
+// Chained(QObject): members that hand their calls on along the MRO.
+void define_chained(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Chained", {G("QObject")}, "Hands its calls on to the next class along the MRO.",
+                         __FILE__);
+    cls.def("__init__", {arg("parent", py::none()), vk::varkw()}, "",
+            [](vk::Call& c) { c.super_call("__init__"_n, {c[1]}, c.varkw()); });
+    cls.def("greet", {vk::varargs(), vk::varkw()}, "",
+            [](vk::Call& c) { return c.super_call("greet"_n, c.varargs(), c.varkw()); });
+    cls.finish();
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property", "QTimer"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
@@ -754,4 +765,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_tab_order(m);
     define_style_sheet(m);
     define_direction(m);
+    define_chained(m);
 }
