@@ -416,6 +416,13 @@ void define_number_values(vk::Module& m) {
     });
     m.object().attr("number_values") = vk::make_function(std::move(many));
 
+    vk::FunctionSpec plain;
+    plain.name = "plain_finite_numbers";
+    plain.module = m.object();
+    plain.params = {arg("values")};
+    plain.impl = vk::make_impl([](py::object values) { return py::bool_(vk::plain_finite_numbers(values)); });
+    m.object().attr("plain_finite_numbers") = vk::make_function(std::move(plain));
+
     vk::FunctionSpec in;
     in.name = "contains";
     in.module = m.object();
