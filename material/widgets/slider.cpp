@@ -209,7 +209,12 @@ Track track_of(py::handle self, bool horizontal) {
             mirrored(self, horizontal)};
 }
 
-Track track_of(py::handle self) { return track_of(self, is_horizontal(call_method(self, "orientation"))); }
+// The groove's length along the track: what the handle travels.
+long long groove_of(py::handle self) {
+    const bool horizontal = is_horizontal(call_method(self, "orientation"));
+    return slider::groove_length(int_call(self, horizontal ? "width" : "height"),
+                                 int_call(self.attr("handle"_n), "width"));
+}
 
 struct Range {
     long long minimum, maximum, value;
@@ -251,10 +256,7 @@ void set_orientation(py::object self, py::object orientation) {
     call_method(self, "_adjustHandlePos");
 }
 
-py::object groove_length(py::object self) {
-    const Track t = track_of(self);
-    return py::int_(slider::groove_length(t.length, t.handle_width));
-}
+py::object groove_length(py::object self) { return py::int_(groove_of(self)); }
 
 void adjust_handle_pos(py::object self) {
     const Range r = range_of(self);
