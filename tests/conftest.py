@@ -1,5 +1,7 @@
+import contextlib
 import os
 import resource
+import shutil
 import subprocess
 import sys
 
@@ -25,6 +27,47 @@ def _restore_shared_state():
 
     useTheme().set_mode("light")
     i18n.set_language("en")
+
+
+@contextlib.contextmanager
+def _x_server(size="1400x1000"):
+    if shutil.which("Xvfb") is None:
+        pytest.skip("Xvfb is not installed (./test installs it with apt-get when run as root)")
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    try:
+        if not number:
+            pytest.fail("Xvfb did not start")
+        yield f":{number}"
+    finally:
+        server.terminate()
+        server.wait(10)
+
+
+@pytest.fixture(scope="session")
+def x_server():
+    """`with x_server(size="1400x1000") as display:` a virtual X server (Xvfb) of one screen for the duration,
+    named by `display` (":N"). Skips the test when Xvfb is not installed (./test installs it with apt-get when run
+    as root)."""
+    return _x_server
+
+
+@pytest.fixture
+def listening(qapp):
+    """Assistive technology listening, as far as an offscreen test can have it: Qt is told it is active, so the
+    package's accessible interfaces answer. Skips where this Qt cannot be made active offscreen (Qt 6.8): the
+    screen reader test covers that Qt on a real accessibility bus."""
+    from qtpy.QtGui import QAccessible
+
+    QAccessible.setActive(True)
+    if not QAccessible.isActive():
+        pytest.skip("this Qt offers no accessibility to an offscreen test; the screen reader test covers it")
+    yield
+    QAccessible.setActive(False)
 
 
 @pytest.fixture

@@ -126,3 +126,25 @@ ensure_x_test_tools() {
         QT_QPA_PLATFORM=xcb ensure_qt_platform_libs
     fi
 }
+
+# For the screen reader's walk on a real accessibility bus: the AT-SPI bus
+# and registry, a D-Bus session daemon, and pyatspi for the system's Python
+# (the walker runs there), installed where this user may. Without them the
+# test skips.
+has_a11y_test_tools() {
+    local launcher found=""
+    for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$launcher" ] && found=1
+    done
+    [ -n "$found" ] && command -v dbus-daemon >/dev/null 2>&1 && command -v dbus-launch >/dev/null 2>&1 &&
+        /usr/bin/python3 -c 'import pyatspi' >/dev/null 2>&1
+}
+
+ensure_a11y_test_tools() {
+    if has_a11y_test_tools; then return 0; fi
+    if may_install; then
+        say "installing the accessibility bus and pyatspi for the screen reader test"
+        apt_install at-spi2-core python3-pyatspi dbus-x11 ||
+            say "could not install at-spi2-core, python3-pyatspi and dbus-x11; the screen reader test will be skipped"
+    fi
+}

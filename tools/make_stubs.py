@@ -109,6 +109,10 @@ MEMBERS = {
     "Pagination.retranslateUi": {"return": "None"},
     "Belmast.retranslateUi": {"return": "None"},
     "Avatar.retranslateUi": {"return": "None"},
+    "Breadcrumbs.retranslateUi": {"return": "None"},
+    "Fenlow.retranslateUi": {"return": "None"},
+    "ChartPolarArea.retranslateUi": {"return": "None"},
+    "RHFMultiCheckbox.retranslateUi": {"return": "None"},
     "Tabs.set_current_tab_by_key": {"key": "Any", "return": "None"},
     "Tabs.retranslateUi": {"return": "None"},
     "Tabs.set_tab_with_icon_at_position": {

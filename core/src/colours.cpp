@@ -52,6 +52,17 @@ ColourValue brush_value(py::handle value) {
     return colour_value(value);
 }
 
+std::optional<Rgba> rgba_of(py::handle value) {
+    if (py::isinstance<py::str>(value)) {
+        if (auto rgba = parse_hex_rgb(utf8(value))) return rgba;
+    }
+    py::object colour = qt().color(value);
+    if (!truthy(colour.attr("isValid")())) return std::nullopt;
+    py::tuple rgba = colour.attr("getRgb")();
+    auto part = [&](std::size_t i) { return static_cast<int>(whole_number(rgba[i])); };
+    return Rgba{part(0), part(1), part(2), part(3)};
+}
+
 py::object as_brush(py::handle value) {
     const QtKinds& q = qt();
     if (is_instance(value, q.brush)) return py::reinterpret_borrow<py::object>(value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "velkin/colours.h"
 #include "velkin/painting.h"
 #include "velkin/function.h"
 
@@ -50,24 +51,44 @@ bool shows_keyboard_focus(py::handle widget) {
     return truthy(q.window(widget).attr("testAttribute")(q.keyboard_focus_change));
 }
 
-void draw_focus_ring(py::handle painter, py::handle rect, py::handle palette, double radius) {
+void draw_focus_ring(py::handle painter, py::handle rect, py::handle band, py::handle line, double radius) {
     const QtNames& q = qt();
     SavedPainterState saved(painter);
     painter.attr("setRenderHint")(q.antialiasing, true);
     painter.attr("setBrush")(q.no_brush);
     py::object area = q.rectf(rect);
     const double half = kFocusRingWidth / 2;
-    painter.attr("setPen")(q.pen(q.color(palette.attr("primary").attr("main")), kFocusRingWidth));
+    painter.attr("setPen")(q.pen(q.color(band), kFocusRingWidth));
     painter.attr("drawRoundedRect")(area.attr("adjusted")(half, half, -half, -half), radius, radius);
     const double inner = kFocusRingWidth + 0.5, inner_radius = std::max(0.0, radius - kFocusRingWidth);
-    painter.attr("setPen")(q.pen(q.color(palette.attr("background").attr("paper")), 1.0));
+    painter.attr("setPen")(q.pen(q.color(line), 1.0));
     painter.attr("drawRoundedRect")(area.attr("adjusted")(inner, inner, -inner, -inner), inner_radius, inner_radius);
+}
+
+void draw_focus_ring(py::handle painter, py::handle rect, py::handle palette, double radius) {
+    draw_focus_ring(painter, rect, palette.attr("primary").attr("main"), palette.attr("background").attr("paper"),
+                    radius);
+}
+
+void paint_focus_ring(py::handle widget, py::handle band, py::handle line, double radius) {
+    if (!shows_keyboard_focus(widget)) return;
+    ActivePainter painter(qt().painter, widget);
+    draw_focus_ring(painter.object(), widget.attr("rect")(), band, line, radius);
 }
 
 void paint_focus_ring(py::handle widget, py::handle palette, double radius) {
     if (!shows_keyboard_focus(widget)) return;
     ActivePainter painter(qt().painter, widget);
     draw_focus_ring(painter.object(), widget.attr("rect")(), palette, radius);
+}
+
+std::pair<py::object, py::object> ring_colours_on(py::handle palette, py::handle fill, py::handle ink) {
+    py::object primary = palette.attr("primary").attr("main");
+    const std::optional<Rgba> surface = rgba_of(fill), band = rgba_of(primary);
+    if (!surface || !band || contrast_ratio(over(*band, *surface), *surface) >= kGraphicsContrast) {
+        return {primary, palette.attr("background").attr("paper")};
+    }
+    return {py::reinterpret_borrow<py::object>(ink), py::reinterpret_borrow<py::object>(fill)};
 }
 
 namespace {

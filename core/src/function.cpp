@@ -30,6 +30,7 @@ struct FunctionData {
     Impl impl;
     Impl fallback;
     bool is_override = false;
+    bool counts_depth = true;
     std::string file;
     int line = 0;
 };
@@ -116,6 +117,7 @@ PyObject* invoke(FunctionData& d, Call& c) {
         return d.impl(c).release().ptr();
     }
     PyObject* result = guarded<PyObject*>(d.qualname, d.file.c_str(), d.line, nullptr, [&]() -> PyObject* {
+        if (!d.counts_depth) return d.impl(c).release().ptr();
         const CallDepth depth;
         return d.impl(c).release().ptr();
     });
@@ -564,6 +566,7 @@ py::object make_function(FunctionSpec spec) {
     data->impl = std::move(spec.impl);
     data->fallback = std::move(spec.fallback);
     data->is_override = spec.is_override;
+    data->counts_depth = spec.counts_depth;
     data->file = spec.file.empty() ? "<velkin>" : spec.file;
     data->line = spec.line;
     bool seen_default = false;

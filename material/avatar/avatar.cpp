@@ -65,7 +65,9 @@ is built, restyled, retranslated and painted):
 The avatar is named for assistive technology by `alt`, else by its whole
 `text`, else as "Avatar" in the current language; an image or an icon avatar,
 which shows no text, has that name as its tooltip too. A name or tooltip set
-by the caller is kept.
+by the caller is kept. With `onClick` it is a push button; without, a screen
+reader meets a picture (an image or icon avatar) or a text (one that shows
+its text), with no action.
 
 A value that can never work is refused by name when the avatar is built (a
 State's value, where the avatar reads it): a colour that is neither a theme
@@ -347,6 +349,9 @@ py::object name_with(py::handle self, const char* getter, const char* setter, py
     return text;
 }
 
+// An image or an icon avatar shows no text.
+bool shows_its_text(py::handle self, py::handle text) { return !truthy(prop(self, "src")) && truthy(text); }
+
 // Named by `alt`, else by the whole `text` (not only the initial shown),
 // else as an avatar. An image or an icon shows no text: its name is also
 // its tooltip.
@@ -356,7 +361,7 @@ void name_avatar(py::object self, py::object text) {
     if (truthy(alt)) name = alt;
     else if (truthy(text)) name = text;
     else name = G("translate")("Avatar");
-    const bool shows_text = !truthy(prop(self, "src")) && truthy(text);
+    const bool shows_text = shows_its_text(self, text);
     // Kept in one member, made with the avatar, so no paint or language
     // change looks up a member that is not there.
     py::object own = py::getattr(self, "_own_names"_n, py::none());
@@ -999,6 +1004,31 @@ void paint_event(py::object self, py::object event) {
     }
 }
 
+// ---------------------------------------------------------------- what assistive technology hears
+
+// An avatar without a click to report is no button: Qt's push-button
+// interface would offer a Press that does nothing. It is the picture it
+// shows, or the text, named as above; with `onClick` it is a button that
+// presses. Until its props are in (Qt may ask while it is being built) it
+// counts as a button.
+bool acts(py::object self) {
+    return !py::hasattr(self, "_onClick"_n) || truthy(callable_or_none(self, "onClick"));
+}
+
+py::object accessible_role(py::object self) {
+    py::object role = G("QAccessible").attr("Role"_n);
+    if (acts(self)) return role.attr("Button"_n);
+    return shows_its_text(self, G("QPushButton").attr("text"_n)(self)) ? role.attr("StaticText"_n)
+                                                                        : role.attr("Graphic"_n);
+}
+
+vk::AccessibleTraits heard() {
+    vk::AccessibleTraits traits;
+    traits.role = accessible_role;
+    traits.presses = [](py::object self) { return py::hasattr(self, "_onClick"_n) && acts(self); };
+    return traits;
+}
+
 // ---------------------------------------------------------------- the class
 
 void define_avatar(vk::Module& m) {
@@ -1023,6 +1053,8 @@ void define_avatar(vk::Module& m) {
     cls.def_override("paintEvent", {arg("event")}, "Paint the disc, the button, then the badge.", paint_event,
                      [](vk::Call& c) { return qt().button_paint(c[0], c[1]); });
     avatar_class = new py::object(cls.finish());
+    static const py::handle traits = vk::accessible(heard()).release();
+    vk::give_accessible(*avatar_class, traits);
     own_restyle = new py::object(avatar_class->attr("_set_stylesheet"_n));
 }
 
@@ -1037,7 +1069,8 @@ VELKIN_MODULE(avatar, m) {
     m.import_names("..py_iconify", {"PyIconify"});
     m.import_names("velkin.hooks.use_runable", {"useRunnable"});
     m.import_names("qtpy.QtWidgets", {"QPushButton", "QHBoxLayout", "QStyle", "QStyleOptionButton", "QStylePainter"});
-    m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon"});
+    m.import_names("qtpy.QtGui", {"Qt", "QPixmap", "QPainter", "QPen", "QImage", "QBrush", "QColor", "QIcon",
+                                  "QAccessible"});
     m.import_names("qtpy.QtCore", {"Qt", "QRect", "QSize", "QThreadPool", "QTimer", "QFileInfo", "Slot"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});
     m.import_names("velkin.material.styles.create_theme.create_palette", {"PaletteColor"});

@@ -209,6 +209,10 @@ void init_ui(py::object self) {
         py::list items;
         for (std::size_t i = 0; i < entries.size(); i += 2) items.append(entries[i]);
         vk::chain_tab_order(items);
+        // An icon separator's name is a word of the current language.
+        if (entries.size() > 1 && !truthy(entries[1].attr("text"_n)())) {
+            G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
+        }
     }
     layout.attr("addWidget"_n)(G("HSpacer")());
     // The separators follow a State of their own; a new icon points the same way.
@@ -217,18 +221,39 @@ void init_ui(py::object self) {
     }
 }
 
+// A separator only shows the way between items. A screen reader meets a
+// separator, not the button or text Qt would make of it, named by the text it
+// shows; an icon, which shows none, is named as a separator in the current
+// language.
+py::object separator_role(py::object) { return G("QAccessible").attr("Role"_n).attr("Separator"_n); }
+
+py::object separator_text(py::object separator, py::object which) {
+    if (!which.equal(G("QAccessible").attr("Text"_n).attr("Name"_n))) return py::none();
+    py::object shown = separator.attr("text"_n)();
+    return truthy(shown) ? shown : G("translate")(py::str("Separator"));
+}
+
+py::handle separator_traits() {
+    static const py::handle traits = vk::accessible({separator_role, separator_text}).release();
+    return traits;
+}
+
 // "/" is shown as text; any other separator value is handed to a tool button.
 py::object separator_widget(py::object separator, py::object theme) {
     if (PyUnicode_Check(separator.ptr()) && separator.equal(py::str("/"))) {
         py::dict sx;
         sx["color"] = py::str("palette.text.secondary");
-        return vk::call_kw(G("Typography"), {{"text"_n, separator}, {"variant"_n, py::str("button")}, {"sx"_n, sx}});
+        py::object text =
+            vk::call_kw(G("Typography"), {{"text"_n, separator}, {"variant"_n, py::str("button")}, {"sx"_n, sx}});
+        vk::give_accessible(text, separator_traits());
+        return text;
     }
     py::object fill = theme.attr("palette"_n).attr("grey"_n).attr("_500"_n);
     py::object button = vk::call_kw(
         G("PyToolButton"), {{"icon"_n, separator}, {"size"_n, G("QSize")(12, 12)}, {"fillColor"_n, fill}});
-    // A separator only shows the way between items: Tab passes it by.
+    // Tab passes it by.
     G("QWidget").attr("setFocusPolicy"_n)(button, G("Qt").attr("FocusPolicy"_n).attr("NoFocus"_n));
+    vk::give_accessible(button, separator_traits());
     return button;
 }
 
@@ -282,6 +307,15 @@ void define_breadcrumbs(vk::Module& m) {
     cls.def("_init_ui", {}, "Build the row: the items, the separators between them and a spacer.", init_ui);
     cls.def("_set_stylesheet", {arg("component_styled", py::none())}, "Set the stylesheet for the Breadcrumbs.",
             set_stylesheet);
+    cls.def("retranslateUi", {}, "Tell assistive technology that the icon separators' names changed language.",
+            [](py::object self) {
+                py::object entries = self.attr("_children"_n);
+                if (!PyList_Check(entries.ptr())) return;
+                py::tuple shown = vk::snapshot(entries);
+                for (std::size_t i = 1; i < shown.size(); i += 2) vk::accessible_changed(shown[i], "NameChanged");
+            });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
     cls.def("insert_between_elements", {arg("lst")}, "Return the items with a new separator between every two.",
             insert_between_elements);
     cls.def("_point_separators", {arg("value", py::none())},
@@ -304,8 +338,8 @@ VELKIN_MODULE(breadcrumbs, m) {
     m.import_module("uuid");
     m.import_names("velkin.hooks", {"State"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QHBoxLayout", "QSizePolicy", "QPushButton"});
-    m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer"});
-    m.import_names("qtpy.QtGui", {"QIcon"});
+    m.import_names("qtpy.QtCore", {"Qt", "QSize", "QTimer", "Slot"});
+    m.import_names("qtpy.QtGui", {"QIcon", "QAccessible"});
     m.import_names("..spacer", {"HSpacer"});
     m.import_names("..typography", {"Typography"});
     m.import_names("..py_tool_button.py_tool_button", {"PyToolButton"});

@@ -64,25 +64,46 @@ inline void take_no_focus(py::handle view, py::handle qt) {
     view.attr("setFocusPolicy")(enum_value(qt, "FocusPolicy", "NoFocus"));
 }
 
-// A colour value as Qt reads it, or none when QColor finds no colour in it.
-inline std::optional<Rgba> rgba_of(py::handle qcolor_class, py::handle value) {
-    if (py::isinstance<py::str>(value)) {
-        if (auto rgba = parse_hex_rgb(vk::utf8(value))) return rgba;
+// ---------------------------------------------------------------- what a screen reader hears
+
+// A chart is a chart to assistive technology, named by the title it shows and
+// described, in the current language, by its kind and then each list it shows
+// ("Series: Sales, Costs"), an empty list left out. Qt's view inside it says
+// nothing (an unnamed filler that could take focus), so the chart has no
+// accessible children.
+struct ShownList {
+    const char* label;  // a text of the translations, with "{items}" where the items go
+    py::object items;   // None or a sequence; each item is written with str()
+};
+
+inline py::object chart_description(py::handle translate, const char* kind, std::initializer_list<ShownList> lists) {
+    py::list parts;
+    parts.append(translate(py::str(kind)));
+    for (const ShownList& list : lists) {
+        if (list.items.is_none() || py::len(list.items) == 0) continue;
+        py::list items;
+        for (auto item : vk::snapshot(list.items)) items.append(py::str(item));
+        parts.append(translate(py::str(list.label)).attr("replace")("{items}", py::str(", ").attr("join")(items)));
     }
-    py::object colour = qcolor_class(value);
-    if (!vk::truthy(colour.attr("isValid")())) return std::nullopt;
-    py::tuple rgba = colour.attr("getRgb")();
-    auto part = [&](std::size_t i) { return static_cast<int>(vk::whole_number(rgba[i])); };
-    return Rgba{part(0), part(1), part(2), part(3)};
+    return py::str(". ").attr("join")(parts);
 }
+
+// The title `chart` (a QChart, or None before one is built) shows, or None.
+inline py::object shown_title(py::handle chart) {
+    if (chart.is_none()) return py::none();
+    py::object title = chart.attr("title")();
+    return vk::truthy(title) ? title : py::none();
+}
+
+inline py::object role_chart(py::handle qaccessible) { return qaccessible.attr("Role").attr("Chart"); }
 
 // What a chart's colours must read on: the paper of the theme's palette now,
 // and the paper of each of its modes, since a chart keeps its colours when
 // the mode changes.
-inline std::vector<Rgba> chart_backgrounds(py::handle qcolor_class, py::handle theme) {
+inline std::vector<Rgba> chart_backgrounds(py::handle theme) {
     std::vector<Rgba> out;
     auto add = [&](py::handle value) {
-        if (auto rgba = rgba_of(qcolor_class, value)) out.push_back(*rgba);
+        if (auto rgba = vk::rgba_of(value)) out.push_back(*rgba);
     };
     add(theme.attr("palette").attr("background").attr("paper"));
     for (auto paper : vk::snapshot(theme.attr("paper_colors"))) add(paper);
@@ -90,8 +111,8 @@ inline std::vector<Rgba> chart_backgrounds(py::handle qcolor_class, py::handle t
 }
 
 // True when the theme colour `value` reads at 3:1 or better on every one of `backgrounds`.
-inline bool readable_colour(py::handle qcolor_class, py::handle value, const std::vector<Rgba>& backgrounds) {
-    std::optional<Rgba> rgba = rgba_of(qcolor_class, value);
+inline bool readable_colour(py::handle value, const std::vector<Rgba>& backgrounds) {
+    std::optional<Rgba> rgba = vk::rgba_of(value);
     return rgba && readable_on_all(*rgba, backgrounds);
 }
 

@@ -54,6 +54,9 @@ light, info main) and 7 in dark mode (primary darker, secondary dark, success
 dark, warning darker, error main and dark, info dark). Further sets take
 those colours again, in that order.
 
+Assistive technology meets a chart named by its title and described, in the
+current language, by its kind, series and categories; it takes no focus.
+
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
 properties by name). An argument of another type, a title that is not a
 text, State or callable, and category labels that are not a list of texts
@@ -105,6 +108,7 @@ void construct(vk::Call& c) {
     // Qt drops this connection with the widget, so it never reaches a deleted chart.
     G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     call_method(self, "_set_stylesheet");
+    G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
 }
 
 // ---------------------------------------------------------------- the bar sets
@@ -181,7 +185,7 @@ void add_axes(py::object self, py::object chart, py::object bar_series) {
 
 void init_bar_chart(py::object self) {
     vk::set_member(self, "theme"_n, G("useTheme")());
-    const bool percent = py::object(self.attr("_type"_n)).equal(py::str("barPercent"));
+    const bool percent = py::getattr(self, "_type"_n, py::none()).equal(py::str("barPercent"));
     py::object bar_series = G(percent ? "QPercentBarSeries" : "QBarSeries")();
     vk::set_member(self, "_bar_series"_n, bar_series);
     vk::set_member(self, "colors"_n, py::list());
@@ -294,7 +298,7 @@ ColourChoices choices_for(std::vector<py::object> colours, const std::vector<cha
     out.palette = std::move(colours);
     bool any = false;
     for (const auto& colour : out.palette) {
-        out.allowed.push_back(chart::readable_colour(G("QColor"), colour, backgrounds));
+        out.allowed.push_back(chart::readable_colour(colour, backgrounds));
         any = any || out.allowed.back();
     }
     if (!any) out.allowed.assign(out.palette.size(), true);
@@ -318,7 +322,7 @@ ColourChoices colour_choices(py::handle theme, py::handle palette) {
     // Never destroyed: it would outlive the interpreter at exit.
     static Kept* kept = nullptr;
     std::vector<py::object> colours = palette_colours(palette);
-    std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(G("QColor"), theme);
+    std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(theme);
     if (kept && same_texts(kept->colours, colours) && same_backgrounds(kept->backgrounds, backgrounds)) {
         return kept->choices;
     }
@@ -356,12 +360,12 @@ std::optional<py::object> repeat_when_all_taken(const std::vector<py::object>& o
 std::vector<bool> apart_from_taken(const ColourChoices& choices, py::handle colors) {
     std::vector<chart::Rgba> taken;
     for (auto colour : vk::snapshot(colors)) {
-        if (auto rgba = chart::rgba_of(G("QColor"), colour)) taken.push_back(*rgba);
+        if (auto rgba = vk::rgba_of(colour)) taken.push_back(*rgba);
     }
     std::vector<bool> out(choices.palette.size(), false);
     for (std::size_t k = 0; k < choices.palette.size(); ++k) {
         if (!choices.allowed[k] || vk::contains(colors, choices.palette[k])) continue;
-        const std::optional<chart::Rgba> rgba = chart::rgba_of(G("QColor"), choices.palette[k]);
+        const std::optional<chart::Rgba> rgba = vk::rgba_of(choices.palette[k]);
         if (!rgba) continue;
         out[k] = std::all_of(taken.begin(), taken.end(),
                              [&](const chart::Rgba& other) { return chart::hues_apart(*rgba, other); });
@@ -424,6 +428,32 @@ void set_stylesheet(py::object self) {
     chart.attr("setBackgroundRoundness"_n)(10);
 }
 
+// ---------------------------------------------------------------- what a screen reader hears
+
+py::object heard_text(py::object self, py::object which) {
+    py::object chart = py::getattr(self, "chart"_n, py::none());
+    py::object text = G("QAccessible").attr("Text"_n);
+    if (which.equal(text.attr("Name"_n))) return chart::shown_title(chart);
+    if (!which.equal(text.attr("Description"_n))) return py::none();
+    const bool percent = py::getattr(self, "_type"_n, py::none()).equal(py::str("barPercent"));
+    py::list names;
+    py::object series = py::getattr(self, "_bar_series"_n, py::none());
+    if (!series.is_none()) {
+        for (auto set : vk::snapshot(series.attr("barSets"_n)())) names.append(set.attr("label"_n)());
+    }
+    return chart::chart_description(G("translate"), percent ? "Percentage bar chart" : "Bar chart",
+                                    {{"Series: {items}", names},
+                                     {"Categories: {items}", py::getattr(self, "categories"_n, py::none())}});
+}
+
+vk::AccessibleTraits heard() {
+    vk::AccessibleTraits traits;
+    traits.role = [](py::object) { return chart::role_chart(G("QAccessible")); };
+    traits.text = heard_text;
+    traits.children = [](py::object) -> py::object { return py::list(); };
+    return traits;
+}
+
 void define_fenlow(vk::Module& m) {
     vk::ClassBuilder cls(m, "Fenlow", {G("QWidget")}, kClassDoc, __FILE__);
     cls.def("__init__",
@@ -440,7 +470,13 @@ void define_fenlow(vk::Module& m) {
             "Return a palette colour that reads on either mode's paper and no bar set of this chart has taken yet.",
             get_unique_color);
     cls.def("_set_stylesheet", {}, "Apply the theme's text and background colours to the chart.", set_stylesheet);
-    cls.finish();
+    cls.def("retranslateUi", {}, "Tell assistive technology that the description changed language.",
+            [](py::object self) { vk::accessible_changed(self, "DescriptionChanged"); });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
+    py::object made = cls.finish();
+    static const py::handle traits = vk::accessible(heard()).release();
+    vk::give_accessible(made, traits);
 }
 
 }  // namespace
@@ -449,13 +485,15 @@ VELKIN_MODULE(fenlow, m) {
     m.import_names("velkin.hooks", {"State"});
     m.import_names("typing", {"Callable", "Optional", "Union", "List", "Dict", "Any"});
     m.import_module("random");
-    m.import_names("qtpy.QtCore", {"QPointF", "Qt"});
+    m.import_names("qtpy.QtCore", {"QPointF", "Qt", "Slot"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout", "QSizePolicy"});
     m.import_names("qtpy.QtCharts", {"QChart", "QChartView", "QLineSeries", "QAreaSeries", "QPercentBarSeries",
                                      "QBarCategoryAxis", "QBarSeries", "QBarSet", "QValueAxis"});
-    m.import_names("qtpy.QtGui", {"QGradient", "QPen", "QLinearGradient", "QPainter", "QColor", "QBrush"});
+    m.import_names("qtpy.QtGui", {"QGradient", "QPen", "QLinearGradient", "QPainter", "QColor", "QBrush",
+                                  "QAccessible"});
     m.import_names("..system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.i18n.use_translation", {"translate", "i18n"});
     G.bind(m);
     define_fenlow(m);
 }

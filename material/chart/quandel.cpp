@@ -40,6 +40,9 @@ Arguments:
     title (str, State or callable, or None): the chart's title; a State shows
         its value, a callable its result.
 
+Assistive technology meets a chart named by its title and described, in the
+current language, by its kind, series and categories; it takes no focus.
+
 Further positional and named arguments are passed to QWidget (`parent=`, Qt
 properties by name). An argument of another type, a series entry that is not
 a number, a size, labels or colours the chart cannot use, and a title that
@@ -130,6 +133,7 @@ void construct(vk::Call& c) {
     // Never disconnected: Qt drops the connection with the widget, so it never reaches a deleted chart.
     G("useTheme")().attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_set_stylesheet"_n));
     call_method(self, "_set_stylesheet");
+    G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
 }
 
 // ---------------------------------------------------------------- the chart
@@ -210,12 +214,12 @@ py::object create_radial_axis(py::object self) {
 py::object theme_area_colour(py::object self) {
     py::object theme = self.attr("theme"_n);
     py::object palette = theme.attr("palette"_n);
-    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(G("QColor"), theme);
+    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(theme);
     for (const char* group : chart::colour_groups()) {
         py::object shades = palette.attr(vk::name(group));
         for (const char* shade : chart::colour_shades()) {
             py::object colour = shades.attr(vk::name(shade));
-            if (chart::readable_colour(G("QColor"), colour, backgrounds)) return colour;
+            if (chart::readable_colour(colour, backgrounds)) return colour;
         }
     }
     return palette.attr("primary"_n).attr("main"_n);
@@ -274,6 +278,25 @@ void set_stylesheet(py::object self) {
     chart.attr("legend"_n)().attr("setLabelColor"_n)(text);
 }
 
+// ---------------------------------------------------------------- what a screen reader hears
+
+py::object heard_text(py::object self, py::object which) {
+    py::object text = G("QAccessible").attr("Text"_n);
+    if (which.equal(text.attr("Name"_n))) return chart::shown_title(py::getattr(self, "chart"_n, py::none()));
+    if (!which.equal(text.attr("Description"_n))) return py::none();
+    return chart::chart_description(G("translate"), "Polar area chart",
+                                    {{"Values: {items}", py::getattr(self, "series"_n, py::none())},
+                                     {"Categories: {items}", py::getattr(self, "labels"_n, py::none())}});
+}
+
+vk::AccessibleTraits heard() {
+    vk::AccessibleTraits traits;
+    traits.role = [](py::object) { return chart::role_chart(G("QAccessible")); };
+    traits.text = heard_text;
+    traits.children = [](py::object) -> py::object { return py::list(); };
+    return traits;
+}
+
 void define_chart_polar_area(vk::Module& m) {
     vk::ClassBuilder cls(m, "ChartPolarArea", {G("QWidget")}, kClassDoc, __FILE__);
     cls.def("__init__",
@@ -289,7 +312,13 @@ void define_chart_polar_area(vk::Module& m) {
     cls.def("_create_radial_axis", {}, "Return a new radial axis scaled to `series`.", create_radial_axis);
     cls.def("_add_data_series", {}, "Build the filled area and add it to the chart.", add_data_series);
     cls.def("_set_stylesheet", {}, "Apply the theme's colours to the chart.", set_stylesheet);
-    cls.finish();
+    cls.def("retranslateUi", {}, "Tell assistive technology that the description changed language.",
+            [](py::object self) { vk::accessible_changed(self, "DescriptionChanged"); });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
+    py::object made = cls.finish();
+    static const py::handle traits = vk::accessible(heard()).release();
+    vk::give_accessible(made, traits);
 }
 
 }  // namespace
@@ -297,13 +326,14 @@ void define_chart_polar_area(vk::Module& m) {
 VELKIN_MODULE(quandel, m) {
     m.import_names("typing", {"Callable", "Optional", "Union", "List", "Dict"});
     m.import_module("math");
-    m.import_names("qtpy.QtCore", {"Qt", "QPointF"});
+    m.import_names("qtpy.QtCore", {"Qt", "QPointF", "Slot"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QVBoxLayout"});
     m.import_names("qtpy.QtCharts", {"QChart", "QChartView", "QLineSeries", "QValueAxis", "QCategoryAxis",
                                      "QPolarChart", "QAreaSeries", "QBarSet", "QBarSeries", "QBarCategoryAxis"});
-    m.import_names("qtpy.QtGui", {"QPainter", "QColor", "QBrush", "QPen", "QFont"});
+    m.import_names("qtpy.QtGui", {"QPainter", "QColor", "QBrush", "QPen", "QFont", "QAccessible"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("velkin.material.styles", {"useTheme"});
+    m.import_names("velkin.i18n.use_translation", {"translate", "i18n"});
     G.bind(m);
     define_chart_polar_area(m);
 }

@@ -358,6 +358,20 @@ double button_ring_radius(py::handle self, py::handle button) {
     return std::min(radius, half);
 }
 
+// On a filled chip the button stands on the chip's fill, not on the window:
+// the ring takes colours that read at 3:1 on the fill.
+void paint_delete_ring(py::handle self, py::handle button) {
+    py::object palette = G("useTheme")().attr("palette"_n);
+    const double radius = button_ring_radius(self, button);
+    py::object on = py::getattr(self, "_deleteRingOn"_n, py::none());
+    if (on.is_none()) {
+        vk::paint_focus_ring(button, palette, radius);
+        return;
+    }
+    auto [band, line] = vk::ring_colours_on(palette, on[py::int_(0)], on[py::int_(1)]);
+    vk::paint_focus_ring(button, band, line, radius);
+}
+
 py::object watch_delete_button(py::object self, py::object watched, py::object event) {
     if (!watched.is(self.attr("_btn_delete_icon"_n))) return py::bool_(false);
     const EventNames& e = events();
@@ -366,7 +380,7 @@ py::object watch_delete_button(py::object self, py::object watched, py::object e
         // Without the ring the button paints as Qt paints it, unwatched.
         if (!vk::shows_keyboard_focus(watched)) return py::bool_(false);
         e.tool_button_paint(watched, event);
-        vk::paint_focus_ring(watched, G("useTheme")().attr("palette"_n), button_ring_radius(self, watched));
+        paint_delete_ring(self, watched);
         return py::bool_(true);
     }
     if (type.is(e.key_press)) {
@@ -451,6 +465,7 @@ struct ThemeParts {
     py::object delete_size;  // a whole number is checked where it is used
     double delete_radius = 0;
     py::object icon_color;  // the built close icon's colour in this variant
+    py::object ring_on;     // a filled chip's (fill, text colour), which its focus ring must read on; else None
 };
 
 // Every look-up in the order the theme's rows are read, so a theme that
@@ -477,7 +492,9 @@ ThemeParts theme_parts(py::handle by_color, py::handle color, py::handle variant
     p.delete_variant = declarations(delete_variant);
     p.delete_hover = declarations(delete_variant["hover"]);
     p.delete_radius = corner_radius(delete_style);
-    p.icon_color = py::reinterpret_borrow<py::object>(variant_name).equal(py::str("filled")) ? background_color : icon_color;
+    const bool filled = py::reinterpret_borrow<py::object>(variant_name).equal(py::str("filled"));
+    p.icon_color = filled ? background_color : icon_color;
+    p.ring_on = filled ? py::object(py::make_tuple(background_color, variant["color"])) : py::none();
     return p;
 }
 
@@ -550,6 +567,7 @@ void set_stylesheet(py::object self, py::object component_styled) {
     vk::set_style_sheet(self.attr("_lbl_content"_n), chip::label_text(p.label_color, p.text_content));
     if (!has_control) return;
     py::setattr(self, "_deleteRingRadius"_n, py::float_(p.delete_radius));
+    py::setattr(self, "_deleteRingOn"_n, p.ring_on);
     if (callers_control) {
         py::setattr(control, "enterEvent"_n, self.attr("_on_mouse_enter_btn_del"_n));
         py::setattr(control, "leaveEvent"_n, self.attr("_on_mouse_leave_btn_del"_n));

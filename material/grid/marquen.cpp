@@ -175,7 +175,7 @@ void define_delegate(vk::Module& m) {
 // subclass of the view or of a cell's widget overrides.
 struct QtCalls {
     py::handle widget, focus_policy, set_focus_policy, find_children, is_ancestor_of, set_tab_order, parent_widget;
-    py::handle viewport, index_widget, set_index_widget, is_right_to_left;
+    py::handle viewport, index_widget, set_index_widget, raise, is_right_to_left;
     py::handle no_focus, tab_focus;
 };
 
@@ -195,6 +195,7 @@ const QtCalls& qt() {
                            keep(widgets.attr("QAbstractScrollArea"_n).attr("viewport"_n)),
                            keep(view.attr("indexWidget"_n)),
                            keep(view.attr("setIndexWidget"_n)),
+                           keep(widget.attr("raise_"_n)),
                            keep(widget.attr("isRightToLeft"_n)),
                            keep(policy.attr("NoFocus"_n)),
                            keep(policy.attr("TabFocus"_n))};
@@ -344,10 +345,40 @@ void order_focus_stops(py::object view) {
     }
 }
 
+// ---------------------------------------------------------------- the reading order
+
+// Assistive technology reads the viewport's widgets in the order they became
+// its children, and a cell that scrolls into view above the others is placed
+// after them. So once a population's placings are done the cells' widgets
+// are raised in reading order; cells never overlap, so nothing shows it.
+void order_reading(py::object view) {
+    vk::set_member(view, "_reading_order_due"_n, py::bool_(false));
+    std::vector<std::pair<long long, long long>> cells;
+    for (auto key : placed_cells(view)) {
+        py::tuple cell = py::reinterpret_borrow<py::tuple>(key);
+        cells.push_back({cell[0].cast<long long>(), cell[1].cast<long long>()});
+    }
+    std::sort(cells.begin(), cells.end());
+    py::object model = view.attr("_marquenModel"_n);
+    py::object viewport = qt().viewport(view);
+    for (const auto& cell : cells) {
+        py::object widget = qt().index_widget(view, call_method(model, "index"_n, cell.first, cell.second));
+        if (!widget.is_none() && qt().parent_widget(widget).is(viewport)) qt().raise(widget);
+    }
+}
+
 // Once the last placing of a population has run.
 void order_focus_when_placed(py::object view) {
-    if (truthy(view.attr("_focus_order_due"_n)) && pending_cells(view).empty()) order_focus_stops(view);
+    if (!pending_cells(view).empty()) return;
+    if (truthy(view.attr("_reading_order_due"_n))) order_reading(view);
+    if (truthy(view.attr("_focus_order_due"_n))) order_focus_stops(view);
 }
+
+// For assistive technology the grid is what it is for the keyboard: a plain
+// container of its cells' widgets. Qt's table interface would list a
+// focusable, selectable cell for every position instead, and leave the cells'
+// widgets out.
+py::object accessible_role(py::object) { return G("QAccessible").attr("Role"_n).attr("Client"_n); }
 
 // A widget already in the view's viewport shows another cell (a factory that
 // hands out one widget for several cells), or was released and is about to
@@ -372,6 +403,7 @@ void place_one(py::object view, py::object index, py::object widget, py::object 
     forget_when_destroyed(view, widget);
     if (!current) return;
     placed_cells(view).add(cell.key());
+    vk::set_member(view, "_reading_order_due"_n, py::bool_(true));
     py::tuple stops = focus_stops_of(widget);
     if (stops.empty()) return;
     focus_stops(view)[cell.key()] = stops;
@@ -448,6 +480,8 @@ Keyboard: the grid is never a Tab stop itself and marks no cell as current
 or selected. Tab and Shift+Tab go through the widgets of the cells in view
 in reading order (row by row, left to right) and then on out of the grid;
 keys that a cell's widget does not use go on to the grid's parent.
+Assistive technology meets the grid as a plain container of the widgets of
+the cells in view, read in the same order, and no table cells.
 
 Signals:
     setIndexWidgetSignal(object): the model indexes of the cells in view.
@@ -538,6 +572,7 @@ void construct(vk::Call& c) {
     vk::set_member(self, "_scroll_value"_n, py::none());  // this view's last populated scroll value
     vk::set_member(self, "_focus_stops"_n, py::dict());
     vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "_reading_order_due"_n, py::bool_(false));
     vk::set_member(self, "columnsToShow"_n, truthy(c[2]) ? c[2] : c[5]);
     vk::set_member(self, "_model"_n, c[1]);
     vk::set_member(self, "worker"_n, G("WidgetSetter")());
@@ -617,6 +652,7 @@ void rebuild(py::object self, const char* population) {
     vk::set_member(self, "_placed_cells"_n, py::set());
     vk::set_member(self, "_focus_stops"_n, py::dict());
     vk::set_member(self, "_focus_order_due"_n, py::bool_(false));
+    vk::set_member(self, "_reading_order_due"_n, py::bool_(false));
     self.attr("setModel"_n)(model);
     release_later(previous);  // its indexes may still be compared, never read
     call_method(self, "_set_all_column_stretch_mode");
@@ -1089,7 +1125,10 @@ void define_marquen(vk::Module& m) {
                      [](py::object, py::object event) { event.attr("ignore"_n)(); });
     cls.def_override("scrollContentsBy", {arg("dx"), arg("dy")},
                      "Scrolls, then fills the cells that came into view.", scroll_contents_by);
-    own_builder = py::object(cls.finish().attr("_set_index_widget"_n)).release();
+    py::object grid = cls.finish();
+    own_builder = py::object(grid.attr("_set_index_widget"_n)).release();
+    static const py::handle traits = vk::accessible({accessible_role}).release();
+    vk::give_accessible(grid, traits);
 }
 
 }  // namespace
@@ -1099,7 +1138,7 @@ VELKIN_MODULE(marquen, m) {
     m.import_module("asyncio");
     m.import_names("qtpy.QtCore", {"QAbstractTableModel", "QObject", "Signal", "Property", "QModelIndex", "QTimer",
                                    "QThreadPool", "QRunnable"});
-    m.import_names("qtpy.QtGui", {"Qt"});
+    m.import_names("qtpy.QtGui", {"Qt", "QAccessible"});
     m.import_names("qtpy.QtWidgets", {"QScrollBar", "QStyledItemDelegate", "QPushButton", "QTableView",
                                       "QHBoxLayout", "QMainWindow", "QFrame", "QHeaderView", "QApplication"});
     m.import_names("velkin.hooks", {"State"});

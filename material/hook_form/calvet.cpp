@@ -6,7 +6,9 @@
 // setter. `CalvetBox` and `Calvet` wrap an `UploadBox` and a multi-file
 // `Upload`; `_on_change` turns the count of files the upload reports after
 // each choice into a flag and emits it.
-// Each field's helper label sits right under its upload widget.
+// Each field's helper label sits right under its upload widget; what the
+// field shows under the upload widget is that widget's accessible
+// description.
 #include <utility>
 
 #include "velkin/core.h"
@@ -51,6 +53,9 @@ py::object make_helper_label(py::object self) {
     return helper;
 }
 
+// The upload widget is described by what the helper label under it shows.
+hook_form::InnerDisplay described_by_label(py::object (*upload)(py::object field)) { return {nullptr, nullptr, upload}; }
+
 // ================================================================ CalvetAvatar
 
 void construct_avatar_field(vk::Call& c) {
@@ -79,6 +84,7 @@ void construct_avatar_field(vk::Call& c) {
                                                         {"error"_n, py::bool_(true)}});
     vk::set_member(self, "_upload_avatar"_n, upload);
     py::object helper_widget = vk::call_kw(G("FormHelperText"), {{"error"_n, helper_text}});
+    G("describe")(upload, "helper", helper_widget.attr("text"_n)());
     py::object box = G("Box");
     py::object inner =
         vk::call_kw(box, {{"direction"_n, py::str("column")}, {"children"_n, list_of({upload, helper_widget})}});
@@ -121,7 +127,8 @@ upload widget and hands it to the form. A value the form cannot compare
 with the value it holds (one whose `!=` raises or has no truth value) is
 refused first with a ValueError naming the field; an `onChange` that raises
 leaves the value as it was, and nothing is emitted or handed on. An error
-the form sends for `name` shows under the upload.
+the form sends for `name` shows under the upload; it and the helper text
+describe the upload for assistive technology while they show.
 
 Args:
     name (str): the form field's name.
@@ -138,7 +145,9 @@ Args:
 
 void define_avatar_field(vk::Module& m) {
     vk::ClassBuilder cls(m, "CalvetAvatar", {G("QWidget")}, kAvatarFieldDoc, __FILE__);
-    hook_form::define_form_binding(cls, G);
+    hook_form::define_form_binding(cls, G, described_by_label([](py::object field) {
+                                       return py::object(field.attr("_upload_avatar"_n));
+                                   }));
     cls.def("__init__",
             {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
              arg("multiple", false).annotated("bool"), arg("maxSize", false).annotated("Optional[bool]"),
@@ -219,7 +228,8 @@ opens a file dialog, and files dropped on it are taken too; after each
 choice the upload reports how many files it holds to `_on_change(count)`,
 which makes the value a flag, True for any whole number but 0 (the count
 is taken through int()), and emits it with `valueChanged`. An error the
-form sends for `name` shows under the upload.
+form sends for `name` shows under the upload, and describes the upload for
+assistive technology while it shows.
 
 Args:
     name (str): the form field's name.
@@ -235,7 +245,8 @@ opens a file dialog, and files dropped on it are taken too; after each
 choice the upload reports how many files it holds to `_on_change(count)`,
 which makes the value a flag, True for any whole number but 0 (the count
 is taken through int()), and emits it with `valueChanged`. An error the
-form sends for `name` shows under the upload.
+form sends for `name` shows under the upload, and describes the upload for
+assistive technology while it shows.
 
 Args:
     name (str): the form field's name.
@@ -249,9 +260,9 @@ Args:
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
 
 void define_upload_field(vk::Module& m, const char* name, const char* doc, std::vector<vk::Param> params,
-                         void (*construct)(vk::Call&)) {
+                         void (*construct)(vk::Call&), hook_form::InnerDisplay display) {
     vk::ClassBuilder cls(m, name, {G("QWidget")}, doc, __FILE__);
-    hook_form::define_form_binding(cls, G);
+    hook_form::define_form_binding(cls, G, display);
     cls.def("__init__", std::move(params), "", construct);
     cls.def("_on_change", {arg("value")}, "Turn a reported count into a flag and emit it.", on_upload_change);
     // A declared slot: the binding connects the upload's signal to it
@@ -264,7 +275,9 @@ void define_box_field(vk::Module& m) {
     define_upload_field(m, "CalvetBox", kBoxFieldDoc,
                         {arg("name").annotated("str"), arg("value", py::none()).annotated("Optional[object]"),
                          arg("multiple", false).annotated("bool"), arg("helperText", py::none()).annotated("str")},
-                        construct_box_field);
+                        construct_box_field,
+                        described_by_label(
+                            [](py::object field) { return py::object(field.attr("findChild")(G("UploadBox"))); }));
 }
 
 void define_file_field(vk::Module& m) {
@@ -276,7 +289,8 @@ void define_file_field(vk::Module& m) {
          arg("onDelete", py::none()).annotated("Callable"), arg("onRemove", py::none()).annotated("Callable"),
          arg("onRemoveAll", py::none()).annotated("Callable"), arg("onUpload", py::none()).annotated("Callable"),
          arg("helperText", py::none()).annotated("str")},
-        construct_file_field);
+        construct_file_field,
+        described_by_label([](py::object field) { return py::object(field.attr("findChild")(G("Upload"))); }));
 }
 
 }  // namespace
@@ -290,6 +304,7 @@ VELKIN_MODULE(calvet, m) {
     m.import_names("..form_helper_text", {"FormHelperText"});
     m.import_names("..spacer", {"HSpacer"});
     m.import_names("..upload", {"Upload", "UploadBox", "UploadAvatar"});
+    m.import_names("..described", {"describe"});
     m.import_names("velkin.material.styles", {"useTheme"});
     m.import_names("velkin.hooks", {"useState"});
     m.import_all("velkin.qss_name");

@@ -7,8 +7,9 @@
 // Every form state reaches every field; a field acts only on a state whose
 // "field" is its own `_name`: an error shows the first message in
 // `lbl_helper_text` in the theme's caption size and error colour, a valid
-// state hides the label. The text field also switches its inner input's
-// error display, through the hooks given to `define_form_binding`.
+// state hides the label; either way the field's control is described by what
+// the label shows. The text field also switches its inner input's error
+// display, through the hooks given to `define_form_binding`.
 #pragma once
 
 #include <string>
@@ -38,9 +39,12 @@ inline std::string helper_caption_style(const std::string& caption_declarations)
 // ---------------------------------------------------------------- the binding
 
 // What a field does to its inner widgets besides the helper label; null: nothing.
+// `described` gives the control that what the helper label shows describes
+// (null: none; a text field describes its input itself, through `error`).
 struct InnerDisplay {
     void (*error)(py::object field, py::object messages) = nullptr;
     void (*valid)(py::object field) = nullptr;
+    py::object (*described)(py::object field) = nullptr;
 };
 
 
@@ -85,6 +89,18 @@ inline void show_error(py::object theme, py::object field, py::object messages, 
     if (!vk::truthy(label.attr("isVisible"_n)())) label.attr("show"_n)();
 }
 
+// A screen reader hears, after a control's name, what the field shows under
+// it: the helper label's text while the label shows one.
+inline void describe_by_label(const vk::Globals& G, py::object field, const InnerDisplay& inner) {
+    using namespace vk::literals;
+    if (!inner.described) return;
+    py::object control = inner.described(field);
+    if (control.is_none()) return;
+    py::object label = field.attr("lbl_helper_text"_n);
+    py::object text = vk::truthy(label.attr("isHidden"_n)()) ? py::none() : py::object(label.attr("text"_n)());
+    G("describe")(control, "message", text);
+}
+
 inline void receive_state(const vk::Globals& G, py::object field, py::object state, const InnerDisplay& inner) {
     using namespace vk::literals;
     // The theme is asked on every state, also one meant for another field.
@@ -94,10 +110,11 @@ inline void receive_state(const vk::Globals& G, py::object field, py::object sta
     if (!name.equal(get(py::str("field")))) return;
     if (vk::truthy(get(py::str("error")))) {
         show_error(theme, field, get(py::str("error_message")), inner);
-        return;
+    } else {
+        if (inner.valid) inner.valid(field);
+        field.attr("lbl_helper_text"_n).attr("hide"_n)();
     }
-    if (inner.valid) inner.valid(field);
-    field.attr("lbl_helper_text"_n).attr("hide"_n)();
+    describe_by_label(G, field, inner);
 }
 
 // A rejected signal leaves the field as it was: `connect` is looked up and

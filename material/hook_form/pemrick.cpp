@@ -26,6 +26,12 @@ vk::Globals G;
 
 // ================================================================ Pemrick
 
+// What the label under the box shows describes the checkbox.
+const hook_form::InnerDisplay checkbox_display{nullptr, nullptr,
+                                               [](py::object field) {
+                                                   return py::object(field.attr("findChild")(G("Checkbox")));
+                                               }};
+
 void construct_checkbox_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_text(c[4], "label", true);
@@ -68,7 +74,8 @@ checkbox reports (and every call of `onChange(value)`) replaces it; the new
 value is emitted with `valueChanged` and then handed to the form. A value
 the form cannot compare with the value it holds (one whose `!=` raises or
 has no truth value) is refused first with a ValueError naming the field.
-An error the form sends for `name` shows under the checkbox.
+An error the form sends for `name` shows under the checkbox, and is the
+checkbox's accessible description while it shows.
 
 Args:
     name (str): the form field's name.
@@ -83,7 +90,7 @@ Args:
 
 void define_pemrick(vk::Module& m) {
     vk::ClassBuilder cls(m, "Pemrick", {G("QFrame")}, kCheckboxDoc, __FILE__);
-    hook_form::define_form_binding(cls, G);
+    hook_form::define_form_binding(cls, G, checkbox_display);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("value", py::none()).annotated("object"),
              arg("checked", false).annotated("bool"), arg("label", py::none()).annotated("str"),
@@ -95,11 +102,16 @@ void define_pemrick(vk::Module& m) {
 
 // ================================================================ RHFMultiCheckbox
 
+// What the label under the options shows describes the group.
+const hook_form::InnerDisplay group_display{nullptr, nullptr, [](py::object field) { return field; }};
+
 const char* const kGroupDoc = R"(A group of checkboxes bound to one field of a form provider.
 
 The field's value is the list of the values of the checked options, in the
 order in which they were checked; it is emitted with `valueChanged` after
 every change and read with `get_value()`. The form sets it with `set_value`.
+For assistive technology it is a group named by `label` (as the label shows
+it, in the current language), described by the text under the options.
 
 Args:
     name (str): the form field's name.
@@ -175,6 +187,36 @@ py::object option_pairing(py::object self, py::object option) {
     return vk::call_kw(G("FormControlLabel"), {{"label"_n, option[py::str("label")]}, {"control"_n, checkbox}});
 }
 
+// ---------------------------------------------------------------- what a screen reader hears
+
+// The group is a group, named by its label, whatever language or State the
+// label shows; Qt's interface for a frame would leave it unnamed. The label
+// follows its text first (it connected first), then the group says so.
+void follow_group_label(py::object self, py::object label) {
+    vk::set_member(self, "_group_label"_n, label);
+    py::object given = self.attr("_label"_n);
+    const bool state = vk::is_instance(given, G("State"));
+    if (state) given.attr("valueChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
+    if (state || truthy(vk::builtin("callable")(given))) {
+        G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
+    }
+}
+
+py::object group_name(py::object self, py::object which) {
+    if (!which.equal(G("QAccessible").attr("Text"_n).attr("Name"_n))) return py::none();
+    py::object label = py::getattr(self, "_group_label"_n, py::none());
+    if (label.is_none()) return py::none();
+    py::object shown = G("QLabel").attr("text"_n)(label);
+    return truthy(shown) ? shown : py::none();
+}
+
+vk::AccessibleTraits group_traits() {
+    vk::AccessibleTraits traits;
+    traits.role = [](py::object) { return G("QAccessible").attr("Role"_n).attr("Grouping"_n); };
+    traits.text = group_name;
+    return traits;
+}
+
 void init_ui(py::object self) {
     const bool row = truthy(self.attr("_row"_n));
     py::object group = G("QVBoxLayout")();
@@ -192,6 +234,7 @@ void init_ui(py::object self) {
         py::object label = vk::call_kw(G("Typography"), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}});
         label.attr("setObjectName"_n)(object_name + py::str("_label"));
         group.attr("addWidget"_n)(label);
+        follow_group_label(self, label);
     }
     // The options layout joins the group before it takes any option: a widget
     // added to a layout that is not yet on a widget stays referenced by that
@@ -207,6 +250,7 @@ void init_ui(py::object self) {
     vk::set_member(self, "lbl_helper_text"_n, helper);
     helper.attr("setObjectName"_n)(object_name + py::str("_helper"));
     group.attr("addWidget"_n)(helper);
+    hook_form::describe_by_label(G, self, group_display);
 }
 
 // The list keeps the checked values in the order they were checked, each once.
@@ -251,7 +295,7 @@ void set_group_value(py::object self, py::object value) {
 
 void define_group(vk::Module& m) {
     vk::ClassBuilder cls(m, "RHFMultiCheckbox", {G("QFrame")}, kGroupDoc, __FILE__);
-    hook_form::define_form_binding(cls, G);
+    hook_form::define_form_binding(cls, G, group_display);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("label", py::none()).annotated("Optional[Union[str, State, Callable]]"),
              arg("options", py::none()).annotated("List[Dict[str, any]]"), arg("row", false).annotated("bool"),
@@ -265,7 +309,13 @@ void define_group(vk::Module& m) {
             set_group_value);
     cls.def("get_value", {}, "The checked values (the group's own list).",
             [](py::object self) { return self.attr("_value"_n); });
-    cls.finish();
+    cls.def("retranslateUi", {}, "Tell assistive technology that the label gave the group a new name.",
+            [](py::object self) { vk::accessible_changed(self, "NameChanged"); });
+    // A declared slot: the binding connects to it without making a slot of its own for every widget.
+    cls.decorate(G("Slot")());
+    py::object made = cls.finish();
+    static const py::handle traits = vk::accessible(group_traits()).release();
+    vk::give_accessible(made, traits);
 }
 
 }  // namespace
@@ -283,6 +333,9 @@ VELKIN_MODULE(pemrick, m) {
     m.import_names("..box", {"Box"});
     m.import_names("..checkbox", {"Checkbox"});
     m.import_names("..utils.validate_params", {"_validate_param"});
+    m.import_names("qtpy.QtGui", {"QAccessible"});
+    m.import_names("velkin.i18n.use_translation", {"i18n"});
+    m.import_names("..described", {"describe"});
     G.bind(m);
     define_pemrick(m);
     define_group(m);

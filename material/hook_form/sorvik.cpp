@@ -263,7 +263,8 @@ decimal number for `type` "int" or "float", None when such a field is
 emptied); it is emitted with `valueChanged` and then handed to the form.
 `set_value(value)` sets the value from the program the same way and shows it
 in the text field. An error the form sends for `name` shows under the field
-and in the text field's own error display.
+and in the text field's own error display, and is the input's accessible
+description while it shows.
 
 A number field takes what it takes from the keyboard: its `value` and
 `defaultValue` are empty or a number of its kind written in decimal digits

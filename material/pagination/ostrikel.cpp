@@ -446,6 +446,43 @@ void refuse_unusable_item(py::handle item) {
                      item);
 }
 
+// ---------------------------------------------------------------- what assistive technology hears
+
+py::object accessible_role(const char* role) { return G("QAccessible").attr("Role"_n).attr(vk::name(role)); }
+
+// The bar's items as they are drawn. Qt would list them in the order they
+// became the bar's children, where a page change puts the new page items
+// after the navigation items.
+py::object items_as_drawn(py::object self) {
+    py::list items;
+    py::object layout = row_layout(self);
+    if (layout.is_none()) return std::move(items);
+    const long long count = vk::whole_number(layout.attr("count"_n)());
+    for (long long i = 0; i < count; ++i) {
+        py::object item = layout.attr("itemAt"_n)(i).attr("widget"_n)();
+        if (!item.is_none()) items.append(item);
+    }
+    return std::move(items);
+}
+
+// A page item the bar makes is a button that says whether it is the current
+// page (Qt's push-button interface has no such state), named as the bar
+// names it, else by its number.
+py::handle page_item_traits() {
+    vk::AccessibleTraits traits;
+    traits.role = [](py::object) { return accessible_role("Button"); };
+    traits.text = [](py::object item, py::object which) -> py::object {
+        if (!which.equal(G("QAccessible").attr("Text"_n).attr("Name"_n))) return py::none();
+        return G("Button").attr("text"_n)(item);
+    };
+    traits.state = [](py::object item, py::object state) {
+        if (truthy(item.attr("is_selected"_n)())) py::setattr(state, "selected"_n, py::bool_(true));
+    };
+    traits.presses = [](py::object) { return true; };
+    static const py::handle made = vk::accessible(std::move(traits)).release();
+    return made;
+}
+
 py::object numbered_item(py::object self, py::object render_item, long long page, py::handle current) {
     py::dict params;
     params["text"] = vk::text(std::to_string(page));
@@ -461,6 +498,7 @@ py::object numbered_item(py::object self, py::object render_item, long long page
     const bool rendered = !render_item.is_none();
     py::object item = rendered ? render_item(params) : vk::call_with(G("Button"), params);
     if (rendered) refuse_unusable_item(item);
+    else vk::give_accessible(item, page_item_traits());
     vk::refuse_holder(item, self, "renderItem", "bar");
     const int least = prop(self, "size").equal(py::str("small")) ? 30 : 36;
     item.attr("setMinimumWidth"_n)(least);
@@ -575,11 +613,15 @@ void create_page_buttons(py::object self) {
 void update_buttons(py::object self) {
     py::object button = G("Button");
     py::object current = self.attr("_current_page"_n);
+    const bool listening = vk::accessible_listening();
     for (auto item : vk::snapshot(self.attr("page_buttons"_n))) {
         if (!vk::is_instance(item, button)) continue;
         py::object text = item.attr("text"_n)();
         if (!truthy(text.attr("isdigit"_n)())) continue;
-        item.attr("set_selected"_n)(py::int_(text).equal(current));
+        const bool now = py::int_(text).equal(current);
+        const bool told = listening && truthy(item.attr("is_selected"_n)()) != now;
+        item.attr("set_selected"_n)(now);
+        if (told) vk::accessible_state_changed(item, "selected");
     }
     if (py::hasattr(self, "prev_button"_n)) {
         const bool enabled = !truthy(prop(self, "disabled")) && current > py::int_(1);
@@ -806,7 +848,12 @@ void define_pagination(vk::Module& m) {
                          c.super().attr("paintEvent"_n)(c[1]);
                      },
                      [](vk::Call& c) { return c.super().attr("paintEvent"_n)(c[1]); });
-    cls.finish();
+    py::object bar = cls.finish();
+    vk::AccessibleTraits heard;
+    heard.role = [](py::object) { return accessible_role("Border"); };  // Qt's own for a frame
+    heard.children = items_as_drawn;
+    static const py::handle traits = vk::accessible(std::move(heard)).release();
+    vk::give_accessible(bar, traits);
 }
 
 }  // namespace
@@ -816,6 +863,7 @@ VELKIN_MODULE(ostrikel, m) {
     m.import_names("typing", {"Optional", "Union", "Dict", "List", "Callable"});
     m.import_names("qtpy.QtWidgets", {"QHBoxLayout", "QLabel", "QSizePolicy", "QFrame"});
     m.import_names("qtpy.QtCore", {"Qt", "Signal"});
+    m.import_names("qtpy.QtGui", {"QAccessible"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("..button.icon_button", {"IconButton"});
     m.import_names("..button.button", {"Button"});

@@ -155,25 +155,44 @@ vk::Impl getter_with_fallback(const char* member, const char* valid, const char*
 
 // ---------------------------------------------------------------- construction
 
+// The names of the Qt properties QTabBar itself declares that are written
+// and stored, read once. The binding's wrapper of a Qt class's meta-object
+// is one object shared by all who ask, and it dies with a widget it was once
+// asked of (and with the first QApplication); a garbage collection may bring
+// that about at any step, even while another tab widget copies its bar.
+py::handle tab_bar_property_names(py::handle old_bar) {
+    static py::handle names;
+    if (names) return names;
+    py::object bar_class = G("QTabBar");
+    py::object meta = bar_class.attr("staticMetaObject"_n);
+    if (!vk::is_alive(meta)) meta = bar_class.attr("metaObject"_n)(old_bar);
+    py::list found;
+    const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
+    const long long count = meta.attr("propertyCount"_n)().cast<long long>();
+    for (long long i = first; i < count; ++i) {
+        py::object property = meta.attr("property"_n)(i);
+        if (truthy(property.attr("isWritable"_n)()) && truthy(property.attr("isStored"_n)())) {
+            found.append(property.attr("name"_n)());
+        }
+    }
+    names = py::tuple(found).release();
+    return names;
+}
+
 // The bar that shows where the keyboard is, in place of Qt's before any tab
 // is added. Qt's own bar of a tab widget differs from a new bar only in
 // drawing no base line; the options given to the tab widget (documentMode=,
 // movable=, ...) may have set more on it, and then the new bar takes over
-// the old bar's own Qt properties.
+// the old bar's own Qt properties, copied by name.
 void install_tab_bar(py::object self, bool options_given) {
     py::object widget_class = G("QTabWidget"), bar_class = G("QTabBar");
     py::object bar = G("_TabBar")(self);
     if (options_given) {
         py::object old_bar = widget_class.attr("tabBar"_n)(self);
-        // The old bar is Qt's own: its meta-object's properties are the bar's. (The
-        // class's staticMetaObject is gone once a first QApplication has ended.)
-        py::object meta = bar_class.attr("metaObject"_n)(old_bar);
-        const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
-        const long long count = meta.attr("propertyCount"_n)().cast<long long>();
-        for (long long i = first; i < count; ++i) {
-            py::object property = meta.attr("property"_n)(i);
-            if (!truthy(property.attr("isWritable"_n)()) || !truthy(property.attr("isStored"_n)())) continue;
-            property.attr("write"_n)(bar, property.attr("read"_n)(old_bar));
+        py::object object_class = G("QObject");
+        py::object read = object_class.attr("property"_n), write = object_class.attr("setProperty"_n);
+        for (auto name : py::reinterpret_borrow<py::tuple>(tab_bar_property_names(old_bar))) {
+            write(bar, name, read(old_bar, name));
         }
     } else {
         bar_class.attr("setDrawBase"_n)(bar, false);
@@ -713,7 +732,7 @@ VELKIN_MODULE(tabs, m) {
     m.import_module("uuid");
     m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
                                       "QTabWidget", "QPushButton", "QStyle"});
-    m.import_names("qtpy.QtCore", {"Qt", "QCoreApplication", "QEvent"});
+    m.import_names("qtpy.QtCore", {"Qt", "QObject", "QCoreApplication", "QEvent"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
     m.import_names("velkin.material.styles.create_theme.theme_reducer", {"ThemeState"});

@@ -1,7 +1,7 @@
 """By keyboard: an avatar that acts on click is a Tab stop that Space activates and that shows the focus ring
 when focus comes by keyboard, one that does nothing is passed by; an avatar group is visited as it reads, left
 to right, and left again. For assistive technology: every avatar has a name in the current language, and one
-that shows no text has it as its tooltip too."""
+that shows no text has it as its tooltip too; one that does nothing is a picture or a text, not a button."""
 import pytest
 from qtpy.QtCore import Qt
 from qtpy.QtGui import QAccessible, QColor
@@ -96,3 +96,24 @@ def test_a_name_and_tooltip_the_caller_gives_are_kept(avatar):
     widget.setToolTip("Open the settings")
     i18n.set_language("fr")
     assert (name_of(widget), widget.toolTip()) == ("Settings", "Open the settings")
+
+
+@pytest.mark.parametrize("props, role, name", [
+    (dict(text="john"), QAccessible.Role.StaticText, "john"),               # shows its initial
+    (dict(text="OK", customText=True), QAccessible.Role.StaticText, "OK"),
+    (dict(src="portrait.png", alt="Portrait"), QAccessible.Role.Graphic, "Portrait"),
+    (dict(icon="check"), QAccessible.Role.Graphic, "Avatar"),
+])
+def test_an_avatar_that_does_not_act_is_a_picture_or_a_text_with_no_action(avatar, listening, props, role, name):
+    widget = avatar(**props)
+    face = QAccessible.queryAccessibleInterface(widget)
+    assert (face.role(), face.text(QAccessible.Text.Name)) == (role, name)
+    assert face.actionInterface().actionNames() == []
+    assert not face.state().focusable
+
+
+def test_the_surplus_avatar_is_a_text_that_says_how_many_more(group, avatar, listening):
+    widget = group(children=[avatar(text=t, onClick=lambda *a: None) for t in "abcde"])
+    face = QAccessible.queryAccessibleInterface(row(widget)[-1])
+    assert (face.role(), face.text(QAccessible.Text.Name)) == (QAccessible.Role.StaticText, "+2")
+    assert face.actionInterface().actionNames() == []

@@ -1,6 +1,6 @@
 """The delete button by keyboard and for assistive technology: Tab, Space and Enter, the focus ring, its name."""
 import pytest
-from qtpy.QtCore import QEvent, Qt
+from qtpy.QtCore import QEvent, QPoint, Qt
 from qtpy.QtGui import QAccessible, QColor, QKeyEvent
 from qtpy.QtWidgets import QApplication, QHBoxLayout, QLabel, QPushButton, QWidget
 
@@ -141,3 +141,20 @@ def test_the_callers_delete_control_keeps_the_callers_name(chip):
     chip("Python", deleteIcon=control, onDelete=print)
     i18n.set_language("fr")
     assert (name_of(control), control.toolTip()) == ("remove", "mine")
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+@pytest.mark.parametrize("color", ["default", "primary", "secondary", "error", "success"])
+def test_the_ring_reads_on_a_filled_chip(qtbot, window, mode, color):
+    """On a filled chip the delete button stands on the chip's fill: the ring's band reads at 3:1 on it."""
+    useTheme().set_mode(mode)
+    w = Chip("Python", color=color, variant="filled", onDelete=print)
+    before, _ = window(w)
+    button = w._btn_delete_icon
+    qtbot.keyClick(before, Qt.Key.Key_Tab)
+    assert button.hasFocus()
+    image = w.grab().toImage()
+    band = button.mapTo(w, QPoint(button.width() // 2, 1))
+    fill = image.pixelColor(band.x(), band.y() - 3)  # the chip just above the button
+    assert contrast(image.pixelColor(band), fill) >= 3
+    assert fill == image.pixelColor(2, w.height() // 2)  # it is the chip's fill

@@ -685,6 +685,30 @@ void define_focus_chain(vk::Module& m) {
                  }));
 }
 
+// counted_override() and uncounted_override(): overrides that return 1, the
+// second without counting a frame against the recursion limit.
+void define_uncounted(vk::Module& m) {
+    for (bool counted : {true, false}) {
+        const char* name = counted ? "counted_override" : "uncounted_override";
+        vk::FunctionSpec spec;
+        spec.name = name;
+        spec.module = m.object();
+        spec.is_override = true;
+        spec.counts_depth = counted;
+        spec.impl = [](vk::Call&) -> py::object { return py::int_(1); };
+        m.object().attr(name) = vk::make_function(std::move(spec));
+    }
+}
+
+// ring_colours_on(palette, fill, ink): the focus ring's (band, line) on a fill.
+void define_ring_colours(vk::Module& m) {
+    add_function(m, "ring_colours_on", {arg("palette"), arg("fill"), arg("ink")},
+                 vk::make_impl([](py::object palette, py::object fill, py::object ink) {
+                     auto [band, line] = vk::ring_colours_on(palette, fill, ink);
+                     return py::make_tuple(band, line);
+                 }));
+}
+
 void define_tab_order(vk::Module& m) {
     add_function(m, "chain_tab_order", {arg("widgets")},
                  vk::make_impl([](py::object widgets) { vk::chain_tab_order(widgets); }));
@@ -738,11 +762,64 @@ void define_chained(vk::Module& m) {
     cls.finish();
 }
 
+// Described(QPushButton): accessible traits read from its own attributes:
+// `role_name` (a QAccessible.Role member's name; None: Qt's own interface),
+// `said` ({"name": ..., "description": ...}), `picked` (the selected
+// state), `listed` (its children) and `fails` (every trait raises); Press
+// clicks it. `describe(widget)` gives the same traits to one widget.
+vk::AccessibleTraits described_traits() {
+    auto failing = [](py::object widget) {
+        if (vk::truthy(py::getattr(widget, "fails", py::bool_(false)))) vk::value_error("trait failed");
+    };
+    vk::AccessibleTraits traits;
+    traits.role = [failing](py::object widget) -> py::object {
+        failing(widget);
+        py::object role = py::getattr(widget, "role_name", py::none());
+        return role.is_none() ? role : G("QAccessible").attr("Role").attr(role);
+    };
+    traits.text = [failing](py::object widget, py::object which) -> py::object {
+        failing(widget);
+        py::object said = py::getattr(widget, "said", py::dict());
+        const bool name = which.equal(G("QAccessible").attr("Text").attr("Name"));
+        return said.attr("get")(name ? "name" : "description");
+    };
+    traits.state = [failing](py::object widget, py::object state) {
+        failing(widget);
+        if (vk::truthy(py::getattr(widget, "picked", py::bool_(false)))) py::setattr(state, "selected", py::bool_(true));
+    };
+    traits.children = [failing](py::object widget) -> py::object {
+        failing(widget);
+        return py::getattr(widget, "listed", py::none());
+    };
+    traits.presses = [](py::object widget) { return !vk::truthy(py::getattr(widget, "fails", py::bool_(false))); };
+    return traits;
+}
+
+void define_described(vk::Module& m) {
+    static const py::handle traits = vk::accessible(described_traits()).release();
+    vk::ClassBuilder cls(m, "Described", {G("QPushButton")}, "A push button with accessible traits.", __FILE__);
+    py::object described = cls.finish();
+    vk::give_accessible(described, traits);
+    py::object plain = G("QPushButton");
+    vk::ClassBuilder other(m, "Plain", {plain}, "A push button of a Python class, without traits.", __FILE__);
+    other.finish();
+    add_function(m, "describe", {arg("widget")},
+                 vk::make_impl([](py::object widget) { vk::give_accessible(widget, traits); }));
+    add_function(m, "tell_changed", {arg("widget"), arg("event")},
+                 vk::make_impl([](py::object widget, py::object event) {
+                     vk::accessible_changed(widget, vk::utf8(event).c_str());
+                 }));
+    add_function(m, "tell_state_changed", {arg("widget"), arg("flag")},
+                 vk::make_impl([](py::object widget, py::object flag) {
+                     vk::accessible_state_changed(widget, vk::utf8(flag).c_str());
+                 }));
+}
+
 VELKIN_MODULE(layer_probe, m) {
     m.import_names("qtpy.QtCore", {"QObject", "Signal", "Slot", "Property", "QTimer"});
     m.import_names("qtpy.QtWidgets", {"QWidget", "QProxyStyle", "QPushButton"});
     m.import_names("velkin.material.styles", {"useTheme"});
-    m.import_names("qtpy.QtGui", {"QPainter", "QColor"});
+    m.import_names("qtpy.QtGui", {"QPainter", "QColor", "QAccessible"});
     m.import_names("typing", {"Union", "Dict", "List", "Callable"});
     m.import_names("velkin.hooks", {"State"});
     m.import_names("velkin.material.utils.validate_params", {"_validate_param"});
@@ -771,6 +848,9 @@ VELKIN_MODULE(layer_probe, m) {
     define_text_paths(m);
     define_tab_order(m);
     define_style_sheet(m);
+    define_described(m);
+    define_ring_colours(m);
+    define_uncounted(m);
     define_direction(m);
     define_chained(m);
 }

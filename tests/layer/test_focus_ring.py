@@ -62,3 +62,18 @@ def test_tab_shows_the_ring_and_a_click_does_not(qtbot, row, mode, keyboard_mark
     qtbot.mouseClick(control, Qt.MouseButton.LeftButton)
     assert control.hasFocus()
     assert (control.grab().toImage() == at_rest) is not keyboard_mark(control)
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+@pytest.mark.parametrize("fill, on_its_own", [
+    ("primary", True),      # primary on primary: the fill's own text colour, a line of the fill inside
+    ("#212121", False),     # primary reads on near-black in both modes: the theme's ring
+    ("not a colour", False),
+])
+def test_a_ring_on_a_fill_reads_on_it(probe, mode, fill, on_its_own):
+    useTheme().set_mode(mode)
+    palette = useTheme().palette
+    fill = palette.primary.main if fill == "primary" else fill
+    band, line = probe.ring_colours_on(palette, fill, "#ABCDEF")
+    assert (band, line) == (("#ABCDEF", fill) if on_its_own else (palette.primary.main, palette.background.paper))
+    useTheme().set_mode("light")

@@ -44,3 +44,16 @@ def test_depth_is_given_back(probe, qapp):
     with pytest.raises(RecursionError):
         nest(limit)
     assert nest(limit // 4) == limit // 4
+
+
+def test_an_override_that_counts_no_depth_runs_at_the_recursion_limit(probe, qtbot):
+    """Qt asks an accessibility factory about any object, at whatever depth the program stands."""
+    def at_the_limit():
+        try:
+            return at_the_limit()
+        except RecursionError:
+            return probe.counted_override(), probe.uncounted_override()
+
+    with qtbot.capture_exceptions():
+        # The counted one fails there (reported, as far as a report can be made at the limit) and gives None.
+        assert at_the_limit() == (None, 1)

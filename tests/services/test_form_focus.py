@@ -99,3 +99,32 @@ def test_keyboard_focus_shows_in_the_primary_colour(qtbot, window, contrast, mod
     if painted.hasFocus():
         clicked = painted.grab().toImage()
         assert (clicked.pixelColor(point) == edge) is (on_click or keyboard_mark(painted))
+
+
+@pytest.mark.parametrize("mode", ["light", "dark"])
+@pytest.mark.parametrize("in_error", [False, True])
+def test_the_text_fields_focus_change_reads_at_3_to_1_all_round(qtbot, window, contrast, mode, in_error):
+    """Between unfocused and focused, a whole line along every side of the input changes by 3:1 or more."""
+    field = TextField(label="Name", value="Ada", error=True)
+    if in_error:
+        field._set_slot({"slot": "error", "message": ["Required"]})
+    before = window(field)
+    useTheme().set_mode(mode)
+    painted = field._input
+    at_rest = painted.grab().toImage()
+    qtbot.keyClick(before, Qt.Key.Key_Tab)
+    painted.deselect()
+    focused = painted.grab().toImage()
+    w, h = at_rest.width(), at_rest.height()
+
+    def changed(points):
+        return all(contrast(at_rest.pixelColor(x, y), focused.pixelColor(x, y)) >= 3 for x, y in points)
+
+    xs, ys = range(8, w - 8), range(8, h - 8)  # clear of the rounded corners
+    sides = {
+        "top": [[(x, y) for x in xs] for y in range(3)],
+        "bottom": [[(x, h - 1 - y) for x in xs] for y in range(3)],
+        "left": [[(x, y) for y in ys] for x in range(3)],
+        "right": [[(w - 1 - x, y) for y in ys] for x in range(3)],
+    }
+    assert {side: any(changed(line) for line in lines) for side, lines in sides.items()} == dict.fromkeys(sides, True)

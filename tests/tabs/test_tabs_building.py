@@ -235,3 +235,22 @@ def test_a_widget_icon_is_given_whatever_its_truth_value(tabs):
     icon = Falsy("*")
     w = tabs(children=[Tab(label="A", icon=icon, iconPosition="top", key="a")])
     assert w.hasIcon and icon.parentWidget() is w.custom_widgets[0]
+
+
+def test_building_and_freeing_tabs_leaves_the_bindings_shared_meta_object_alive(run_program):
+    """The binding hands out one wrapper of QTabBar's meta-object to all who ask an instance for it, and that
+    wrapper dies with the instance's widget: a garbage collection could then kill it under another tab widget
+    being built. The tab widget asks it once, by the class, and copies its bar's options by name."""
+    out = run_program("""
+import gc, shiboken6
+from qtpy.QtWidgets import QApplication, QTabBar
+app = QApplication([])
+from velkin.material.tabs import Tab, Tabs
+for _ in range(3):
+    tabs = Tabs(documentMode=True, movable=True, children=[Tab(label="a", key="a")])
+    assert tabs.tabBar().documentMode() and tabs.tabBar().isMovable()
+    del tabs
+    gc.collect()
+print(shiboken6.isValid(QTabBar.staticMetaObject))
+""")
+    assert out.split() == ["True"]

@@ -14,7 +14,11 @@
 //     }
 #pragma once
 
+#include <optional>
+
 #include <pybind11/pybind11.h>
+
+#include "velkin/contrast.h"
 
 namespace vk {
 namespace py = pybind11;
@@ -34,6 +38,10 @@ ColourValue brush_value(py::handle value);
 // version turns a colour name or an RGB int into a brush by itself (PySide
 // 6.8's QPainter.setBrush refuses both).
 py::object as_brush(py::handle value);
+
+// The colour Qt reads in `value` (a "#RRGGBB" text is read without asking
+// Qt), or none where QColor finds no colour; for measuring contrast.
+std::optional<Rgba> rgba_of(py::handle value);
 
 // What `colour_value` and `brush_value` accept, for the messages that refuse a value.
 inline const char* const kColourKinds = "a QColor, a Qt.GlobalColor, a colour name or an RGB int";

@@ -14,9 +14,12 @@
 //   adopted, and checked again as one step with each adoption (`vk::adopt`,
 //   no caller code between the check and the Qt call); a constructor that
 //   can fail after adopting keeps a `vk::HandBack` (tree.h).
-// Every control that takes keyboard focus shows it with the ring of focus.h.
+// Every control that takes keyboard focus shows it with the ring of focus.h;
+// where Qt's own accessible interface would tell assistive technology
+// something false, a module gives its widgets traits (accessible.h).
 #pragma once
 
+#include "velkin/accessible.h"
 #include "velkin/alive.h"
 #include "velkin/colours.h"
 #include "velkin/coroutine.h"

@@ -16,6 +16,8 @@
 //     });
 #pragma once
 
+#include <utility>
+
 #include <pybind11/pybind11.h>
 
 namespace vk {
@@ -37,6 +39,19 @@ void draw_focus_ring(py::handle painter, py::handle rect, py::handle palette, do
 // `shows_keyboard_focus(widget)`; does nothing otherwise. Call it after the
 // control's own painting has ended.
 void paint_focus_ring(py::handle widget, py::handle palette, double radius);
+
+// The same two in colours of the caller's (values QColor reads): `band` along
+// the edge, `line` inside it. The theme's primary and paper suit a control
+// that stands on the window; one that stands on a fill of another colour (a
+// chip's delete button on a filled chip) takes colours that read on that
+// fill, which `ring_colours_on` picks.
+void draw_focus_ring(py::handle painter, py::handle rect, py::handle band, py::handle line, double radius);
+void paint_focus_ring(py::handle widget, py::handle band, py::handle line, double radius);
+
+// The ring's colours for a control that stands on `fill`: the theme's
+// primary and paper where primary reads at 3:1 on the fill, else `ink` (the
+// fill's own text colour, which reads on it) with a line of the fill.
+std::pair<py::object, py::object> ring_colours_on(py::handle palette, py::handle fill, py::handle ink);
 
 // Tab visits `widgets` (a sequence) in the order given, which a row passes
 // in the order it shows them: each one that takes Tab focus is put right

@@ -125,6 +125,13 @@ struct FunctionSpec {
     // arguments do not bind raises, as that is a Python caller's mistake.
     bool is_override = false;
     Impl fallback;
+    // Whether a call of an override counts a frame against the recursion
+    // limit (`vk::CallDepth`). Only a function that Qt calls for any object at
+    // whatever depth the program stands, does bounded work of its own and
+    // re-enters nothing (an accessibility factory) leaves it off, so that it
+    // does not fail for a depth that is not its own doing; what it calls
+    // that is C++-backed counts as usual.
+    bool counts_depth = true;
 };
 
 // Reports the pending Python error the way the binding reports an error

@@ -41,7 +41,15 @@ _TRANSLATIONS = {
     "Choose a photo": ("Choisir une photo", "Chọn ảnh"),
     "Accepted files": ("Fichiers acceptés", "Tệp được chấp nhận"),
     "Images": ("Images", "Hình ảnh"),
-    # slider
+    # breadcrumbs
+    "Separator": ("Séparateur", "Dấu phân cách"),
+    # charts
+    "Bar chart": ("Graphique en barres", "Biểu đồ cột"),
+    "Percentage bar chart": ("Graphique en barres empilées à 100 %", "Biểu đồ cột phần trăm"),
+    "Polar area chart": ("Graphique en aires polaires", "Biểu đồ vùng cực"),
+    "Series: {items}": ("Séries : {items}", "Chuỗi: {items}"),
+    "Categories: {items}": ("Catégories : {items}", "Danh mục: {items}"),
+    "Values: {items}": ("Valeurs : {items}", "Giá trị: {items}"),
     # avatars and tabs
     "Avatar": ("Avatar", "Ảnh đại diện"),
     "Tab {number}": ("Onglet {number}", "Thẻ {number}"),

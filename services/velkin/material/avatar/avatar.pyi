@@ -43,7 +43,9 @@ class Avatar(QPushButton, PyWidgetBase):
     The avatar is named for assistive technology by `alt`, else by its whole
     `text`, else as "Avatar" in the current language; an image or an icon avatar,
     which shows no text, has that name as its tooltip too. A name or tooltip set
-    by the caller is kept.
+    by the caller is kept. With `onClick` it is a push button; without, a screen
+    reader meets a picture (an image or icon avatar) or a text (one that shows
+    its text), with no action.
 
     A value that can never work is refused by name when the avatar is built (a
     State's value, where the avatar reads it): a colour that is neither a theme

@@ -50,6 +50,9 @@ class Breadcrumbs(QWidget, PyWidgetBase):
     def slot_set_stylesheet(self, value: Any = None) -> None:
         """Restyle; the value a signal carries is ignored."""
         ...
+    def retranslateUi(self) -> None:
+        """Tell assistive technology that the icon separators' names changed language."""
+        ...
     def insert_between_elements(self, lst: Sequence[QWidget]) -> list[QWidget]:
         """Return the items with a new separator between every two."""
         ...

@@ -36,6 +36,9 @@ class Fenlow(QWidget):
     dark, warning darker, error main and dark, info dark). Further sets take
     those colours again, in that order.
 
+    Assistive technology meets a chart named by its title and described, in the
+    current language, by its kind, series and categories; it takes no focus.
+
     Further positional and named arguments are passed to QWidget (`parent=`, Qt
     properties by name). An argument of another type, a title that is not a
     text, State or callable, and category labels that are not a list of texts
@@ -61,4 +64,7 @@ class Fenlow(QWidget):
         *args: Any,
         **kwargs: Any,
     ) -> None: ...
+    def retranslateUi(self) -> None:
+        """Tell assistive technology that the description changed language."""
+        ...
     staticMetaObject: ClassVar[QMetaObject]

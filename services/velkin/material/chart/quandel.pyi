@@ -25,6 +25,9 @@ class ChartPolarArea(QWidget):
         title (str, State or callable, or None): the chart's title; a State shows
             its value, a callable its result.
 
+    Assistive technology meets a chart named by its title and described, in the
+    current language, by its kind, series and categories; it takes no focus.
+
     Further positional and named arguments are passed to QWidget (`parent=`, Qt
     properties by name). An argument of another type, a series entry that is not
     a number, a size, labels or colours the chart cannot use, and a title that
@@ -51,4 +54,7 @@ class ChartPolarArea(QWidget):
         *args: Any,
         **kwargs: Any,
     ) -> None: ...
+    def retranslateUi(self) -> None:
+        """Tell assistive technology that the description changed language."""
+        ...
     staticMetaObject: ClassVar[QMetaObject]

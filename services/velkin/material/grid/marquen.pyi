@@ -84,6 +84,8 @@ class Marquen(QTableView):
     or selected. Tab and Shift+Tab go through the widgets of the cells in view
     in reading order (row by row, left to right) and then on out of the grid;
     keys that a cell's widget does not use go on to the grid's parent.
+    Assistive technology meets the grid as a plain container of the widgets of
+    the cells in view, read in the same order, and no table cells.
 
     Signals:
         setIndexWidgetSignal(object): the model indexes of the cells in view.

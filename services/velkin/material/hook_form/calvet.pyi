@@ -13,7 +13,8 @@ class CalvetAvatar(QWidget):
     with the value it holds (one whose `!=` raises or has no truth value) is
     refused first with a ValueError naming the field; an `onChange` that raises
     leaves the value as it was, and nothing is emitted or handed on. An error
-    the form sends for `name` shows under the upload.
+    the form sends for `name` shows under the upload; it and the helper text
+    describe the upload for assistive technology while they show.
 
     Args:
         name (str): the form field's name.
@@ -72,7 +73,8 @@ class CalvetBox(QWidget):
     choice the upload reports how many files it holds to `_on_change(count)`,
     which makes the value a flag, True for any whole number but 0 (the count
     is taken through int()), and emits it with `valueChanged`. An error the
-    form sends for `name` shows under the upload.
+    form sends for `name` shows under the upload, and describes the upload for
+    assistive technology while it shows.
 
     Args:
         name (str): the form field's name.
@@ -115,7 +117,8 @@ class Calvet(QWidget):
     choice the upload reports how many files it holds to `_on_change(count)`,
     which makes the value a flag, True for any whole number but 0 (the count
     is taken through int()), and emits it with `valueChanged`. An error the
-    form sends for `name` shows under the upload.
+    form sends for `name` shows under the upload, and describes the upload for
+    assistive technology while it shows.
 
     Args:
         name (str): the form field's name.

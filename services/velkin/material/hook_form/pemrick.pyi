@@ -13,7 +13,8 @@ class Pemrick(QFrame):
     value is emitted with `valueChanged` and then handed to the form. A value
     the form cannot compare with the value it holds (one whose `!=` raises or
     has no truth value) is refused first with a ValueError naming the field.
-    An error the form sends for `name` shows under the checkbox.
+    An error the form sends for `name` shows under the checkbox, and is the
+    checkbox's accessible description while it shows.
 
     Args:
         name (str): the form field's name.
@@ -63,6 +64,8 @@ class RHFMultiCheckbox(QFrame):
     The field's value is the list of the values of the checked options, in the
     order in which they were checked; it is emitted with `valueChanged` after
     every change and read with `get_value()`. The form sets it with `set_value`.
+    For assistive technology it is a group named by `label` (as the label shows
+    it, in the current language), described by the text under the options.
 
     Args:
         name (str): the form field's name.
@@ -111,5 +114,8 @@ class RHFMultiCheckbox(QFrame):
         ...
     def get_value(self) -> list[Any]:
         """The checked values (the group's own list)."""
+        ...
+    def retranslateUi(self) -> None:
+        """Tell assistive technology that the label gave the group a new name."""
         ...
     staticMetaObject: ClassVar[QMetaObject]

@@ -9,6 +9,7 @@ from qtpy.QtGui import QRegularExpressionValidator, QValidator
 from qtpy.QtWidgets import QFrame, QLineEdit, QPlainTextEdit, QVBoxLayout, QWidget
 
 from velkin.material._form_props import invalid_type, invalid_value, require_flag, require_type, require_writable
+from velkin.material.described import describe
 from velkin.material.styles import useTheme
 from velkin.material.styles.style_text import set_style_text
 from velkin.material.typography import Typography
@@ -63,11 +64,13 @@ class TextField(QFrame):
     ``_set_value`` shows any value (none shows an empty text) and emits only
     when ``valueChanged`` is true. ``_set_slot({"slot": "error", "message": ...})``
     switches to the error look, ``{"slot": "valid"}`` back; ``error`` allows
-    the error look at all. A single-line field of ``type`` "int" or "float"
+    the error look at all, and with it the first message becomes the input's
+    accessible description. A single-line field of ``type`` "int" or "float"
     refuses typed or pasted text that cannot become such a number (or one
     that Python's int() or float() cannot hold as shown), and reports only a
     complete number of its type or the empty text. The input is named by
-    ``label``; focused, its border turns to the theme's primary colour; Tab
+    ``label``; focused, its border turns to the theme's primary colour and
+    twice as thick, inside the same size; Tab
     leaves a multi-line field too. A single-line number field refuses a first
     ``value`` (or ``defaultValue``) it would not take from the keyboard
     (ValueError naming the prop).
@@ -150,17 +153,23 @@ class TextField(QFrame):
 
     def _set_slot(self, slot):
         self._in_error = self._can_show_error and slot.get("slot") == "error"
+        # The form shows its first message under the field: a screen reader hears it after the input's name.
+        messages = slot.get("message") if self._in_error else None
+        describe(self._input, "message", messages[0] if messages else None)
         self._restyle()
 
     def _restyle(self):
         # Focus turns the border to the primary colour, in error too (the
-        # message under the field still tells the error), at the same width,
-        # so nothing inside the field moves.
+        # message under the field still tells the error), and twice as thick:
+        # primary next to grey alone would change too little to be seen, so
+        # the line inside the border turns from the background to primary. The
+        # padding gives that pixel back, so nothing inside the field moves.
         palette = useTheme().palette
         border = palette.error.main if self._in_error else palette.grey._500
         set_style_text(
             self._input,
             f"QLineEdit, QPlainTextEdit {{ border: 1px solid {border}; border-radius: 6px; padding: 4px 8px;"
             f" background: transparent; color: {palette.text.primary}; }}"
-            f" QLineEdit:focus, QPlainTextEdit:focus {{ border-color: {palette.primary.main}; }}"
+            f" QLineEdit:focus, QPlainTextEdit:focus {{ border: 2px solid {palette.primary.main};"
+            f" padding: 3px 7px; }}"
         )

@@ -16,6 +16,7 @@ from qtpy.QtWidgets import QFileDialog, QLabel, QPushButton, QSizePolicy, QVBoxL
 
 from velkin.i18n import i18n, translate
 from velkin.material._form_props import invalid_type, invalid_value, require_callback, require_flag, require_type
+from velkin.material.described import describe
 from velkin.material.focus_ring import paint_focus_ring
 from velkin.material.styles import useTheme
 from velkin.material.styles.style_text import set_style_text
@@ -166,12 +167,16 @@ class _FileArea(QPushButton):
             if not paths or self._files == paths[:1]:
                 return
             self._files = paths[:1]
-        self.setAccessibleDescription(", ".join(os.path.basename(path) for path in self._files))
         self._show_files()
+        self._describe()
         self.filesChanged.emit(len(self._files))
 
     def _show_files(self) -> None:
         raise NotImplementedError
+
+    def _describe(self) -> None:
+        """A screen reader hears, after the name, what the area shows besides its title."""
+        describe(self, "own", ", ".join(os.path.basename(path) for path in self._files))
 
     def keyPressEvent(self, event: QKeyEvent) -> None:
         if not _acts_on_enter(self, event):
@@ -193,8 +198,9 @@ class Upload(_FileArea):
     files are added to those it holds (with ``multiple``; one it holds
     already is not added again) or replace them, their names show under the
     title, and ``filesChanged`` carries how many it holds, whenever that
-    changed what it holds. ``files()`` gives their paths. It is named by its title, in
-    the current language.
+    changed what it holds. ``files()`` gives their paths. It is named by its
+    title, in the current language, and described by its helper text and the
+    names.
     """
 
     def __init__(self, multiple: bool = False, accept: Mapping[str, Sequence[str]] | None = None,
@@ -209,6 +215,7 @@ class Upload(_FileArea):
         self._title_label = QLabel()
         self._title_label.setAlignment(Qt.AlignmentFlag.AlignCenter)
         layout.addWidget(self._title_label)
+        self._helper_text = helperText
         if helperText:
             helper = QLabel(helperText)
             helper.setAlignment(Qt.AlignmentFlag.AlignCenter)
@@ -218,6 +225,7 @@ class Upload(_FileArea):
         self._names.setWordWrap(True)
         layout.addWidget(self._names)
         self._show_files()
+        self._describe()
         i18n.langChanged.connect(self._retranslate)
         self._retranslate()
         useTheme().signal.changed.connect(self._restyle)
@@ -237,6 +245,9 @@ class Upload(_FileArea):
         self._names.setText(", ".join(os.path.basename(path) for path in self._files))
         self._names.setVisible(bool(self._files))
 
+    def _describe(self) -> None:
+        describe(self, "own", "\n".join(text for text in (self._helper_text, self._names.text()) if text))
+
     def _restyle(self) -> None:
         _set_style_or_repaint(self, _dashed(QSS_UPLOAD, self.RADIUS) + f" #{QSS_UPLOAD} QLabel {{ border: none; }}")
 
@@ -246,7 +257,8 @@ class UploadBox(_FileArea):
 
     It acts as ``Upload`` does (one file, or several with ``multiple``) and
     shows what it holds: the image it took, a file's name, or how many files.
-    Named by the translated "Drop or select a file", which is its tooltip too.
+    Named by the translated "Drop or select a file", which is its tooltip too,
+    and described by the names of the files it holds.
     """
 
     SIZE: ClassVar[int] = 64
@@ -263,6 +275,7 @@ class UploadBox(_FileArea):
         self._shown.setAlignment(Qt.AlignmentFlag.AlignCenter)
         layout.addWidget(self._shown)
         self._show_files()
+        self._describe()
         i18n.langChanged.connect(self._retranslate)
         self._retranslate()
         useTheme().signal.changed.connect(self._restyle)
