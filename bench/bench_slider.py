@@ -6,9 +6,10 @@ the value, the range and the width and moves its handle (target <= 1.0).
 
 Then constructing a Slider and a ClickableSlider against Python twins that
 build the same handle, animation, connections and focus behaviour (target
-<= 1.0). The twins have a plain constructor; ours dispatches on the type of
-its first argument, which costs the jump-to-click slider, built of little
-more than Qt's own QSlider, a visible share.
+<= 1.0). The jump-to-click slider is little more than Qt's own QSlider: its
+twin has no constructor of its own at all, while ours checks the parent and
+an orientation given by name before handing on to QSlider's, so the two
+read about even.
 
 The two are timed in alternation, many rounds, and compared by median.
 """

@@ -5,6 +5,7 @@
 #include "velkin/errors.h"
 
 #include <memory>
+#include <vector>
 
 namespace vk {
 namespace {
@@ -459,6 +460,74 @@ py::object Call::super() const {
                                                nullptr);
     if (!s) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(s);
+}
+
+namespace {
+
+// The member `super(owner, self)` would hand out for `name`, bound to `self`
+// or, for a function-like member, as it stands (`*unbound` set: call it with
+// `self` first). Null without an error when the owner is not in the MRO (the
+// caller asks `super` itself, for its own error) or no class after it has
+// the member (likewise).
+PyObject* member_after(PyObject* owner, PyObject* self, PyObject* name, bool* unbound) {
+    PyTypeObject* type = Py_TYPE(self);
+    PyObject* mro = type->tp_mro;
+    if (!mro || !PyTuple_Check(mro)) return nullptr;
+    const Py_ssize_t n = PyTuple_GET_SIZE(mro);
+    Py_ssize_t i = 0;
+    while (i < n && PyTuple_GET_ITEM(mro, i) != owner) ++i;
+    for (++i; i < n; ++i) {
+        PyObject* dict = PyType_GetDict(reinterpret_cast<PyTypeObject*>(PyTuple_GET_ITEM(mro, i)));
+        if (!dict) return nullptr;
+        PyObject* found = PyDict_GetItemWithError(dict, name);
+        Py_XINCREF(found);
+        Py_DECREF(dict);
+        if (!found) {
+            if (PyErr_Occurred()) throw py::error_already_set();
+            continue;
+        }
+        py::object held = py::reinterpret_steal<py::object>(found);
+        if (PyType_HasFeature(Py_TYPE(found), Py_TPFLAGS_METHOD_DESCRIPTOR)) {
+            *unbound = true;
+            return held.release().ptr();
+        }
+        *unbound = false;
+        descrgetfunc get = Py_TYPE(found)->tp_descr_get;
+        if (!get) return held.release().ptr();
+        PyObject* bound = get(found, self, reinterpret_cast<PyObject*>(type));
+        if (!bound) throw py::error_already_set();
+        return bound;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+py::object Call::super_call(py::handle name, PyObject* const* args, std::size_t count, py::handle kwargs) const {
+    PyObject* self = values_[0];
+    bool unbound = false;
+    PyObject* member = member_after(owner().ptr(), self, name.ptr(), &unbound);
+    if (!member) member = py::object(super().attr(name)).release().ptr();
+    py::object callable = py::reinterpret_steal<py::object>(member);
+    std::vector<PyObject*> raw;
+    raw.reserve(count + 1);
+    if (unbound) raw.push_back(self);
+    raw.insert(raw.end(), args, args + count);
+    PyObject* dict = kwargs && PyDict_GET_SIZE(kwargs.ptr()) > 0 ? kwargs.ptr() : nullptr;
+    PyObject* result = PyObject_VectorcallDict(callable.ptr(), raw.data(), raw.size(), dict);
+    if (!result) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(result);
+}
+
+py::object Call::super_call(py::handle name, std::initializer_list<py::handle> args, py::handle kwargs) const {
+    std::vector<PyObject*> raw;
+    raw.reserve(args.size());
+    for (py::handle a : args) raw.push_back(a.ptr());
+    return super_call(name, raw.data(), raw.size(), kwargs);
+}
+
+py::object Call::super_call(py::handle name, const py::tuple& args, py::handle kwargs) const {
+    return super_call(name, PySequence_Fast_ITEMS(args.ptr()), static_cast<std::size_t>(py::len(args)), kwargs);
 }
 
 py::object Call::global(const char* name) const {

@@ -1,5 +1,6 @@
 #include "velkin/numbers.h"
 
+#include <cmath>
 #include <limits>
 
 namespace vk {
@@ -63,6 +64,26 @@ std::vector<std::optional<double>> number_values(py::handle list, bool& exact) {
         out.push_back(read_number(v));
     }
     return out;
+}
+
+bool plain_finite_numbers(py::handle list) {
+    if (!PyList_Check(list.ptr())) throw py::type_error("expected a list");
+    const Py_ssize_t n = PyList_GET_SIZE(list.ptr());
+    for (Py_ssize_t i = 0; i < n; ++i) {
+        PyObject* v = PyList_GET_ITEM(list.ptr(), i);
+        if (PyFloat_CheckExact(v)) {
+            if (!std::isfinite(PyFloat_AS_DOUBLE(v))) return false;
+            continue;
+        }
+        if (!PyLong_CheckExact(v)) return false;
+        const double d = PyLong_AsDouble(v);
+        if (d == -1.0 && PyErr_Occurred()) {
+            if (!PyErr_ExceptionMatches(PyExc_OverflowError)) throw py::error_already_set();
+            PyErr_Clear();
+            return false;  // beyond a double's range
+        }
+    }
+    return true;
 }
 
 }  // namespace vk

@@ -274,7 +274,7 @@ void follow_theme_signal(py::handle self, py::handle signal);
 
 void construct(vk::Call& c) {
     py::object self = c[0];
-    c.super().attr("__init__"_n)(**c.varkw());
+    c.super_call("__init__"_n, {}, c.varkw());
     props().assign(self, c, 1);
     check_painted_props(self);
     vk::set_member(self, "_own_names"_n, py::make_tuple(py::str(""), py::str("")));
@@ -794,8 +794,8 @@ constexpr std::size_t kMaxCachedImages = 64;  // also the most brushes kept
 constexpr std::size_t kMaxScaledCopies = 8;
 
 py::object scale_to_cover(py::handle pixmap, long long width, long long height) {
-    return pixmap.attr("scaled"_n)(width, height, G("Qt").attr("KeepAspectRatioByExpanding"_n),
-                                   G("Qt").attr("SmoothTransformation"_n));
+    return pixmap.attr("scaled"_n)(width, height, G("Qt").attr("AspectRatioMode"_n).attr("KeepAspectRatioByExpanding"_n),
+                                   G("Qt").attr("TransformationMode"_n).attr("SmoothTransformation"_n));
 }
 
 // The image at `path` scaled to cover width by height, or None when the path

@@ -94,7 +94,7 @@ void check_arguments(const vk::Call& c) {
 void construct(vk::Call& c) {
     check_arguments(c);
     py::object self = c[0];
-    c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
+    c.super_call("__init__"_n, c.varargs(), c.varkw());
     py::object layout = G("QVBoxLayout")();
     self.attr("setLayout"_n)(layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
@@ -141,6 +141,11 @@ py::object make_bar_set(py::object self, py::handle entry, std::size_t i) {
     if (!py::isinstance<py::list>(data)) {
         vk::print_line(chart::data_list_line(i));
         return py::none();
+    }
+    // The caller's own list goes to Qt when Qt would read every value as checked.
+    if (vk::plain_finite_numbers(data)) {
+        if (py::len(data) > 0) bar_set.attr("append"_n)(data);
+        return bar_set;
     }
     bool plain = false;  // every value exactly an int or a float, which Qt reads as checked
     const chart::BarValues checked = chart::check_values(vk::number_values(data, plain));
@@ -267,10 +272,30 @@ struct ColourChoices {
     std::vector<py::object> order;    // the allowed colours without repeats, in palette order
 };
 
-ColourChoices colour_choices(py::handle theme, py::handle palette) {
+bool is_text(py::handle value) {
+    static const py::handle text_type = py::type::of(py::str()).release();
+    return py::type::handle_of(value).is(text_type);
+}
+
+// Whether two lists of palette colours are the same texts, entry by entry;
+// any other value than a text is never taken for the same.
+bool same_texts(const std::vector<py::object>& a, const std::vector<py::object>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (!is_text(a[k]) || !is_text(b[k]) || !a[k].equal(b[k])) return false;
+    }
+    return true;
+}
+
+bool same_backgrounds(const std::vector<chart::Rgba>& a, const std::vector<chart::Rgba>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const chart::Rgba& x, const chart::Rgba& y) {
+        return x.red == y.red && x.green == y.green && x.blue == y.blue && x.alpha == y.alpha;
+    });
+}
+
+ColourChoices choices_for(std::vector<py::object> colours, const std::vector<chart::Rgba>& backgrounds) {
     ColourChoices out;
-    out.palette = palette_colours(palette);
-    const std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(theme);
+    out.palette = std::move(colours);
     bool any = false;
     for (const auto& colour : out.palette) {
         out.allowed.push_back(chart::readable_colour(colour, backgrounds));
@@ -283,6 +308,28 @@ ColourChoices colour_choices(py::handle theme, py::handle palette) {
     }
     out.order = distinct(allowed);
     return out;
+}
+
+// The choices are worked out from the palette's colour texts and the papers
+// alone, and a chart asks for them once per series: the last ones are kept
+// with what they were worked out from.
+ColourChoices colour_choices(py::handle theme, py::handle palette) {
+    struct Kept {
+        std::vector<py::object> colours;
+        std::vector<chart::Rgba> backgrounds;
+        ColourChoices choices;
+    };
+    // Never destroyed: it would outlive the interpreter at exit.
+    static Kept* kept = nullptr;
+    std::vector<py::object> colours = palette_colours(palette);
+    std::vector<chart::Rgba> backgrounds = chart::chart_backgrounds(theme);
+    if (kept && same_texts(kept->colours, colours) && same_backgrounds(kept->backgrounds, backgrounds)) {
+        return kept->choices;
+    }
+    ColourChoices choices = choices_for(colours, backgrounds);
+    if (!kept) kept = new Kept();
+    *kept = Kept{std::move(colours), std::move(backgrounds), choices};
+    return choices;
 }
 
 // The colour to repeat once `colors` holds every allowed colour, or none

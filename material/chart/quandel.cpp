@@ -120,7 +120,7 @@ void check_arguments(const vk::Call& c) {
 void construct(vk::Call& c) {
     check_arguments(c);
     py::object self = c[0];
-    c.super().attr("__init__"_n)(*c.varargs(), **py::dict(c.varkw()));
+    c.super_call("__init__"_n, c.varargs(), c.varkw());
     py::object layout = G("QVBoxLayout")();
     self.attr("setLayout"_n)(layout);
     layout.attr("setContentsMargins"_n)(0, 0, 0, 0);

@@ -63,7 +63,7 @@ void retranslate_ui(py::object self) {
 }
 
 py::object gap() {
-    py::object policy = G("QSizePolicy");
+    py::object policy = G("QSizePolicy").attr("Policy"_n);
     return G("QSpacerItem")(448, 20, policy.attr("Expanding"_n), policy.attr("Minimum"_n));
 }
 

@@ -64,7 +64,7 @@ py::object checked_children(py::object self, py::object value) {
 
     py::list references = self.attr("_widget_references"_n);
     references.attr("clear"_n)();
-    py::object maximum = G("QSizePolicy").attr("Maximum"_n);
+    py::object maximum = G("QSizePolicy").attr("Policy"_n).attr("Maximum"_n);
     for (auto w : accepted) {
         references.append(w);
         w.attr("setSizePolicy"_n)(maximum, maximum);
@@ -112,7 +112,7 @@ const vk::PropTable& props() {
 
 void construct(vk::Call& c) {
     py::object self = c[0];
-    c.super().attr("__init__"_n)(**py::dict(c.varkw()));
+    c.super_call("__init__"_n, {}, c.varkw());
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     vk::set_member(self, "theme"_n, G("useTheme")());
     vk::set_member(self, "_widget_references"_n, py::list());
@@ -121,7 +121,7 @@ void construct(vk::Call& c) {
     // style sheet, say) fails.
     vk::HandBack hand_back(self, self.attr("_widget_references"_n));
     G("QWidget").attr("setLayout"_n)(self, G("QHBoxLayout")());
-    row_layout(self).attr("setAlignment"_n)(G("Qt").attr("AlignRight"_n));
+    row_layout(self).attr("setAlignment"_n)(G("Qt").attr("AlignmentFlag"_n).attr("AlignRight"_n));
     call_method(self, "_update_spacing");
     call_method(self, "_add_children_to_layout");
     call_method(self, "_set_stylesheet");

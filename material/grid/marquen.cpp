@@ -133,7 +133,7 @@ void define_model(vk::Module& m) {
     cls.def("__init__", {arg("parent"), arg("data")}, "", [](vk::Call& c) {
         check_parent(c[1]);
         check_rows(c[2]);
-        c.super().attr("__init__"_n)(c[1]);
+        c.super_call("__init__"_n, {c[1]});
         py::setattr(c[0], "_data"_n, c[2]);
     });
     // Qt asks these from C++: a failure is reported and the model looks empty there.
@@ -158,7 +158,7 @@ void define_delegate(vk::Module& m) {
                          "Column delegate of the grid; paints as QStyledItemDelegate does.", __FILE__);
     cls.def("__init__", {arg("parent", py::none()), arg("model", py::none())}, "", [](vk::Call& c) {
         check_parent(c[1]);
-        c.super().attr("__init__"_n)(c[1]);
+        c.super_call("__init__"_n, {c[1]});
         py::setattr(c[0], "_model"_n, c[2]);
     });
     cls.def_override("paint", {arg("painter"), arg("option"), arg("index")}, "Paints the cell.",
@@ -429,7 +429,7 @@ void place_widget(py::object view, py::object index, py::object widget, py::obje
 void define_widget_setter(vk::Module& m) {
     vk::ClassBuilder cls(m, "WidgetSetter", {G("QRunnable")},
                          "Makes the coroutines that put built cell widgets into their cells.", __FILE__);
-    cls.def("__init__", {}, "", [](vk::Call& c) { c.super().attr("__init__"_n)(); });
+    cls.def("__init__", {}, "", [](vk::Call& c) { c.super_call("__init__"_n, {}); });
     cls.def("run", {arg("marquen"), arg("index"), arg("widget")},
             "A coroutine that places `widget` in the cell at `index` unless the cell shows a widget by then.",
             [](py::object, py::object marquen, py::object index, py::object widget) {
@@ -559,7 +559,7 @@ void check_props(const vk::Call& c) {
 void construct(vk::Call& c) {
     py::object self = c[0];
     check_props(c);
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     vk::set_member(self, "_rowHeight"_n, c[3]);
     vk::set_member(self, "_columnCount"_n, c[2]);
     vk::set_member(self, "_skeleton"_n, c[4]);
@@ -637,7 +637,7 @@ void set_all_column_stretch_mode(py::object self) {
     const long long model_columns = model.is_none() ? 0 : call_method(model, "columnCount").cast<long long>();
     const long long in_use = grid::columns_in_use(vk::index_clamped(self.attr("columnsToShow"_n)), model_columns);
     py::object header = self.attr("horizontalHeader"_n)();
-    py::object stretch = G("QHeaderView").attr("Stretch"_n);
+    py::object stretch = G("QHeaderView").attr("ResizeMode"_n).attr("Stretch"_n);
     for (long long column = 0; column < in_use; ++column) header.attr("setSectionResizeMode"_n)(column, stretch);
 }
 

@@ -67,7 +67,7 @@ void construct_avatar_field(vk::Call& c) {
     vk::require_arity(hook_form::kModule.c_str(), "onChange", c[6], 1);  // `set_value` calls it with the value
     py::object self = c[0];
     py::object name = c[1], value = c[2], helper_text = c[7];
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     // The field's row stands in a column so the helper label can go under
     // it; the column keeps Qt's default margins, as the row alone would.
     py::object column = G("QVBoxLayout")();
@@ -187,7 +187,7 @@ void place_upload(py::object self, py::object name, py::object layout, py::objec
 void construct_box_field(vk::Call& c) {
     require_text(c[1], "name", false);
     require_text(c[4], "helperText", true);
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     py::object layout = start_upload_field(c);
     py::object upload = vk::call_kw(G("UploadBox"), {{"files"_n, py::list()}, {"error"_n, py::bool_(true)}});
     place_upload(c[0], c[1], layout, upload);
@@ -201,7 +201,7 @@ void construct_file_field(vk::Call& c) {
                                {10, "onUpload"}}) {
         hook_form::require_callback(c[index], prop);
     }
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     py::object layout = start_upload_field(c);
     py::dict accept;
     accept["image/*"] = py::list();

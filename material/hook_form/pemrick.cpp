@@ -39,7 +39,7 @@ void construct_checkbox_field(vk::Call& c) {
     hook_form::require_truth_value(c[3], "checked");
     py::object self = c[0];
     py::object name = c[1], checked = c[3], label = c[4];
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     vk::set_member(self, "_name"_n, name);
     hook_form::take_form_setter(G, self);
     vk::set_member(self, "_stateSignal"_n, py::none());
@@ -164,7 +164,7 @@ void construct_group(vk::Call& c) {
     hook_form::require_truth_value(c[4], "row");
     py::object self = c[0];
     py::object name = c[1], options = c[3], sx = c[7];
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     self.attr("setObjectName"_n)(py::str("RHFMultiCheckbox_") + name);
     vk::set_member(self, "_name"_n, name);
     vk::set_member(self, "_label"_n, c[2]);

@@ -147,7 +147,7 @@ void construct(vk::Call& c) {
     check_arguments(c);
     py::object self = c[0];
     py::object name = c[1], value = c[4], default_value = c[5], multiline = c[8];
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     vk::set_member(self, "_name"_n, name);
     vk::set_member(self, "_key"_n, c[2]);
     vk::set_member(self, "_value"_n, value);

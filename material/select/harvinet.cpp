@@ -116,8 +116,8 @@ void construct(vk::Call& c) {
     py::object parent = c[1];
     try {
         // The extra options are `_setUpUi`'s alone: a subclass may take its own there.
-        if (parent.is_none()) c.super().attr("__init__"_n)();
-        else c.super().attr("__init__"_n)(parent);
+        if (parent.is_none()) c.super_call("__init__"_n, {});
+        else c.super_call("__init__"_n, {parent});
         // The row's widgets are the caller's: if a later step fails, they leave with their lives.
         vk::HandBack hand_back(self, c[4]);
         self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));

@@ -109,7 +109,7 @@ void construct(vk::Call& c) {
     vk::require_exact_type(c[5], "children", py::type::of(py::list()), true);
     check_index(c[3], count_pages(c[5]));
     check_stacking_mode(c[4]);
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     vk::set_member(self, "_index"_n, c[3]);
     vk::set_member(self, "_stackingMode"_n, c[4]);
     vk::set_member(self, "_children"_n, c[5]);

@@ -144,7 +144,7 @@ void define_attributes(vk::ClassBuilder& cls) {
 
 void construct(vk::Call& c) {
     py::object self = c[0];
-    c.super().attr("__init__"_n)(**c.varkw());
+    c.super_call("__init__"_n, {}, c.varkw());
     props().assign(self, c, 1);
     call_method(self, "_init_ui");
 }

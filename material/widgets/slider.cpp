@@ -45,6 +45,11 @@ py::handle no_slider_action() {
     return value;
 }
 
+py::handle orientation_type() {
+    static py::handle value = py::object(G("Qt").attr("Orientation"_n)).release();
+    return value;
+}
+
 bool is_horizontal(py::handle orientation) {
     return py::reinterpret_borrow<py::object>(orientation).equal(horizontal());
 }
@@ -84,10 +89,12 @@ void require_colour(vk::ColourValue kind, py::handle value, const std::string& n
 
 const char* const kHandleDoc = " Slider handle ";
 
+// The sliders hand Qt's constructors the parent by position: a named
+// argument sends the binding through its search of Qt properties.
 void construct_handle(vk::Call& c) {
     py::object self = c[0];
     require_parent(c[1]);
-    c.super().attr("__init__"_n)(py::arg("parent") = c[1]);
+    c.super_call("__init__"_n, {c[1]});
     self.attr("setFixedSize"_n)(kHandleSide, kHandleSide);
     vk::set_member(self, "_radius"_n, py::int_(5));
     py::object animation = G("QPropertyAnimation")(self, py::bytes("radius"), self);
@@ -202,7 +209,12 @@ Track track_of(py::handle self, bool horizontal) {
             mirrored(self, horizontal)};
 }
 
-Track track_of(py::handle self) { return track_of(self, is_horizontal(call_method(self, "orientation"))); }
+// The groove's length along the track: what the handle travels.
+long long groove_of(py::handle self) {
+    const bool horizontal = is_horizontal(call_method(self, "orientation"));
+    return slider::groove_length(int_call(self, horizontal ? "width" : "height"),
+                                 int_call(self.attr("handle"_n), "width"));
+}
 
 struct Range {
     long long minimum, maximum, value;
@@ -214,13 +226,13 @@ Range range_of(py::handle self) {
 
 void construct_default(vk::Call& c) {
     require_parent(c[1], "QWidget | None (or a Qt.Orientation as the first argument)");
-    c.super().attr("__init__"_n)(c[1]);
+    c.super_call("__init__"_n, {c[1]});
     call_method(c[0], "_postInit");
 }
 
 void construct_oriented(vk::Call& c) {
     require_parent(c[2]);
-    c.super().attr("__init__"_n)(c[1], py::arg("parent") = c[2]);
+    c.super_call("__init__"_n, {c[1], c[2]});
     call_method(c[0], "_postInit");
 }
 
@@ -244,10 +256,7 @@ void set_orientation(py::object self, py::object orientation) {
     call_method(self, "_adjustHandlePos");
 }
 
-py::object groove_length(py::object self) {
-    const Track t = track_of(self);
-    return py::int_(slider::groove_length(t.length, t.handle_width));
-}
+py::object groove_length(py::object self) { return py::int_(groove_of(self)); }
 
 void adjust_handle_pos(py::object self) {
     const Range r = range_of(self);
@@ -391,35 +400,42 @@ void clickable_paint(vk::Call& c) {
     vk::paint_focus_ring(c[0], theme_palette(), kFocusRadius);
 }
 
-// QSlider's two constructors, with the parent checked first; further named
-// options are Qt properties, set by QSlider as on any Qt widget. An
-// orientation given by name is one of them, checked here as the first
-// argument is.
+// QSlider's two constructors, told apart by the first argument, with the
+// parent checked first; further named options are Qt properties, set by
+// QSlider as on any Qt widget. An orientation given by name is one of them,
+// checked here as the first argument is. The choice is made here rather than
+// by an overloaded method: the slider is little more than Qt's own, and a
+// dispatch through Python would cost a visible share of building one.
 void construct_clickable(vk::Call& c) {
-    require_parent(c[1], "QWidget | None (or a Qt.Orientation as the first argument)");
+    py::object first = c[1], parent = c[2];
     py::dict options = c.varkw();
+    if (vk::is_instance(first, orientation_type())) {
+        require_parent(parent);
+        c.super_call("__init__"_n, {first, parent}, options);
+        return;
+    }
+    // Without an orientation the first argument is the parent.
+    if (!first.is_none() && !parent.is_none()) {
+        vk::type_error("ClickableSlider.__init__() got multiple values for argument 'parent'");
+    }
+    if (parent.is_none()) parent = first;
+    require_parent(parent, "QWidget | None (or a Qt.Orientation as the first argument)");
     if (options.contains("orientation") &&
         !vk::is_instance(options["orientation"], G("Qt").attr("Orientation"_n))) {
         vk::invalid_type(kModule, "orientation", "Qt.Orientation", options["orientation"]);
     }
-    c.super().attr("__init__"_n)(c[1], **options);
-}
-
-void construct_clickable_oriented(vk::Call& c) {
-    require_parent(c[2]);
-    c.super().attr("__init__"_n)(c[1], py::arg("parent") = c[2], **py::dict(c.varkw()));
+    c.super_call("__init__"_n, {parent}, options);
 }
 
 void define_clickable_slider(vk::Module& m) {
     vk::ClassBuilder cls(m, "ClickableSlider", {G("QSlider")}, kClickableDoc, __FILE__);
     cls.attr("clicked", G("Signal")(int_type()));
-    cls.def("__init__", {arg("parent", py::none()).annotated("QWidget"), vk::varkw()}, "", construct_clickable);
-    cls.decorate(G("singledispatchmethod"));
-    cls.def("_",
-            {arg("orientation").annotated("Qt.Orientation"), arg("parent", py::none()).annotated("QWidget"),
-             vk::varkw()},
-            "", construct_clickable_oriented);
-    cls.decorate(cls.member("__init__").attr("register"_n));
+    cls.def("__init__",
+            {arg("parent_or_orientation", py::none()).annotated("QWidget | Qt.Orientation"),
+             arg("parent", py::none()).annotated("QWidget"), vk::varkw()},
+            "ClickableSlider(parent: QWidget = None, **kwargs)\n"
+            "ClickableSlider(orientation: Qt.Orientation, parent: QWidget = None, **kwargs)",
+            construct_clickable);
     cls.def_override("mousePressEvent", {arg("e").annotated("QMouseEvent")}, "", clickable_pressed);
     cls.def_override("paintEvent", {arg("e")}, "", clickable_paint);
     cls.finish();
@@ -468,7 +484,7 @@ void construct_style(vk::Call& c) {
     py::object self = c[0], given = c[1];
     vk::require_exact_type(given, "config", py::type::of(py::dict()), true);
     if (!given.is_none()) check_config(given);
-    c.super().attr("__init__"_n)();
+    c.super_call("__init__"_n, {});
     py::dict config = default_config();
     if (vk::truthy(given)) config.attr("update"_n)(given);
     const long long side = slider::hollow_handle_side(vk::whole_number(config["handle.margin"]),

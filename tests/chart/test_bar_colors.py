@@ -187,3 +187,13 @@ def test_unhashable_colours_compare_by_value(bars, monkeypatch):
     w = bars(series=series(7))
     assert sorted(c.name() for c in w.colors[:5]) == sorted(names)
     assert [c.name() for c in w.colors[5:]] == names[:2]
+
+
+def test_each_chart_draws_from_the_palette_it_is_built_under(bars, monkeypatch):
+    # Charts built one after another under other palettes, then the first again: none keeps an earlier choice.
+    blues = SimpleNamespace(main="#1565C0", dark="#0D47A1", darker="#0D47A1", light="#1565C0", lighter="#1565C0")
+    reds = SimpleNamespace(main="#C62828", dark="#B71C1C", darker="#B71C1C", light="#C62828", lighter="#C62828")
+    for groups in (blues, reds, blues):
+        patched_palette(monkeypatch, {g: groups for g in GROUPS})
+        w = bars(series=series(4))
+        assert set(w.colors) == {groups.main, groups.dark}

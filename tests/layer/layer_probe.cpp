@@ -416,6 +416,13 @@ void define_number_values(vk::Module& m) {
     });
     m.object().attr("number_values") = vk::make_function(std::move(many));
 
+    vk::FunctionSpec plain;
+    plain.name = "plain_finite_numbers";
+    plain.module = m.object();
+    plain.params = {arg("values")};
+    plain.impl = vk::make_impl([](py::object values) { return py::bool_(vk::plain_finite_numbers(values)); });
+    m.object().attr("plain_finite_numbers") = vk::make_function(std::move(plain));
+
     vk::FunctionSpec in;
     in.name = "contains";
     in.module = m.object();
@@ -744,6 +751,17 @@ void define_direction(vk::Module& m) {
                  vk::make_impl([](py::object icon, py::object size) { return vk::mirrored_icon(icon, size); }));
 }
 
+// Chained(QObject): members that hand their calls on along the MRO.
+void define_chained(vk::Module& m) {
+    vk::ClassBuilder cls(m, "Chained", {G("QObject")}, "Hands its calls on to the next class along the MRO.",
+                         __FILE__);
+    cls.def("__init__", {arg("parent", py::none()), vk::varkw()}, "",
+            [](vk::Call& c) { c.super_call("__init__"_n, {c[1]}, c.varkw()); });
+    cls.def("greet", {vk::varargs(), vk::varkw()}, "",
+            [](vk::Call& c) { return c.super_call("greet"_n, c.varargs(), c.varkw()); });
+    cls.finish();
+}
+
 // Described(QPushButton): accessible traits read from its own attributes:
 // `role_name` (a QAccessible.Role member's name; None: Qt's own interface),
 // `said` ({"name": ..., "description": ...}), `picked` (the selected
@@ -834,4 +852,5 @@ VELKIN_MODULE(layer_probe, m) {
     define_ring_colours(m);
     define_uncounted(m);
     define_direction(m);
+    define_chained(m);
 }

@@ -76,3 +76,21 @@ def test_number_values_takes_lists_only(probe):
     assert probe.number_values(type("Values", (list,), {})([4])) == ([4.0], True)
     with pytest.raises(TypeError):
         probe.number_values((1, 2))
+
+
+@pytest.mark.parametrize(
+    "values, plain",
+    [
+        ([], True),
+        ([1, 2.5, -0.0, 2**70], True),
+        ([1.0, math.inf], False),
+        ([math.nan], False),
+        ([10**400], False),
+        ([1, True], False),
+        ([Whole(2)], False),
+        ([1.0, "2"], False),
+    ],
+)
+def test_plain_finite_numbers(probe, values, plain):
+    assert probe.plain_finite_numbers(values) is plain
+    assert probe.plain_finite_numbers(type("Values", (list,), {})(values)) is plain

@@ -58,14 +58,18 @@ def test_constructor_forms(qtbot, args, kwargs, orientation, min_width, min_heig
     assert s.handle.radius == 5 and s.handle.radiusAni.duration() == 100
 
 
-def test_parent_is_given_by_position_or_name(qtbot):
+@pytest.mark.parametrize("cls", [Slider, ClickableSlider])
+def test_parent_is_given_by_position_or_name(qtbot, cls):
     parent = QWidget()
     qtbot.addWidget(parent)
-    assert Slider(parent).parent() is parent
-    assert Slider(parent=parent).parent() is parent
-    oriented = Slider(H, parent)
+    assert cls(parent).parent() is parent
+    assert cls(parent=parent).parent() is parent
+    oriented = cls(H, parent)
     assert oriented.parent() is parent and oriented.orientation() == H
-    assert Slider(H, parent=parent).parent() is parent
+    assert cls(H, parent=parent).parent() is parent
+    assert cls().parent() is None and cls().orientation() == V
+    with pytest.raises(TypeError, match="multiple values for argument 'parent'"):
+        cls(parent, parent=parent)
 
 
 def test_constructor_signatures():

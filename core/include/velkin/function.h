@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -85,11 +86,18 @@ public:
     py::object owner() const;
     // `super(owner, self)`, self being the first argument.
     py::object super() const;
+    // `super(owner, self).<name>(*args, **kwargs)`, the member found as
+    // `super` finds it, without making the super object and the bound method
+    // on the way: what a constructor pays on every widget built. `kwargs`
+    // may be null.
+    py::object super_call(py::handle name, std::initializer_list<py::handle> args, py::handle kwargs = {}) const;
+    py::object super_call(py::handle name, const py::tuple& args, py::handle kwargs = {}) const;
     // A name of the function's module, looked up now, so patched services are seen.
     py::object global(const char* name) const;
 
 private:
     friend struct CallAccess;
+    py::object super_call(py::handle name, PyObject* const* args, std::size_t count, py::handle kwargs) const;
     PyObject* const* values_ = nullptr;
     std::size_t count_ = 0;
     PyObject* varargs_ = nullptr;

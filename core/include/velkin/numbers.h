@@ -33,4 +33,10 @@ std::optional<double> number_value(py::handle value);
 // order; `exact` becomes true when every item is exactly an int or a float.
 std::vector<std::optional<double>> number_values(py::handle list, bool& exact);
 
+// Whether every item of `list` (a list or a subclass of it) is exactly an int
+// or a float whose value is a finite double: the common case of a caller's
+// data, told in one pass that copies nothing, so a list Qt may read as it
+// stands is read only once more, by Qt.
+bool plain_finite_numbers(py::handle list);
+
 }  // namespace vk

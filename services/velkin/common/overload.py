@@ -37,8 +37,10 @@ class singledispatchmethod(Generic[T]):
         # The variant picked for each type of first argument met, under the type's id with a weak reference
         # to it: a constructor dispatches on every call, and the dispatcher's own cache is a weak mapping
         # written in Python. Cleared when a variant is added, and when it grows past a few dozen types.
+        # Each variant is kept as something to call with the instance first (see `_caller`).
         self._picked: dict[int, tuple[weakref.ref[type], Callable[..., T]]] = {}
         picked = self._picked
+        default = _caller(func)
 
         def dispatch(instance, /, *args, **kwargs):
             if args:
@@ -46,10 +48,11 @@ class singledispatchmethod(Generic[T]):
                 entry = picked.get(id(kind))
                 if entry is None or entry[0]() is not kind:
                     entry = self._remember(kind)
-                func = entry[1]
+                call = entry[1]
             else:
-                func = self.func
-            return func.__get__(instance, type(instance))(*args, **kwargs)
+                call = default
+            # An empty `**kwargs` would make the call build a mapping the callee then takes apart.
+            return call(instance, *args, **kwargs) if kwargs else call(instance, *args)
 
         for name in ("__module__", "__name__", "__qualname__"):
             setattr(dispatch, name, getattr(func, name))
@@ -79,7 +82,7 @@ class singledispatchmethod(Generic[T]):
     def _remember(self, kind):
         if len(self._picked) >= 64:
             self._picked.clear()
-        entry = self._picked[id(kind)] = (weakref.ref(kind), self.dispatcher.dispatch(kind))
+        entry = self._picked[id(kind)] = (weakref.ref(kind), _caller(self.dispatcher.dispatch(kind)))
         return entry
 
     def __get__(self, obj: object, cls: type | None = None) -> Callable[..., T]:
@@ -109,6 +112,23 @@ class singledispatchmethod(Generic[T]):
         own = inspect.cleandoc(self.func.__doc__ or "")
         self._dispatch.__doc__ = ((own + "\n\n") if own else "") + (
             "One of these forms, chosen by the type of the first argument:\n\n" + "\n".join(lines))
+
+
+# Py_TPFLAGS_METHOD_DESCRIPTOR: the type's objects bind to an instance as a plain function does, so calling
+# one with the instance first is the same as calling what it binds to.
+_METHOD_DESCRIPTOR = 1 << 17
+
+
+def _caller(func):
+    """`func` as something called with the instance first: itself when it binds as a function does, else a
+    function that binds it to the instance for each call."""
+    if type(func).__flags__ & _METHOD_DESCRIPTOR:
+        return func
+
+    def bound(instance, /, *args, **kwargs):
+        return func.__get__(instance, type(instance))(*args, **kwargs)
+
+    return bound
 
 
 def _form(func):

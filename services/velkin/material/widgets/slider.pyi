@@ -50,10 +50,16 @@ class Slider(QSlider):
 class ClickableSlider(QSlider):
     """A slider can be clicked """
     clicked: ClassVar[Signal]  # clicked(int)
-    @overload
-    def __init__(self, parent: QWidget | None = None, **kwargs: Any) -> None: ...
-    @overload
-    def __init__(self, orientation: Qt.Orientation, /, parent: QWidget | None = None, **kwargs: Any) -> None: ...
+    def __init__(
+        self,
+        parent_or_orientation: QWidget | Qt.Orientation | None = None,
+        parent: QWidget | None = None,
+        **kwargs: Any,
+    ) -> None:
+        """ClickableSlider(parent: QWidget = None, **kwargs)
+        ClickableSlider(orientation: Qt.Orientation, parent: QWidget = None, **kwargs)
+        """
+        ...
     def mousePressEvent(self, e: QMouseEvent) -> None: ...
     def paintEvent(self, e: QPaintEvent) -> None: ...
     staticMetaObject: ClassVar[QMetaObject]
