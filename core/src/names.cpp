@@ -68,14 +68,17 @@ py::handle name(const char* text) {
 }
 
 py::handle literal_name(const char* literal) {
-    // Direct-mapped by address; a slot taken by another literal is refilled
-    // from `name`, which keeps every text for good.
+    // Direct-mapped by a hash of the whole address; a slot taken by another
+    // literal is refilled from `name`, which keeps every text for good. The
+    // linker lays literals side by side and makes one the tail of another
+    // ("key" inside "_key"), so neighbouring addresses must not share a
+    // slot: a constructor that names both would refill it on every use.
     struct Slot {
         const char* literal;
         PyObject* name;
     };
     static Slot slots[1024];
-    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(literal) >> 2) & 1023];
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(literal) * 0x9E3779B97F4A7C15ull) >> 54];
     if (slot.literal != literal) slot = Slot{literal, name(literal).ptr()};
     return slot.name;
 }

@@ -80,16 +80,16 @@ void construct_avatar_field(vk::Call& c) {
 
     py::object upload = vk::call_kw(G("UploadAvatar"), {{"value"_n, value},
                                                         {"onChange"_n, self.attr("handle_avatar_changed"_n)},
-                                                        {"file"_n, py::str("field.value")},
+                                                        {"file"_n, py::reinterpret_borrow<py::object>("field.value"_n)},
                                                         {"error"_n, py::bool_(true)}});
     vk::set_member(self, "_upload_avatar"_n, upload);
     py::object helper_widget = vk::call_kw(G("FormHelperText"), {{"error"_n, helper_text}});
     G("describe")(upload, "helper", helper_widget.attr("text"_n)());
     py::object box = G("Box");
     py::object inner =
-        vk::call_kw(box, {{"direction"_n, py::str("column")}, {"children"_n, list_of({upload, helper_widget})}});
+        vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({upload, helper_widget})}});
     py::object middle = vk::call_kw(box, {{"children"_n, list_of({inner})}});
-    py::object outer = vk::call_kw(box, {{"direction"_n, py::str("column")}, {"children"_n, list_of({middle})}});
+    py::object outer = vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({middle})}});
     row.attr("addWidget"_n)(controller(name, outer));
     column.attr("addWidget"_n)(helper);
 }

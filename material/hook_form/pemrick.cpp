@@ -180,11 +180,11 @@ void construct_group(vk::Call& c) {
 }
 
 py::object option_pairing(py::object self, py::object option) {
-    py::object value = option[py::str("value")];
+    py::object value = option["value"_n];
     py::object checked = py::bool_(self.attr("_value"_n).contains(value));
     py::object checkbox = vk::call_kw(
         G("Checkbox"), {{"value"_n, value}, {"checked"_n, checked}, {"onChange"_n, self.attr("_on_checkbox_change"_n)}});
-    return vk::call_kw(G("FormControlLabel"), {{"label"_n, option[py::str("label")]}, {"control"_n, checkbox}});
+    return vk::call_kw(G("FormControlLabel"), {{"label"_n, option["label"_n]}, {"control"_n, checkbox}});
 }
 
 // ---------------------------------------------------------------- what a screen reader hears

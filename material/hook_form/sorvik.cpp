@@ -22,19 +22,27 @@ vk::Globals G;
 
 // ---------------------------------------------------------------- construction
 
-// Named options the field hands the text field itself; a caller's extra
-// option of the same name would be given twice.
-py::dict text_field_keywords(py::object self, py::object multiline, py::dict extra) {
+// The text field, given the field's own options by name and the caller's
+// further arguments; a caller's extra option of the same name as one of the
+// field's own would be given twice. The common call, with no further
+// arguments, names its keywords with interned names in one vectorcall.
+py::object build_text_field(const vk::Call& c, py::handle value, py::handle multiline) {
+    const std::initializer_list<std::pair<py::handle, py::object>> own = {
+        {"key"_n, c[2]},
+        {"label"_n, c[3]},
+        {"value"_n, py::reinterpret_borrow<py::object>(value)},
+        {"type"_n, c[6]},
+        {"defaultValue"_n, c[5]},
+        {"multiline"_n, py::reinterpret_borrow<py::object>(multiline)},
+        {"InputProps"_n, c[11]},
+        {"placeholder"_n, c[13]},
+        {"error"_n, py::bool_(true)},
+    };
+    py::tuple extra_args = c.varargs();
+    py::dict extra = c.varkw();
+    if (extra_args.empty() && extra.empty()) return vk::call_kw(G("TextField"), own);
     py::dict keywords;
-    keywords["key"] = self.attr("_key"_n);
-    keywords["label"] = self.attr("_label"_n);
-    keywords["value"] = self.attr("_value"_n);
-    keywords["type"] = self.attr("_type"_n);
-    keywords["defaultValue"] = self.attr("_defaultValue"_n);
-    keywords["multiline"] = multiline;
-    keywords["InputProps"] = self.attr("_InputProps"_n);
-    keywords["placeholder"] = self.attr("_placeholder"_n);
-    keywords["error"] = py::bool_(true);
+    for (const auto& option : own) keywords[option.first] = option.second;
     for (auto item : extra) {
         if (keywords.contains(item.first)) {
             vk::type_error(vk::call_name(G("TextField")).cast<std::string>() +
@@ -42,7 +50,7 @@ py::dict text_field_keywords(py::object self, py::object multiline, py::dict ext
         }
         keywords[item.first] = item.second;
     }
-    return keywords;
+    return G("TextField")(*extra_args, **keywords);
 }
 
 // ---------------------------------------------------------------- numbers
@@ -52,8 +60,8 @@ enum class NumberKind { None, Whole, Decimal };
 // Which number a field of `type` holds: "int" and "float" are told by
 // equality, so any other value, the number classes included, means none.
 NumberKind number_kind(py::handle type) {
-    if (type.equal(py::str("int"))) return NumberKind::Whole;
-    if (type.equal(py::str("float"))) return NumberKind::Decimal;
+    if (type.equal("int"_n)) return NumberKind::Whole;
+    if (type.equal("float"_n)) return NumberKind::Decimal;
     return NumberKind::None;
 }
 
@@ -139,7 +147,6 @@ void build_helper_label(py::object self, py::object layout) {
     py::object caption = G("useTheme")().attr("typography"_n).attr("caption"_n);
     const std::string declarations = vk::utf8(py::str(caption.attr("to_qss_props"_n)()));
     vk::set_style_sheet(label, hook_form::helper_caption_style(declarations));
-    label.attr("setText"_n)("");
     layout.attr("addWidget"_n)(label);
 }
 
@@ -168,8 +175,7 @@ void construct(vk::Call& c) {
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     if (!truthy(multiline)) self.attr("setFixedHeight"_n)(60);
 
-    py::dict keywords = text_field_keywords(self, multiline, c.varkw());
-    py::object text_field = G("TextField")(*c.varargs(), **keywords);
+    py::object text_field = build_text_field(c, default_value.is_none() ? value : default_value, multiline);
     vk::set_member(self, "textField"_n, text_field);
     layout.attr("addWidget"_n)(
         vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, text_field}}));

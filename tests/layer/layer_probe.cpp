@@ -563,6 +563,17 @@ void define_edges(vk::Module& m) {
             names.append("alpha_literal"_n);
             return names;
         }));
+    // Names of a literal and of its own tail, alternately: the linker may
+    // lay the shorter one inside the longer, one address apart.
+    add_function(m, "tail_literal_names", {}, vk::make_impl([](vk::Call&) {
+            py::list names;
+            for (int i = 0; i < 3; ++i) {
+                names.append("_tail_shared_literal"_n);
+                names.append("tail_shared_literal"_n);
+                names.append("ail_shared_literal"_n);
+            }
+            return names;
+        }));
     // A name borrowed from a buffer that is then reused with another text.
     add_function(m, "name_after_buffer_reuse", {}, vk::make_impl([](vk::Call&) {
             static int round = 0;

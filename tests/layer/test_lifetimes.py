@@ -220,3 +220,11 @@ def test_literal_names_are_the_interned_texts(probe):
     names = probe.literal_names()
     assert names == ["alpha_literal", "beta_literal"] * 2 + ["alpha_literal"]
     assert all(name is sys.intern(str(name)) for name in names)
+
+
+def test_a_literal_and_its_tail_keep_their_own_names(probe):
+    import sys
+
+    names = probe.tail_literal_names()
+    assert names == ["_tail_shared_literal", "tail_shared_literal", "ail_shared_literal"] * 3
+    assert all(name is sys.intern(str(name)) for name in names)
