@@ -203,7 +203,7 @@ void install_tab_bar(py::object self, bool options_given) {
 void construct(vk::Call& c) {
     py::object self = c[0];
     py::dict options = c.varkw();
-    c.super().attr("__init__"_n)(**options);
+    c.super_call("__init__"_n, {}, options);
     install_tab_bar(self, !options.empty());
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
