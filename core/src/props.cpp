@@ -159,6 +159,18 @@ struct PropTable::Setter {
     }
 
     static bool instance_of(py::handle value, py::handle classes) {
+        // A class made by `type` itself answers `isinstance` by the value's
+        // type alone when that type is one of its subclasses: that answer
+        // is taken without the call of `__instancecheck__` per class.
+        PyTypeObject* own = Py_TYPE(value.ptr());
+        const bool many = PyTuple_Check(classes.ptr());
+        const Py_ssize_t n = many ? PyTuple_GET_SIZE(classes.ptr()) : 1;
+        for (Py_ssize_t i = 0; i < n; ++i) {
+            PyObject* cls = many ? PyTuple_GET_ITEM(classes.ptr(), i) : classes.ptr();
+            if (Py_IS_TYPE(cls, &PyType_Type) && PyType_IsSubtype(own, reinterpret_cast<PyTypeObject*>(cls))) {
+                return true;
+            }
+        }
         const int r = PyObject_IsInstance(value.ptr(), classes.ptr());
         if (r < 0) PyErr_Clear();
         return r == 1;

@@ -203,7 +203,7 @@ void install_tab_bar(py::object self, bool options_given) {
 void construct(vk::Call& c) {
     py::object self = c[0];
     py::dict options = c.varkw();
-    c.super().attr("__init__"_n)(**options);
+    c.super_call("__init__"_n, {}, options);
     install_tab_bar(self, !options.empty());
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
@@ -407,7 +407,10 @@ void init_ui(py::object self) {
 
     call_method(self, "_update_stylesheet");
     self.attr("theme"_n).attr("signal"_n).attr("changed"_n).attr("connect"_n)(self.attr("_update_stylesheet"_n));
-    self.attr("destroyed"_n).attr("connect"_n)(self.attr("_on_destroyed"_n));
+    // No slot for `destroyed`: the binding calls no slot of a tab widget
+    // that is being destroyed (an override of `_on_destroyed` included), and
+    // connecting the undeclared method makes it build a meta-object for each
+    // tab widget.
     G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     hand_back.keep();
 }

@@ -12,9 +12,29 @@ def two_args(a, b):
     pass
 
 
+class Whole(int):
+    pass
+
+
+class Text(str):
+    pass
+
+
+class PassesForWhole:
+    """Not an int, but isinstance says it is one, through __class__."""
+
+    @property
+    def __class__(self):
+        return int
+
+    def __gt__(self, other):
+        return True
+
+
 VALUES = [
     {"mode": "b"}, {"mode": "c"}, {"mode": 3}, {"mode": State("zz")},
     {"amount": 5}, {"amount": -1}, {"amount": "x"}, {"amount": True},
+    {"amount": Whole(4)}, {"amount": Whole(-4)}, {"amount": PassesForWhole()}, {"mode": Text("b")}, {"mode": Text("z")},
     {"callback": print}, {"callback": 5}, {"callback": None},
     {"handler": two_args}, {"handler": no_args}, {"handler": State(no_args)},
 ]
