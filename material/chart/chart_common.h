@@ -2,6 +2,7 @@
 // the theme colours they may draw with, and the Qt enum values they name.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,23 @@ inline py::object shown_title(py::handle chart) {
 }
 
 inline py::object role_chart(py::handle qaccessible) { return qaccessible.attr("Role").attr("Chart"); }
+
+// What a chart gives assistive technology: the chart role, the title it shows
+// as its name, what `describe(chart_widget)` writes as its description, and no
+// children. `globals` is the module's namespace, read at each question.
+inline vk::AccessibleTraits chart_traits(const vk::Globals& globals, std::function<py::object(py::object)> describe) {
+    vk::AccessibleTraits traits;
+    traits.role = [&globals](py::object) { return role_chart(globals("QAccessible")); };
+    traits.text = [&globals, describe = std::move(describe)](py::object self, py::object which) -> py::object {
+        using namespace vk::literals;
+        py::object text = globals("QAccessible").attr("Text"_n);
+        if (which.equal(text.attr("Name"_n))) return shown_title(py::getattr(self, "chart"_n, py::none()));
+        if (!which.equal(text.attr("Description"_n))) return py::none();
+        return describe(self);
+    };
+    traits.children = [](py::object) -> py::object { return py::list(); };
+    return traits;
+}
 
 // What a chart's colours must read on: the paper of the theme's palette now,
 // and the paper of each of its modes, since a chart keeps its colours when

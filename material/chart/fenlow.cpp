@@ -430,11 +430,7 @@ void set_stylesheet(py::object self) {
 
 // ---------------------------------------------------------------- what a screen reader hears
 
-py::object heard_text(py::object self, py::object which) {
-    py::object chart = py::getattr(self, "chart"_n, py::none());
-    py::object text = G("QAccessible").attr("Text"_n);
-    if (which.equal(text.attr("Name"_n))) return chart::shown_title(chart);
-    if (!which.equal(text.attr("Description"_n))) return py::none();
+py::object heard_description(py::object self) {
     const bool percent = py::getattr(self, "_type"_n, py::none()).equal(py::str("barPercent"));
     py::list names;
     py::object series = py::getattr(self, "_bar_series"_n, py::none());
@@ -444,14 +440,6 @@ py::object heard_text(py::object self, py::object which) {
     return chart::chart_description(G("translate"), percent ? "Percentage bar chart" : "Bar chart",
                                     {{"Series: {items}", names},
                                      {"Categories: {items}", py::getattr(self, "categories"_n, py::none())}});
-}
-
-vk::AccessibleTraits heard() {
-    vk::AccessibleTraits traits;
-    traits.role = [](py::object) { return chart::role_chart(G("QAccessible")); };
-    traits.text = heard_text;
-    traits.children = [](py::object) -> py::object { return py::list(); };
-    return traits;
 }
 
 void define_fenlow(vk::Module& m) {
@@ -475,7 +463,7 @@ void define_fenlow(vk::Module& m) {
     // A declared slot: the binding connects to it without making a slot of its own for every widget.
     cls.decorate(G("Slot")());
     py::object made = cls.finish();
-    static const py::handle traits = vk::accessible(heard()).release();
+    static const py::handle traits = vk::accessible(chart::chart_traits(G, heard_description)).release();
     vk::give_accessible(made, traits);
 }
 

@@ -280,21 +280,10 @@ void set_stylesheet(py::object self) {
 
 // ---------------------------------------------------------------- what a screen reader hears
 
-py::object heard_text(py::object self, py::object which) {
-    py::object text = G("QAccessible").attr("Text"_n);
-    if (which.equal(text.attr("Name"_n))) return chart::shown_title(py::getattr(self, "chart"_n, py::none()));
-    if (!which.equal(text.attr("Description"_n))) return py::none();
+py::object heard_description(py::object self) {
     return chart::chart_description(G("translate"), "Polar area chart",
                                     {{"Values: {items}", py::getattr(self, "series"_n, py::none())},
                                      {"Categories: {items}", py::getattr(self, "labels"_n, py::none())}});
-}
-
-vk::AccessibleTraits heard() {
-    vk::AccessibleTraits traits;
-    traits.role = [](py::object) { return chart::role_chart(G("QAccessible")); };
-    traits.text = heard_text;
-    traits.children = [](py::object) -> py::object { return py::list(); };
-    return traits;
 }
 
 void define_chart_polar_area(vk::Module& m) {
@@ -317,7 +306,7 @@ void define_chart_polar_area(vk::Module& m) {
     // A declared slot: the binding connects to it without making a slot of its own for every widget.
     cls.decorate(G("Slot")());
     py::object made = cls.finish();
-    static const py::handle traits = vk::accessible(heard()).release();
+    static const py::handle traits = vk::accessible(chart::chart_traits(G, heard_description)).release();
     vk::give_accessible(made, traits);
 }
 
