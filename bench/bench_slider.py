@@ -41,15 +41,8 @@ class PythonHandle(QWidget):
         QPainter(self).drawEllipse(self.rect().adjusted(1, 1, -1, -1))
 
 
-class PythonSlider(QSlider):
-    """What Slider does on every value change, written in Python."""
-
-    def __init__(self, orientation):
-        super().__init__(orientation)
-        self.handle = PythonHandle(self)
-        self.setMinimumHeight(22)
-        self.valueChanged.connect(self._adjustHandlePos)
-        self.rangeChanged.connect(self._adjustHandlePos)
+class HandlePlacing:
+    """How a Python slider keeps its handle where its value is on the track."""
 
     @property
     def grooveLength(self):
@@ -66,6 +59,17 @@ class PythonSlider(QSlider):
 
     def resizeEvent(self, e):
         self._adjustHandlePos()
+
+
+class PythonSlider(HandlePlacing, QSlider):
+    """What Slider does on every value change, written in Python."""
+
+    def __init__(self, orientation):
+        super().__init__(orientation)
+        self.handle = PythonHandle(self)
+        self.setMinimumHeight(22)
+        self.valueChanged.connect(self._adjustHandlePos)
+        self.rangeChanged.connect(self._adjustHandlePos)
 
 
 class TwinHandle(QWidget):
@@ -117,7 +121,7 @@ class TwinHandle(QWidget):
         painter.end()
 
 
-class TwinSlider(QSlider):
+class TwinSlider(HandlePlacing, QSlider):
     """Slider(orientation) written in Python: the handle, its connections and its place on the track."""
 
     clicked = Signal(int)
@@ -137,22 +141,6 @@ class TwinSlider(QSlider):
             self.setMinimumHeight(22)
         else:
             self.setMinimumWidth(22)
-        self._adjustHandlePos()
-
-    @property
-    def grooveLength(self):
-        length = self.width() if self.orientation() == Qt.Orientation.Horizontal else self.height()
-        return length - self.handle.width()
-
-    def _adjustHandlePos(self):
-        total = max(self.maximum() - self.minimum(), 1)
-        delta = int((self.value() - self.minimum()) / total * self.grooveLength)
-        if self.orientation() == Qt.Orientation.Vertical:
-            self.handle.move(0, delta)
-        else:
-            self.handle.move(delta, 0)
-
-    def resizeEvent(self, e):
         self._adjustHandlePos()
 
 
