@@ -136,25 +136,27 @@ def right_to_left_after():
     QApplication.setLayoutDirection(Qt.LayoutDirection.LeftToRight)
 
 
+def shown_with_buttons(tabs, icon, qtbot):
+    """Tabs of two pages whose labels sit in buttons (icon at the end, icon on top), shown at 500 x 200."""
+    w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
+    w.resize(500, 200)
+    with qtbot.waitExposed(w):
+        w.show()
+    return w
+
+
 @pytest.mark.parametrize("languages", [["fr"], ["fr", "en"]])
 @pytest.mark.parametrize("turn", [False, True])
 def test_buttons_after_live_language_and_direction_changes_sit_as_in_tabs_built_then(tabs, icon, french, qtbot,
                                                                                    right_to_left_after, languages,
                                                                                    turn):
-    def shown():
-        w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
-        w.resize(500, 200)
-        with qtbot.waitExposed(w):
-            w.show()
-        return w
-
-    lived = shown()
+    lived = shown_with_buttons(tabs, icon, qtbot)
     if turn:
         right_to_left_after()
     for language in languages:
         i18n.set_language(language)
     qtbot.wait(1)
-    fresh = shown()
+    fresh = shown_with_buttons(tabs, icon, qtbot)
     for index in (0, 1):
         button, built_then = lived.custom_widgets[index], fresh.custom_widgets[index]
         assert button.minimumSize() == built_then.minimumSize()  # fitted to the text it shows now
@@ -189,25 +191,18 @@ def test_buttons_sit_in_their_tabs_after_a_direction_turned_and_back_with_a_tab_
                                                                                              where):
     from qtpy.QtWidgets import QApplication
 
-    def shown():
-        w = tabs(children=[page("a", "Home", icon, "end"), page("b", "Settings", icon, "top")])
-        w.resize(500, 200)
-        with qtbot.waitExposed(w):
-            w.show()
-        return w
-
     def turn(w, direction):
         if where == "application":
             QApplication.setLayoutDirection(direction)
         else:
             w.setLayoutDirection(direction)
 
-    lived = shown()
+    lived = shown_with_buttons(tabs, icon, qtbot)
     turn(lived, Qt.LayoutDirection.RightToLeft)
     lived.setCurrentIndex(1)  # Qt lays the buttons out here, right to left
     turn(lived, Qt.LayoutDirection.LeftToRight)
     qtbot.wait(1)
-    fresh = shown()
+    fresh = shown_with_buttons(tabs, icon, qtbot)
     fresh.setCurrentIndex(1)
     qtbot.wait(1)
     for index in (0, 1):
