@@ -410,7 +410,10 @@ class TwinGrid(PyGrid):
 
 
 class TwinStacked(QStackedWidget):
-    """A stacked container written in Python: its props kept, its pages added, the first shown."""
+    """A stacked container written in Python: its props kept, its pages added, the first shown.
+
+    Like a natural Python container it also sets the index it was given when that is 0, the page that adding
+    the pages has made current already; Stacked does not ask Qt to set what it already holds."""
 
     def __init__(self, id=None, key=None, index=0, stackingMode=None, children=None):
         super().__init__()

@@ -9,7 +9,14 @@ build the same handle, animation, connections and focus behaviour (target
 <= 1.0). The jump-to-click slider is little more than Qt's own QSlider: its
 twin has no constructor of its own at all, while ours checks the parent and
 an orientation given by name before handing on to QSlider's, so the two
-read about even.
+read about even. At construction ours sets nothing the twin does not (no
+accessible name, cursor, style text or focus policy of its own: its focus
+ring is painted), so the twin is fair as it stands. About nine tenths of
+building either is the binding's own work for any QSlider subclass (it
+gives each new object an instance of every signal its classes declare);
+what ours adds is its checks and the call into its constructor, about 2 %
+of the instructions, and no line can read below what building the twin
+costs with nothing added.
 
 The two are timed in alternation, many rounds, and compared by median.
 """

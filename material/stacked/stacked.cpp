@@ -2,6 +2,7 @@
 // whose current page can follow an index `State`, and which can make pages
 // current by their class and the `_name` they carry.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,10 @@ bool is_whole(py::handle value) {
 // Every entry must be a widget; a widget listed twice is one page.
 std::size_t count_pages(py::handle children) {
     if (children.is_none()) return 0;
-    py::object widget = G("QWidget");
+    py::object widget = G("QWidget"_n);
     py::tuple entries = vk::snapshot(children);
     std::vector<PyObject*> pages;
+    pages.reserve(entries.size());
     for (std::size_t at = 0; at < entries.size(); ++at) {
         py::handle entry = entries[at];
         if (entry.is_none() || !vk::is_instance(entry, widget)) {
@@ -79,7 +81,7 @@ std::size_t count_pages(py::handle children) {
 // name a page added later, so only its type is checked.
 void check_index(py::handle index, std::size_t pages) {
     if (index.is_none()) return;
-    if (vk::is_instance(index, G("State"))) {
+    if (vk::is_instance(index, G("State"_n))) {
         py::object value = index.attr("value"_n);
         if (!value.is_none() && !is_whole(value)) {
             vk::invalid_type(kModule, "index", kIndexHeld, value, true);
@@ -116,7 +118,7 @@ void construct(vk::Call& c) {
     // A step after the pages are adopted can still fail (a stacking mode or
     // an index Qt refuses); the caller's pages must not die with the container.
     vk::HandBack hand_back(self, c[5]);
-    call_method(self, "_initUI");
+    call_method(self, "_initUI"_n);
     hand_back.keep();
 }
 
@@ -128,44 +130,47 @@ void check_pages(py::handle self, const py::tuple& pages) {
 }
 
 // The container's own stacked layout, as Qt keeps it.
-py::object own_layout(py::handle self) { return G("QWidget").attr("layout"_n)(self); }
+py::object own_layout(py::handle self) { return G("QWidget"_n).attr("layout"_n)(self); }
 
 void init_ui(py::object self) {
-    own_layout(self).attr("setContentsMargins"_n)(0, 0, 0, 0);
+    call_method(own_layout(self), "setContentsMargins"_n, 0, 0, 0, 0);
     py::object children = self.attr("_children"_n);
     if (py::isinstance<py::list>(children) && py::len(children) > 0) {
         py::tuple pages = vk::snapshot(children);
         check_pages(self, pages);
         // A page's own event handlers run as it is added: each page is
         // checked again as one step with Qt's own addWidget.
-        py::object add = G("QStackedWidget").attr("addWidget"_n);
+        py::object add = G("QStackedWidget"_n).attr("addWidget"_n);
         for (auto page : pages) vk::adopt(page, self, "children", "container", [&] { return add(self, page); });
-        self.attr("setCurrentWidget"_n)(pages[0]);
+        call_method(self, "setCurrentWidget"_n, pages[0]);
     }
     py::object mode = self.attr("_stackingMode"_n);
     if (truthy(mode)) own_layout(self).attr("setStackingMode"_n)(mode);
-    call_method(self, "_setDefaultIndex");
-    call_method(self, "_connectSignals");
+    call_method(self, "_setDefaultIndex"_n);
+    call_method(self, "_connectSignals"_n);
 }
 
 // ---------------------------------------------------------------- the index
 
 // Shows the page at `index`. None, and a whole number that names no page
 // (however large: Qt's own int could not hold it), leave the page as it is;
-// anything else is no index at all.
+// anything else is no index at all. Qt itself ignores a number within its
+// int that names no page.
 void show_index(py::object self, py::object index) {
     if (index.is_none()) return;
     if (!is_whole(index)) vk::invalid_type(kModule, "index", kIndexHeld, index, true);
     const Py_ssize_t page = vk::index_clamped(index);
-    if (page < 0 || page >= vk::index_clamped(self.attr("count"_n)())) return;
-    self.attr("setCurrentIndex"_n)(page);
+    if (page < 0 || page > std::numeric_limits<int>::max()) return;
+    call_method(self, "setCurrentIndex"_n, page);
 }
 
 // The index as given, or a State's current value.
 void set_default_index(py::object self) {
     py::object index = self.attr("_index"_n);
-    if (!vk::is_instance(index, G("State"))) {
-        if (!index.is_none() && is_whole(index)) show_index(self, index);  // whatever a subclass stored is its own
+    if (!vk::is_instance(index, G("State"_n))) {
+        // Whatever a subclass stored is its own. Adding the pages made the
+        // first one current, so 0 would set what Qt already holds.
+        if (!index.is_none() && is_whole(index) && vk::index_clamped(index) != 0) show_index(self, index);
         return;
     }
     show_index(self, index.attr("value"_n));
@@ -173,7 +178,7 @@ void set_default_index(py::object self) {
 
 void connect_signals(py::object self) {
     py::object index = self.attr("_index"_n);
-    if (!vk::is_instance(index, G("State"))) return;
+    if (!vk::is_instance(index, G("State"_n))) return;
     index.attr("valueChanged"_n).attr("connect"_n)(self.attr("_on_index_changed"_n));
 }
 
