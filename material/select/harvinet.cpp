@@ -400,6 +400,20 @@ py::object on_event(py::object self, py::object event) {
 
 // ---------------------------------------------------------------- style
 
+// A new sheet restyles the row's widgets too, and each of them lays itself
+// out again and then asks the input to: the input's own request, made as the
+// sheet was set, would lay the row out once before them and once after. It
+// is moved behind theirs, so a shown input lays its row out once.
+void lay_out_row_after_its_widgets(py::handle self) {
+    if (row_layout(self).is_none() || !truthy(G("QWidget").attr("isVisible"_n)(self))) return;
+    py::object request = G("QEvent").attr("Type"_n).attr("LayoutRequest"_n);
+    // Not one of the names the module's loading binds.
+    static const py::handle application =
+        py::object(py::module_::import("qtpy.QtCore").attr("QCoreApplication"_n)).release();
+    application.attr("removePostedEvents"_n)(self, request);
+    application.attr("postEvent"_n)(self, G("QEvent")(request));
+}
+
 py::object get_stylesheet(vk::Call& c) {
     vk::require_exact_type(c[1], "_variant", "str", false);
     vk::require_exact_type(c[2], "_size", "str", false);
@@ -430,7 +444,7 @@ void set_stylesheet(py::object self, py::object) {
         if (!py::isinstance<py::dict>(sx)) throw;
         vk::invalid_value(kWhere, "sx", "a map whose entries can be written as style text", sx, error);
     }
-    vk::set_style_sheet(self, sheet);
+    if (vk::set_style_sheet(self, sheet)) lay_out_row_after_its_widgets(self);
 }
 
 // ---------------------------------------------------------------- deferred restyle
