@@ -400,18 +400,43 @@ py::object on_event(py::object self, py::object event) {
 
 // ---------------------------------------------------------------- style
 
-// A new sheet restyles the row's widgets too, and each of them lays itself
-// out again and then asks the input to: the input's own request, made as the
-// sheet was set, would lay the row out once before them and once after. It
-// is moved behind theirs, so a shown input lays its row out once.
-void lay_out_row_after_its_widgets(py::handle self) {
-    if (row_layout(self).is_none() || !truthy(G("QWidget").attr("isVisible"_n)(self))) return;
-    py::object request = G("QEvent").attr("Type"_n).attr("LayoutRequest"_n);
+py::handle application() {
     // Not one of the names the module's loading binds.
     static const py::handle application =
         py::object(py::module_::import("qtpy.QtCore").attr("QCoreApplication"_n)).release();
-    application.attr("removePostedEvents"_n)(self, request);
-    application.attr("postEvent"_n)(self, G("QEvent")(request));
+    return application;
+}
+
+py::object layout_request() { return G("QEvent").attr("Type"_n).attr("LayoutRequest"_n); }
+
+// A new sheet restyles the row's widgets too, and each of them lays itself
+// out again and then asks the input to: the input's own request, made as the
+// sheet was set, would lay the row out once before them and once after. It
+// is moved behind theirs, so the input lays its row out once.
+void lay_out_row_after_its_widgets(py::handle self) {
+    vk::set_member(self, "_rowAwaitsRestyle"_n, py::bool_(false));
+    if (row_layout(self).is_none()) return;
+    application().attr("removePostedEvents"_n)(self, layout_request());
+    application().attr("postEvent"_n)(self, G("QEvent")(layout_request()));
+}
+
+// The row's widgets follow a theme change at once, the input one turn later,
+// and the input's restyle lays the row out again: the layout the widgets
+// ask of the input in between waits for it. Whatever ends the wait without
+// a restyle (a restyle that fails, no loop to run it) still lays the row out,
+// and so does showing an input that was hidden meanwhile.
+void hold_row_for_restyle(py::handle self) {
+    if (row_layout(self).is_none()) return;
+    application().attr("removePostedEvents"_n)(self, layout_request());
+    vk::set_member(self, "_rowAwaitsRestyle"_n, py::bool_(true));
+}
+
+bool row_awaits_restyle(py::handle self) {
+    return truthy(py::getattr(self, "_rowAwaitsRestyle"_n, py::bool_(false)));
+}
+
+void release_row(py::handle self) {
+    if (row_awaits_restyle(self)) lay_out_row_after_its_widgets(self);
 }
 
 py::object get_stylesheet(vk::Call& c) {
@@ -444,7 +469,10 @@ void set_stylesheet(py::object self, py::object) {
         if (!py::isinstance<py::dict>(sx)) throw;
         vk::invalid_value(kWhere, "sx", "a map whose entries can be written as style text", sx, error);
     }
-    if (vk::set_style_sheet(self, sheet)) lay_out_row_after_its_widgets(self);
+    const bool restyled = vk::set_style_sheet(self, sheet);
+    // A hidden input lays its row out when it is shown.
+    if (!truthy(G("QWidget").attr("isVisible"_n)(self))) return;
+    if (restyled || row_awaits_restyle(self)) lay_out_row_after_its_widgets(self);
 }
 
 // ---------------------------------------------------------------- deferred restyle
@@ -463,6 +491,7 @@ void on_theme_changed(py::object self) {
         return;
     }
     schedule_restyle(self);
+    hold_row_for_restyle(self);
 }
 
 void show_event(py::object self, py::object event) {
@@ -476,6 +505,7 @@ void show_event(py::object self, py::object event) {
 void schedule_set_style_sheet(py::object self) {
     py::object task = vk::start_task(self, call_method(self, "_lazy_set_stylesheet"), "the theme change is not shown");
     if (task) vk::set_member(self, "_setupStyleSheet"_n, task);
+    else release_row(self);
 }
 
 // The task holds the input weakly and skips it once it is gone: a task that
@@ -484,7 +514,17 @@ py::object lazy_set_stylesheet(py::object self) {
     py::weakref input(self);
     return vk::make_coroutine("_lazy_set_stylesheet", "Harvinet._lazy_set_stylesheet", [input](py::object) {
         py::object target = input();
-        if (!target.is_none() && vk::is_alive(target)) call_method(target, "_set_stylesheet");
+        if (target.is_none() || !vk::is_alive(target)) return vk::finished();
+        try {
+            call_method(target, "_set_stylesheet");
+        } catch (...) {
+            try {
+                release_row(target);
+            } catch (py::error_already_set&) {
+                // The restyle's own error is the one to report.
+            }
+            throw;
+        }
         return vk::finished();
     });
 }
