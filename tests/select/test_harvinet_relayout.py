@@ -61,3 +61,34 @@ def test_a_restyle_that_resizes_the_row_fits_it_as_a_fresh_input_and_lays_it_out
     finally:
         theme.set_mode("light")
         settle()
+
+
+def test_the_row_still_follows_its_widgets_after_a_restyle_that_failed(qtbot, settle):
+    theme = useTheme()
+    theme.set_mode("light")
+
+    def fails_in_dark():
+        if useTheme().palette.mode == "dark":
+            raise RuntimeError("sx failed")
+        return ""
+
+    w = Harvinet(children=[Chip(label="Qt"), Chip(label="C++")], sx=fails_in_dark)
+    window = QWidget()
+    QVBoxLayout(window).addWidget(w)
+    window.resize(600, 60)
+    qtbot.addWidget(window)
+    window.show()
+    settle()
+    try:
+        theme.set_mode("dark")
+        settle()
+        assert isinstance(w._setupStyleSheet.exception(), RuntimeError)
+        first = w.findChildren(Chip)[0]
+        first._lbl_content.setText("A much longer label")
+        settle()
+        chips = w.findChildren(Chip)
+        assert [c.width() for c in chips] == [c.sizeHint().width() for c in chips]
+        assert w.viewport().geometry().left() > max(c.geometry().right() for c in chips)
+    finally:
+        theme.set_mode("light")
+        settle()
