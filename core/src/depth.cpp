@@ -1,4 +1,5 @@
 #include "velkin/depth.h"
+#include "velkin/errors.h"
 
 #include <pthread.h>
 
@@ -28,7 +29,7 @@ bool stack_nearly_full() {
     return here < floor + CallDepth::kStackReserve;
 }
 
-[[noreturn]] void too_deep() {
+[[noreturn]] VK_COLD void too_deep() {
     PyErr_SetString(PyExc_RecursionError, "maximum recursion depth exceeded");
     throw py::error_already_set();
 }

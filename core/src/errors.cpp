@@ -79,7 +79,7 @@ void set_error_from_current_exception(py::handle function, const char* file, int
 
 namespace {
 
-[[noreturn]] void raise(PyObject* kind, const std::string& message) {
+[[noreturn]] VK_COLD void raise(PyObject* kind, const std::string& message) {
     PyErr_SetObject(kind, text(message).ptr());
     throw py::error_already_set();
 }

@@ -4,6 +4,7 @@
 #include "velkin/depth.h"
 #include "velkin/errors.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,22 @@ PyTypeObject* function_type = nullptr;
 
 FunctionData& data_of(PyObject* self) { return *reinterpret_cast<FunctionObject*>(self)->data; }
 
+// The argument pointers of one call: on the stack for the usual few, so a
+// call allocates nothing of its own.
+template <std::size_t N>
+class ArgSpace {
+public:
+    explicit ArgSpace(std::size_t size) : data_(size <= N ? inline_ : (heap_ = std::make_unique<PyObject*[]>(size)).get()) {}
+    ArgSpace(const ArgSpace&) = delete;
+    ArgSpace& operator=(const ArgSpace&) = delete;
+    PyObject** data() { return data_; }
+
+private:
+    PyObject* inline_[N];
+    std::unique_ptr<PyObject*[]> heap_;
+    PyObject** data_;
+};
+
 // Binding errors, worded as CPython words them for a `def`.
 
 std::string quoted_list(const std::vector<std::string>& names) {
@@ -60,7 +77,7 @@ std::string quoted_list(const std::vector<std::string>& names) {
 
 std::string qualname_text(const FunctionData& d) { return printable(d.qualname); }
 
-[[noreturn]] void too_many_positional(const FunctionData& d, std::size_t given, std::size_t keyword_only_given) {
+[[noreturn]] VK_COLD void too_many_positional(const FunctionData& d, std::size_t given, std::size_t keyword_only_given) {
     std::size_t with_defaults = d.positional - d.required_positional;
     std::string sig = with_defaults ? "from " + std::to_string(d.required_positional) + " to " +
                                           std::to_string(d.positional)
@@ -75,7 +92,7 @@ std::string qualname_text(const FunctionData& d) { return printable(d.qualname);
                std::to_string(given) + kw + " " + (given == 1 && !keyword_only_given ? "was" : "were") + " given");
 }
 
-[[noreturn]] void missing(const FunctionData& d, const std::vector<std::string>& names, const char* kind) {
+[[noreturn]] VK_COLD void missing(const FunctionData& d, const std::vector<std::string>& names, const char* kind) {
     type_error(qualname_text(d) + "() missing " + std::to_string(names.size()) + " required " + kind + " argument" +
                (names.size() != 1 ? "s" : "") + ": " + quoted_list(names));
 }
@@ -149,7 +166,9 @@ PyObject* function_vectorcall(PyObject* self, PyObject* const* args, std::size_t
                 return invoke(d, c);
             }
 
-            std::vector<PyObject*> values(named, nullptr);
+            ArgSpace<24> space(named);
+            PyObject** values = space.data();
+            std::fill(values, values + named, nullptr);
             py::object varargs;
             py::object varkw;
 
@@ -205,7 +224,7 @@ PyObject* function_vectorcall(PyObject* self, PyObject* const* args, std::size_t
             }
             if (!absent.empty()) missing(d, absent, "keyword-only");
 
-            Call c = CallAccess::make(values.data(), named, varargs.ptr(), varkw.ptr(), self);
+            Call c = CallAccess::make(values, named, varargs.ptr(), varkw.ptr(), self);
             return invoke(d, c);
         });
 }
@@ -509,21 +528,23 @@ py::object Call::super_call(py::handle name, PyObject* const* args, std::size_t 
     PyObject* member = member_after(owner().ptr(), self, name.ptr(), &unbound);
     if (!member) member = py::object(super().attr(name)).release().ptr();
     py::object callable = py::reinterpret_steal<py::object>(member);
-    std::vector<PyObject*> raw;
-    raw.reserve(count + 1);
-    if (unbound) raw.push_back(self);
-    raw.insert(raw.end(), args, args + count);
+    ArgSpace<8> space(count + 1);
+    PyObject** raw = space.data();
+    std::size_t n = 0;
+    if (unbound) raw[n++] = self;
+    for (std::size_t i = 0; i < count; ++i) raw[n++] = args[i];
     PyObject* dict = kwargs && PyDict_GET_SIZE(kwargs.ptr()) > 0 ? kwargs.ptr() : nullptr;
-    PyObject* result = PyObject_VectorcallDict(callable.ptr(), raw.data(), raw.size(), dict);
+    PyObject* result = PyObject_VectorcallDict(callable.ptr(), raw, n, dict);
     if (!result) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(result);
 }
 
 py::object Call::super_call(py::handle name, std::initializer_list<py::handle> args, py::handle kwargs) const {
-    std::vector<PyObject*> raw;
-    raw.reserve(args.size());
-    for (py::handle a : args) raw.push_back(a.ptr());
-    return super_call(name, raw.data(), raw.size(), kwargs);
+    ArgSpace<8> space(args.size());
+    PyObject** raw = space.data();
+    std::size_t n = 0;
+    for (py::handle a : args) raw[n++] = a.ptr();
+    return super_call(name, raw, n, kwargs);
 }
 
 py::object Call::super_call(py::handle name, const py::tuple& args, py::handle kwargs) const {

@@ -1,6 +1,7 @@
 #include "velkin/names.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -63,25 +64,32 @@ py::handle name(const char* prefix, const char* text, const char* suffix) {
 }
 
 py::handle name(const char* text) {
+    // The one-text names a constructor asks for by the dozen (module globals,
+    // method names) get a table of their own, checked against the name's own
+    // characters; a name that is not plain ASCII always takes the long way.
+    struct Slot {
+        const char* text;
+        PyObject* name;  // owned by `name(prefix, text, suffix)`'s table
+    };
+    static Slot slots[512];
     static const char* const nothing = "";
-    return name(nothing, text, nothing);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15ull) >> 55];
+    if (slot.text == text && std::strcmp(text, static_cast<const char*>(PyUnicode_DATA(slot.name))) == 0) {
+        return slot.name;
+    }
+    py::handle found = name(nothing, text, nothing);
+    if (PyUnicode_IS_COMPACT_ASCII(found.ptr())) slot = Slot{text, found.ptr()};
+    return found;
 }
 
-py::handle literal_name(const char* literal) {
-    // Direct-mapped by a hash of the whole address; a slot taken by another
-    // literal is refilled from `name`, which keeps every text for good. The
-    // linker lays literals side by side and makes one the tail of another
-    // ("key" inside "_key"), so neighbouring addresses must not share a
-    // slot: a constructor that names both would refill it on every use.
-    struct Slot {
-        const char* literal;
-        PyObject* name;
-    };
-    static Slot slots[1024];
-    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(literal) * 0x9E3779B97F4A7C15ull) >> 54];
-    if (slot.literal != literal) slot = Slot{literal, name(literal).ptr()};
-    return slot.name;
+namespace detail {
+
+PyObject* remember_literal(PyObject** cache, const char* text) {
+    *cache = name(text).ptr();
+    return *cache;
 }
+
+}  // namespace detail
 
 py::object call_kw(py::handle fn, std::initializer_list<std::pair<py::handle, py::object>> keywords) {
     std::vector<PyObject*> args;

@@ -1,5 +1,7 @@
 #include "velkin/pyops.h"
 
+#include <cstdint>
+
 namespace vk {
 
 namespace {
@@ -17,13 +19,33 @@ bool binding_sets(PyTypeObject* type) {
     return PyType_IsSubtype(owner, reinterpret_cast<PyTypeObject*>(qobject));
 }
 
+// The same answer, kept per class: a widget's constructor stores a dozen
+// members, all on one class. An entry holds while the class's version tag
+// does; the interpreter gives a class a new tag whenever it or a base
+// changes, and never gives one tag to two classes.
+bool binding_sets_cached(PyTypeObject* type) {
+    struct Entry {
+        PyTypeObject* type;
+        unsigned int version;
+        bool binding;
+    };
+    static Entry entries[64];
+    const unsigned int version = type->tp_version_tag;
+    Entry& entry = entries[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    if (version != 0 && entry.type == type && entry.version == version) return entry.binding;
+    const bool binding = binding_sets(type);
+    // The look-up above gives the class a tag if it had none.
+    if (type->tp_version_tag != 0) entry = Entry{type, type->tp_version_tag, binding};
+    return binding;
+}
+
 }  // namespace
 
 // A name the class itself holds (a Qt property declared in Python, which
 // the binding sets through Qt) goes the binding's way too.
 void set_member(py::handle obj, py::handle name, py::handle value) {
     PyTypeObject* type = Py_TYPE(obj.ptr());
-    const bool own = !_PyType_Lookup(type, name.ptr()) && binding_sets(type);
+    const bool own = !_PyType_Lookup(type, name.ptr()) && binding_sets_cached(type);
     const int r = own ? PyObject_GenericSetAttr(obj.ptr(), name.ptr(), value.ptr())
                       : PyObject_SetAttr(obj.ptr(), name.ptr(), value.ptr());
     if (r < 0) throw py::error_already_set();

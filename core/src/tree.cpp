@@ -23,7 +23,9 @@ bool is_widget(py::handle object) { return is_instance(object, widget_class()); 
 // Qt's own parentWidget(), whatever a subclass of the widget's defines.
 py::object parent_of(py::handle widget) {
     static py::handle parent_widget = py::object(widget_class().attr("parentWidget")).release();
-    return parent_widget(widget);
+    PyObject* parent = PyObject_CallOneArg(parent_widget.ptr(), widget.ptr());
+    if (!parent) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(parent);
 }
 
 }  // namespace
@@ -78,6 +80,7 @@ HandBack::HandBack(py::handle owner, py::handle widgets) : owner_(py::reinterpre
         return;
     }
     py::tuple held = py::reinterpret_steal<py::tuple>(items);
+    widgets_.reserve(held.size());
     for (auto item : held) add(item);
 }
 

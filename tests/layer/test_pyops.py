@@ -158,3 +158,25 @@ def test_set_member_stores_as_setattr_does_and_asks_a_class_of_its_own(probe, qa
     counter = probe.Counter()
     probe.set_member(counter, "value", 7)  # a Qt property declared on the class still takes the value
     assert counter.value == 7 and "value" not in counter.__dict__
+
+
+def test_set_member_follows_a_class_that_changes_how_it_sets(probe, qapp):
+    from qtpy.QtWidgets import QFrame
+
+    class Base(QFrame):
+        pass
+
+    class Widget(Base):
+        pass
+
+    def asking(self, name, value):
+        QFrame.__setattr__(self, name, ("asked", value))
+
+    obj = Widget()
+    probe.set_member(obj, "_size", 1)  # the class's answer is now known
+    Base.__setattr__ = asking  # on a base: the class itself is changed too
+    probe.set_member(obj, "_size", 2)
+    assert obj._size == ("asked", 2)
+    del Base.__setattr__
+    probe.set_member(obj, "_size", 3)
+    assert obj._size == 3

@@ -13,16 +13,21 @@
 
 #include <pybind11/pybind11.h>
 
+// Marks what runs only when something went wrong: the compiler lays each
+// call of it, and the path that leads there, away from the common path, so
+// the code a widget runs on every build stays compact.
+#define VK_COLD __attribute__((cold))
+
 namespace vk {
 namespace py = pybind11;
 
 // Sets the pending Python error from the exception being handled (call it
 // only inside a `catch`), then adds a traceback entry `function` in `file`.
-void set_error_from_current_exception(const char* function, const char* file, int line);
+VK_COLD void set_error_from_current_exception(const char* function, const char* file, int line);
 // The same, naming the function by a Python text (its `__qualname__`, say),
 // which the caller holds for as long as the call runs. A text that cannot be
 // written as UTF-8 (a lone surrogate) is named with escapes.
-void set_error_from_current_exception(py::handle function, const char* file, int line);
+VK_COLD void set_error_from_current_exception(py::handle function, const char* file, int line);
 
 // Runs `body`; returns its result, or `fallback` with a Python error set.
 template <class R, class F>
@@ -51,11 +56,11 @@ R guarded(py::handle function, const char* file, int line, R fallback, F&& body)
 std::string printable(py::handle text);
 
 // Throws a Python TypeError / ValueError with `message` exactly.
-[[noreturn]] void type_error(const std::string& message);
-[[noreturn]] void value_error(const std::string& message);
+[[noreturn]] VK_COLD void type_error(const std::string& message);
+[[noreturn]] VK_COLD void value_error(const std::string& message);
 
 // "Argument '<name>' has incorrect type (expected <expected>, got <type of value>)".
-[[noreturn]] void incorrect_type(const char* argument, const char* expected, py::handle value);
+[[noreturn]] VK_COLD void incorrect_type(const char* argument, const char* expected, py::handle value);
 
 // Exact type test of an argument: passes when `type(value) is expected`, or
 // when `value` is None and `none_ok`; otherwise raises `incorrect_type`.
@@ -68,7 +73,7 @@ void require_exact_type(py::handle value, const char* argument, const char* buil
 
 // "Expected <expected>, got <type of value>": a value read back is not of
 // its declared type.
-[[noreturn]] void unexpected_type(const char* expected, py::handle value);
+[[noreturn]] VK_COLD void unexpected_type(const char* expected, py::handle value);
 
 // Exact type test of a value read back (a typed property's getter result):
 // like `require_exact_type`, raising `unexpected_type`.
@@ -81,13 +86,13 @@ void require_exact_result(py::handle value, py::handle expected, bool none_ok);
 // held by a `State` (`held`) is given as "State holding int (3)". The value
 // is shown by its `repr`, cut short past 200 characters, or by its type
 // alone when `repr` fails: the message never fails to be made.
-[[noreturn]] void invalid_type(const std::string& where, const char* prop, const std::string& expected,
+[[noreturn]] VK_COLD void invalid_type(const std::string& where, const char* prop, const std::string& expected,
                                py::handle value, bool held = false);
-[[noreturn]] void invalid_value(const std::string& where, const char* prop, const std::string& expected,
+[[noreturn]] VK_COLD void invalid_value(const std::string& where, const char* prop, const std::string& expected,
                                 py::handle value, bool held = false);
 // The same, for a value found unusable when it was tried: `cause` (the
 // error trying it raised) becomes the refusal's `__cause__`.
-[[noreturn]] void invalid_value(const std::string& where, const char* prop, const std::string& expected,
+[[noreturn]] VK_COLD void invalid_value(const std::string& where, const char* prop, const std::string& expected,
                                 py::handle value, py::error_already_set& cause, bool held = false);
 
 // A value as the refusals show it: its `repr`, cut short past 200

@@ -25,6 +25,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include "velkin/errors.h"
 #include "velkin/names.h"
 
 namespace vk {
@@ -136,7 +137,7 @@ struct FunctionSpec {
 
 // Reports the pending Python error the way the binding reports an error
 // raised in a slot (its traceback through `sys.excepthook`) and clears it.
-void report_error();
+VK_COLD void report_error();
 
 namespace detail {
 

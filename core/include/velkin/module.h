@@ -10,7 +10,9 @@
 // attributes; `m.import_module("uuid")` runs `import uuid`; `m.import_all(...)`
 // is the star import. Code that runs
 // later reads those names with `vk::Module::get`, so a test that patches a
-// module attribute is seen.
+// module attribute is seen. The body runs once, at import: it is laid out
+// with the module's other once-only code, away from what a widget runs on
+// every build.
 #pragma once
 
 #include <initializer_list>
@@ -69,7 +71,7 @@ PyObject* init_module(PyModuleDef* def);
 }  // namespace vk
 
 #define VELKIN_MODULE(NAME, M)                                                                       \
-    static void velkin_module_body_##NAME(::vk::Module& M);                                           \
+    VK_COLD static void velkin_module_body_##NAME(::vk::Module& M);                                   \
     static int velkin_module_exec_##NAME(PyObject* module) {                                          \
         return ::vk::detail::exec_module(module, &velkin_module_body_##NAME, #NAME);                  \
     }                                                                                                 \

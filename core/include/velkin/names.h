@@ -9,12 +9,13 @@
 // valid for the life of the process even when its buffer is reused; texts
 // that live as long as the process (literals, static tables) keep the
 // cache small.
-// `"text"_n` is the short form for a literal: a literal's text never changes,
-// so it is found by its address alone, in a table that a hot path (a model's
-// `data`, asked thousands of times a second) reads in a few instructions.
+// `"text"_n` is the short form for a literal: each literal keeps its name in
+// a static of its own, which a hot path (a model's `data`, asked thousands
+// of times a second) reads in a load and a test.
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include <pybind11/pybind11.h>
@@ -29,11 +30,29 @@ py::handle name(const char* text);
 // as the process (literals, static tables) keep the cache small.
 py::handle name(const char* prefix, const char* text, const char* suffix = "");
 
-// The interned string for a string literal (static storage, fixed text).
-py::handle literal_name(const char* literal);
+namespace detail {
+
+// One literal's text, with its terminating NUL, as a static of its own.
+template <class C, C... chars>
+struct literal_text {
+    static constexpr char value[] = {chars..., '\0'};
+};
+
+// Makes the name of a literal on its first use and keeps it in `*cache`.
+PyObject* remember_literal(PyObject** cache, const char* text);
+
+}  // namespace detail
 
 namespace literals {
-inline py::handle operator""_n(const char* text, std::size_t) { return literal_name(text); }
+// Each literal keeps its name in a static of its own, so every use after the
+// first is a load and a test: a constructor names dozens of members this way.
+template <class C, C... chars>
+inline py::handle operator""_n() {
+    static_assert(std::is_same_v<C, char>, "names are written as plain string literals");
+    static PyObject* cache = nullptr;
+    if (__builtin_expect(cache != nullptr, 1)) return cache;
+    return detail::remember_literal(&cache, detail::literal_text<C, chars...>::value);
+}
 }  // namespace literals
 
 // `fn(**{name: value, ...})` in one vectorcall, the keywords in the order given.
