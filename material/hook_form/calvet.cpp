@@ -32,9 +32,6 @@ py::list list_of(std::initializer_list<py::object> items) {
     return out;
 }
 
-py::object controller(py::object name, py::object render) {
-    return vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, render}});
-}
 
 // The members every upload field starts with; the avatar field also keeps
 // the caller's `onChange` (null: a field without one).
@@ -84,14 +81,16 @@ void construct_avatar_field(vk::Call& c) {
                                                         {"error"_n, py::bool_(true)}});
     vk::set_member(self, "_upload_avatar"_n, upload);
     py::object helper_widget = vk::call_kw(G("FormHelperText"), {{"error"_n, helper_text}});
-    G("describe")(upload, "helper", helper_widget.attr("text"_n)());
+    // The upload was built just now with no helper part: an empty text would leave its description as it is.
+    py::object helper_shown = vk::call_method(helper_widget, "text"_n);
+    if (truthy(helper_shown)) G("describe")(upload, "helper", helper_shown);
     py::object box = G("Box");
     py::object inner =
         vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({upload, helper_widget})}});
     py::object middle = vk::call_kw(box, {{"children"_n, list_of({inner})}});
     py::object outer = vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({middle})}});
-    row.attr("addWidget"_n)(controller(name, outer));
-    column.attr("addWidget"_n)(helper);
+    vk::call_method(row, "addWidget"_n, hook_form::controller_in(self, G("Controller"), name, outer));
+    vk::call_method(column, "addWidget"_n, helper);
 }
 
 void handle_avatar_changed(py::object self, py::object value) {
@@ -179,8 +178,8 @@ py::object start_upload_field(vk::Call& c) {
 // The controller showing `upload`, then the helper label under it; every
 // choice of files the upload reports (how many it holds) reaches `_on_change`.
 void place_upload(py::object self, py::object name, py::object layout, py::object upload) {
-    layout.attr("addWidget"_n)(controller(name, upload));
-    layout.attr("addWidget"_n)(self.attr("lbl_helper_text"_n));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"), name, upload));
+    vk::call_method(layout, "addWidget"_n, self.attr("lbl_helper_text"_n));
     upload.attr("filesChanged"_n).attr("connect"_n)(self.attr("_on_change"_n));
 }
 

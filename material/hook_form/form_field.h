@@ -165,6 +165,18 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
         [](vk::Call& c) { return c.super().attr("changeEvent")(c[1]); });
 }
 
+// `Controller(name=name, control=False, render=render)`, built as a child of
+// `field`: the field's layout then has nothing to move, where a controller
+// built on its own would have its whole tree re-parented into the field, and
+// the fonts, palettes and style sheets below it resolved again.
+inline py::object controller_in(py::handle field, py::handle controller, py::handle name, py::handle render) {
+    using namespace vk::literals;
+    return vk::call_kw(controller, {{"name"_n, py::reinterpret_borrow<py::object>(name)},
+                                    {"control"_n, py::bool_(false)},
+                                    {"render"_n, py::reinterpret_borrow<py::object>(render)},
+                                    {"parent"_n, py::reinterpret_borrow<py::object>(field)}});
+}
+
 // `self._state, self._setState = useState(None)`.
 inline void take_form_setter(const vk::Globals& G, py::object self) {
     using namespace vk::literals;

@@ -44,8 +44,8 @@ void construct_checkbox_field(vk::Call& c) {
     hook_form::take_form_setter(G, self);
     vk::set_member(self, "_stateSignal"_n, py::none());
     py::object layout = G("QVBoxLayout")();
-    self.attr("setLayout"_n)(layout);
-    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    vk::call_method(layout, "setContentsMargins"_n, 0, 0, 0, 0);
+    vk::call_method(self, "setLayout"_n, layout);
     vk::set_member(self, "_value"_n, py::bool_(truthy(checked)));
     py::object helper = G("QLabel")(self);
     vk::set_member(self, "lbl_helper_text"_n, helper);
@@ -56,8 +56,7 @@ void construct_checkbox_field(vk::Call& c) {
     children.append(pairing);
     children.append(helper);
     py::object box = vk::call_kw(G("Box"), {{"children"_n, children}});
-    layout.attr("addWidget"_n)(
-        vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, box}}));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"), name, box));
 }
 
 void on_change(py::object self, py::object value) {
@@ -184,7 +183,8 @@ py::object option_pairing(py::object self, py::object option) {
     py::object checked = py::bool_(self.attr("_value"_n).contains(value));
     py::object checkbox = vk::call_kw(
         G("Checkbox"), {{"value"_n, value}, {"checked"_n, checked}, {"onChange"_n, self.attr("_on_checkbox_change"_n)}});
-    return vk::call_kw(G("FormControlLabel"), {{"label"_n, option["label"_n]}, {"control"_n, checkbox}});
+    return vk::call_kw(G("FormControlLabel"),
+                       {{"label"_n, option["label"_n]}, {"control"_n, checkbox}, {"parent"_n, self}});
 }
 
 // ---------------------------------------------------------------- what a screen reader hears
@@ -217,40 +217,44 @@ vk::AccessibleTraits group_traits() {
     return traits;
 }
 
+// The group's own widgets are built as its children, so the layouts that
+// take them have nothing to re-parent (and nothing to resolve again below).
 void init_ui(py::object self) {
     const bool row = truthy(self.attr("_row"_n));
     py::object group = G("QVBoxLayout")();
-    group.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    vk::call_method(group, "setContentsMargins"_n, 0, 0, 0, 0);
     py::object options = row ? G("QHBoxLayout")() : G("QVBoxLayout")();
     py::object alignment = G("Qt").attr("AlignmentFlag"_n);
-    options.attr("setAlignment"_n)(row ? alignment.attr("AlignLeft"_n) : alignment.attr("AlignTop"_n));
-    options.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    self.attr("setLayout"_n)(group);
-    py::str object_name = self.attr("objectName"_n)();
+    vk::call_method(options, "setAlignment"_n, row ? alignment.attr("AlignLeft"_n) : alignment.attr("AlignTop"_n));
+    vk::call_method(options, "setContentsMargins"_n, 0, 0, 0, 0);
+    vk::call_method(self, "setLayout"_n, group);
+    py::str object_name = vk::call_method(self, "objectName"_n);
 
     if (truthy(self.attr("_label"_n))) {
         py::dict sx;
         sx["color"] = "palette.text.secondary";
-        py::object label = vk::call_kw(G("Typography"), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}});
-        label.attr("setObjectName"_n)(object_name + py::str("_label"));
-        group.attr("addWidget"_n)(label);
+        py::object label =
+            vk::call_kw(G("Typography"), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}, {"parent"_n, self}});
+        vk::call_method(label, "setObjectName"_n, object_name + py::str("_label"));
+        vk::call_method(group, "addWidget"_n, label);
         follow_group_label(self, label);
     }
     // The options layout joins the group before it takes any option: a widget
     // added to a layout that is not yet on a widget stays referenced by that
     // layout's Python wrapper even after the widget is deleted or taken out,
     // and PySide6 then crashes when the collector frees the group.
-    group.attr("addLayout"_n)(options);
+    vk::call_method(group, "addLayout"_n, options);
     for (auto option : vk::snapshot(self.attr("_options"_n))) {
-        options.attr("addWidget"_n)(option_pairing(self, py::reinterpret_borrow<py::object>(option)));
+        vk::call_method(options, "addWidget"_n, option_pairing(self, py::reinterpret_borrow<py::object>(option)));
     }
 
     py::object helper_text = self.attr("_helperText"_n);
-    py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""));
+    py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""), self);
     vk::set_member(self, "lbl_helper_text"_n, helper);
-    helper.attr("setObjectName"_n)(object_name + py::str("_helper"));
-    group.attr("addWidget"_n)(helper);
-    hook_form::describe_by_label(G, self, group_display);
+    vk::call_method(helper, "setObjectName"_n, object_name + py::str("_helper"));
+    vk::call_method(group, "addWidget"_n, helper);
+    // A new group has no description to clear: only a helper text gives it one.
+    if (truthy(helper_text)) hook_form::describe_by_label(G, self, group_display);
 }
 
 // The list keeps the checked values in the order they were checked, each once.

@@ -143,11 +143,12 @@ void check_arguments(const vk::Call& c) {
 void build_helper_label(py::object self, py::object layout) {
     py::object label = G("QLabel")(self);
     vk::set_member(self, "lbl_helper_text"_n, label);
-    label.attr("setFixedHeight"_n)(14);
+    vk::call_method(label, "setFixedHeight"_n, 14);
     py::object caption = G("useTheme")().attr("typography"_n).attr("caption"_n);
     const std::string declarations = vk::utf8(py::str(caption.attr("to_qss_props"_n)()));
-    vk::set_style_sheet(label, hook_form::helper_caption_style(declarations));
-    layout.attr("addWidget"_n)(label);
+    // A new label holds no text yet: nothing to compare with or to polish first.
+    vk::call_method(label, "setStyleSheet"_n, vk::text(hook_form::helper_caption_style(declarations)));
+    vk::call_method(layout, "addWidget"_n, label);
 }
 
 void construct(vk::Call& c) {
@@ -168,17 +169,18 @@ void construct(vk::Call& c) {
     vk::set_member(self, "_field"_n, c[7]);
     vk::set_member(self, "_type"_n, c[6]);
 
+    // Margins and spacing are set before the layout is installed, so the
+    // field's layout is not invalidated for them.
     py::object layout = G("QVBoxLayout")();
-    self.attr("setLayout"_n)(layout);
-    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    layout.attr("setSpacing"_n)(0);
-    self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
-    if (!truthy(multiline)) self.attr("setFixedHeight"_n)(60);
+    vk::call_method(layout, "setContentsMargins"_n, 0, 0, 0, 0);
+    vk::call_method(layout, "setSpacing"_n, 0);
+    vk::call_method(self, "setLayout"_n, layout);
+    vk::call_method(self, "setObjectName"_n, py::str(G("uuid").attr("uuid4"_n)()));
+    if (!truthy(multiline)) vk::call_method(self, "setFixedHeight"_n, 60);
 
     py::object text_field = build_text_field(c, default_value.is_none() ? value : default_value, multiline);
     vk::set_member(self, "textField"_n, text_field);
-    layout.attr("addWidget"_n)(
-        vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, text_field}}));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"), name, text_field));
     build_helper_label(self, layout);
     text_field.attr("valueChanged"_n).attr("connect"_n)(self.attr("set_only_value_not_change_text"_n));
 }
