@@ -29,7 +29,7 @@ vk::Globals G;
 // What the label under the box shows describes the checkbox.
 const hook_form::InnerDisplay checkbox_display{nullptr, nullptr,
                                                [](py::object field) {
-                                                   return py::object(field.attr("findChild")(G("Checkbox")));
+                                                   return py::object(field.attr("findChild")(G("Checkbox"_n)));
                                                }};
 
 void construct_checkbox_field(vk::Call& c) {
@@ -43,20 +43,20 @@ void construct_checkbox_field(vk::Call& c) {
     vk::set_member(self, "_name"_n, name);
     hook_form::take_form_setter(G, self);
     vk::set_member(self, "_stateSignal"_n, py::none());
-    py::object layout = G("QVBoxLayout")();
+    py::object layout = G("QVBoxLayout"_n)();
     vk::call_method(layout, "setContentsMargins"_n, 0, 0, 0, 0);
     vk::call_method(self, "setLayout"_n, layout);
     vk::set_member(self, "_value"_n, py::bool_(truthy(checked)));
-    py::object helper = G("QLabel")(self);
+    py::object helper = G("QLabel"_n)(self);
     vk::set_member(self, "lbl_helper_text"_n, helper);
 
-    py::object checkbox = vk::call_kw(G("Checkbox"), {{"checked"_n, checked}, {"onChange"_n, self.attr("onChange"_n)}});
-    py::object pairing = vk::call_kw(G("FormControlLabel"), {{"label"_n, label}, {"control"_n, checkbox}});
+    py::object checkbox = vk::call_kw(G("Checkbox"_n), {{"checked"_n, checked}, {"onChange"_n, self.attr("onChange"_n)}});
+    py::object pairing = vk::call_kw(G("FormControlLabel"_n), {{"label"_n, label}, {"control"_n, checkbox}});
     py::list children;
     children.append(pairing);
     children.append(helper);
-    py::object box = vk::call_kw(G("Box"), {{"children"_n, children}});
-    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"), name, box));
+    py::object box = vk::call_kw(G("Box"_n), {{"children"_n, children}});
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, box));
 }
 
 void on_change(py::object self, py::object value) {
@@ -88,7 +88,7 @@ Args:
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
 
 void define_pemrick(vk::Module& m) {
-    vk::ClassBuilder cls(m, "Pemrick", {G("QFrame")}, kCheckboxDoc, __FILE__);
+    vk::ClassBuilder cls(m, "Pemrick", {G("QFrame"_n)}, kCheckboxDoc, __FILE__);
     hook_form::define_form_binding(cls, G, checkbox_display);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("value", py::none()).annotated("object"),
@@ -147,7 +147,7 @@ void check_options(py::handle options) {
                 }
                 vk::invalid_type(hook_form::kModule, place.c_str(), expected, option);
             }
-            if (std::string(key) == "label") hook_form::require_writable(entry, place + "['label']", kLabelTypes, G("State"));
+            if (std::string(key) == "label") hook_form::require_writable(entry, place + "['label']", kLabelTypes, G("State"_n));
         }
     }
 }
@@ -159,7 +159,7 @@ void construct_group(vk::Call& c) {
     require_text(c[6], "helperText", true);
     vk::require_exact_type(c[7], "sx", "dict", true);
     check_options(c[3]);
-    hook_form::require_writable(c[2], "label", kLabelTypes, G("State"));
+    hook_form::require_writable(c[2], "label", kLabelTypes, G("State"_n));
     hook_form::require_truth_value(c[4], "row");
     py::object self = c[0];
     py::object name = c[1], options = c[3], sx = c[7];
@@ -174,7 +174,7 @@ void construct_group(vk::Call& c) {
     vk::set_member(self, "_sx"_n, truthy(sx) ? sx : py::dict());
     vk::set_member(self, "_value"_n, py::list());
     vk::set_member(self, "_stateSignal"_n, py::none());
-    vk::set_member(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme"_n)());
     vk::call_method(self, "_init_ui");
 }
 
@@ -182,8 +182,8 @@ py::object option_pairing(py::object self, py::object option) {
     py::object value = option["value"_n];
     py::object checked = py::bool_(self.attr("_value"_n).contains(value));
     py::object checkbox = vk::call_kw(
-        G("Checkbox"), {{"value"_n, value}, {"checked"_n, checked}, {"onChange"_n, self.attr("_on_checkbox_change"_n)}});
-    return vk::call_kw(G("FormControlLabel"),
+        G("Checkbox"_n), {{"value"_n, value}, {"checked"_n, checked}, {"onChange"_n, self.attr("_on_checkbox_change"_n)}});
+    return vk::call_kw(G("FormControlLabel"_n),
                        {{"label"_n, option["label"_n]}, {"control"_n, checkbox}, {"parent"_n, self}});
 }
 
@@ -195,7 +195,7 @@ py::object option_pairing(py::object self, py::object option) {
 void follow_group_label(py::object self, py::object label) {
     vk::set_member(self, "_group_label"_n, label);
     py::object given = self.attr("_label"_n);
-    const bool state = vk::is_instance(given, G("State"));
+    const bool state = vk::is_instance(given, G("State"_n));
     if (state) given.attr("valueChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     if (state || truthy(vk::builtin("callable")(given))) {
         G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -203,16 +203,16 @@ void follow_group_label(py::object self, py::object label) {
 }
 
 py::object group_name(py::object self, py::object which) {
-    if (!which.equal(G("QAccessible").attr("Text"_n).attr("Name"_n))) return py::none();
+    if (!which.equal(G("QAccessible"_n).attr("Text"_n).attr("Name"_n))) return py::none();
     py::object label = py::getattr(self, "_group_label"_n, py::none());
     if (label.is_none()) return py::none();
-    py::object shown = G("QLabel").attr("text"_n)(label);
+    py::object shown = G("QLabel"_n).attr("text"_n)(label);
     return truthy(shown) ? shown : py::none();
 }
 
 vk::AccessibleTraits group_traits() {
     vk::AccessibleTraits traits;
-    traits.role = [](py::object) { return G("QAccessible").attr("Role"_n).attr("Grouping"_n); };
+    traits.role = [](py::object) { return G("QAccessible"_n).attr("Role"_n).attr("Grouping"_n); };
     traits.text = group_name;
     return traits;
 }
@@ -221,10 +221,10 @@ vk::AccessibleTraits group_traits() {
 // take them have nothing to re-parent (and nothing to resolve again below).
 void init_ui(py::object self) {
     const bool row = truthy(self.attr("_row"_n));
-    py::object group = G("QVBoxLayout")();
+    py::object group = G("QVBoxLayout"_n)();
     vk::call_method(group, "setContentsMargins"_n, 0, 0, 0, 0);
-    py::object options = row ? G("QHBoxLayout")() : G("QVBoxLayout")();
-    py::object alignment = G("Qt").attr("AlignmentFlag"_n);
+    py::object options = row ? G("QHBoxLayout"_n)() : G("QVBoxLayout"_n)();
+    py::object alignment = G("Qt"_n).attr("AlignmentFlag"_n);
     vk::call_method(options, "setAlignment"_n, row ? alignment.attr("AlignLeft"_n) : alignment.attr("AlignTop"_n));
     vk::call_method(options, "setContentsMargins"_n, 0, 0, 0, 0);
     vk::call_method(self, "setLayout"_n, group);
@@ -234,7 +234,7 @@ void init_ui(py::object self) {
         py::dict sx;
         sx["color"] = "palette.text.secondary";
         py::object label =
-            vk::call_kw(G("Typography"), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}, {"parent"_n, self}});
+            vk::call_kw(G("Typography"_n), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}, {"parent"_n, self}});
         vk::call_method(label, "setObjectName"_n, object_name + py::str("_label"));
         vk::call_method(group, "addWidget"_n, label);
         follow_group_label(self, label);
@@ -249,7 +249,7 @@ void init_ui(py::object self) {
     }
 
     py::object helper_text = self.attr("_helperText"_n);
-    py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""), self);
+    py::object helper = G("QLabel"_n)(truthy(helper_text) ? helper_text : py::str(""), self);
     vk::set_member(self, "lbl_helper_text"_n, helper);
     vk::call_method(helper, "setObjectName"_n, object_name + py::str("_helper"));
     vk::call_method(group, "addWidget"_n, helper);
@@ -276,7 +276,7 @@ void on_checkbox_change(py::object self, py::object data) {
 void set_group_value(py::object self, py::object value) {
     vk::require_exact_type(value, "value", "list", false);
     py::object values = truthy(value) ? value : py::list();
-    py::tuple checkboxes = vk::snapshot(self.attr("findChildren"_n)(G("Checkbox")));
+    py::tuple checkboxes = vk::snapshot(self.attr("findChildren"_n)(G("Checkbox"_n)));
     std::vector<bool> checked;
     checked.reserve(checkboxes.size());
     for (auto checkbox : checkboxes) {
@@ -298,7 +298,7 @@ void set_group_value(py::object self, py::object value) {
 }
 
 void define_group(vk::Module& m) {
-    vk::ClassBuilder cls(m, "RHFMultiCheckbox", {G("QFrame")}, kGroupDoc, __FILE__);
+    vk::ClassBuilder cls(m, "RHFMultiCheckbox", {G("QFrame"_n)}, kGroupDoc, __FILE__);
     hook_form::define_form_binding(cls, G, group_display);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("label", py::none()).annotated("Optional[Union[str, State, Callable]]"),
@@ -316,7 +316,7 @@ void define_group(vk::Module& m) {
     cls.def("retranslateUi", {}, "Tell assistive technology that the label gave the group a new name.",
             [](py::object self) { vk::accessible_changed(self, "NameChanged"); });
     // A declared slot: the binding connects to it without making a slot of its own for every widget.
-    cls.decorate(G("Slot")());
+    cls.decorate(G("Slot"_n)());
     py::object made = cls.finish();
     static const py::handle traits = vk::accessible(group_traits()).release();
     vk::give_accessible(made, traits);
