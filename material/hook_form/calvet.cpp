@@ -68,9 +68,9 @@ void construct_avatar_field(vk::Call& c) {
     // The field's row stands in a column so the helper label can go under
     // it; the column keeps Qt's default margins, as the row alone would.
     py::object column = G("QVBoxLayout"_n)();
-    self.attr("setLayout"_n)(column);
+    vk::call_method(self, "setLayout"_n, column);
     py::object row = G("QHBoxLayout"_n)();
-    column.attr("addLayout"_n)(row);
+    vk::call_method(column, "addLayout"_n, row);
     start_field(self, name, value, c[6]);
     hook_form::take_form_setter(G, self);
     py::object helper = make_helper_label(self);
@@ -169,7 +169,7 @@ void define_avatar_field(vk::Module& m) {
 py::object start_upload_field(vk::Call& c) {
     py::object self = c[0];
     py::object layout = G("QVBoxLayout"_n)();
-    self.attr("setLayout"_n)(layout);
+    vk::call_method(self, "setLayout"_n, layout);
     start_field(self, c[1], c[2]);
     make_helper_label(self);
     return layout;

@@ -164,7 +164,7 @@ void construct_group(vk::Call& c) {
     py::object self = c[0];
     py::object name = c[1], options = c[3], sx = c[7];
     c.super_call("__init__"_n, {});
-    self.attr("setObjectName"_n)(py::str("RHFMultiCheckbox_") + name);
+    vk::call_method(self, "setObjectName"_n, py::str("RHFMultiCheckbox_") + name);
     vk::set_member(self, "_name"_n, name);
     vk::set_member(self, "_label"_n, c[2]);
     vk::set_member(self, "_options"_n, truthy(options) ? options : py::list());
