@@ -60,6 +60,7 @@ enum class NumberKind { None, Whole, Decimal };
 // Which number a field of `type` holds: "int" and "float" are told by
 // equality, so any other value, the number classes included, means none.
 NumberKind number_kind(py::handle type) {
+    if (type.is_none()) return NumberKind::None;  // None equals neither text
     if (type.equal("int"_n)) return NumberKind::Whole;
     if (type.equal("float"_n)) return NumberKind::Decimal;
     return NumberKind::None;
