@@ -32,9 +32,6 @@ py::list list_of(std::initializer_list<py::object> items) {
     return out;
 }
 
-py::object controller(py::object name, py::object render) {
-    return vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, render}});
-}
 
 // The members every upload field starts with; the avatar field also keeps
 // the caller's `onChange` (null: a field without one).
@@ -48,7 +45,7 @@ void start_field(py::object self, py::object name, py::object value, py::handle 
 // The helper label, made before the upload widget; the caller places it
 // under that widget.
 py::object make_helper_label(py::object self) {
-    py::object helper = G("QLabel")(self);
+    py::object helper = G("QLabel"_n)(self);
     vk::set_member(self, "lbl_helper_text"_n, helper);
     return helper;
 }
@@ -70,28 +67,30 @@ void construct_avatar_field(vk::Call& c) {
     c.super_call("__init__"_n, {});
     // The field's row stands in a column so the helper label can go under
     // it; the column keeps Qt's default margins, as the row alone would.
-    py::object column = G("QVBoxLayout")();
-    self.attr("setLayout"_n)(column);
-    py::object row = G("QHBoxLayout")();
-    column.attr("addLayout"_n)(row);
+    py::object column = G("QVBoxLayout"_n)();
+    vk::call_method(self, "setLayout"_n, column);
+    py::object row = G("QHBoxLayout"_n)();
+    vk::call_method(column, "addLayout"_n, row);
     start_field(self, name, value, c[6]);
     hook_form::take_form_setter(G, self);
     py::object helper = make_helper_label(self);
 
-    py::object upload = vk::call_kw(G("UploadAvatar"), {{"value"_n, value},
+    py::object upload = vk::call_kw(G("UploadAvatar"_n), {{"value"_n, value},
                                                         {"onChange"_n, self.attr("handle_avatar_changed"_n)},
                                                         {"file"_n, py::reinterpret_borrow<py::object>("field.value"_n)},
                                                         {"error"_n, py::bool_(true)}});
     vk::set_member(self, "_upload_avatar"_n, upload);
-    py::object helper_widget = vk::call_kw(G("FormHelperText"), {{"error"_n, helper_text}});
-    G("describe")(upload, "helper", helper_widget.attr("text"_n)());
-    py::object box = G("Box");
+    py::object helper_widget = vk::call_kw(G("FormHelperText"_n), {{"error"_n, helper_text}});
+    // The upload was built just now with no helper part: an empty text would leave its description as it is.
+    py::object helper_shown = vk::call_method(helper_widget, "text"_n);
+    if (truthy(helper_shown)) G("describe"_n)(upload, "helper", helper_shown);
+    py::object box = G("Box"_n);
     py::object inner =
         vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({upload, helper_widget})}});
     py::object middle = vk::call_kw(box, {{"children"_n, list_of({inner})}});
     py::object outer = vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({middle})}});
-    row.attr("addWidget"_n)(controller(name, outer));
-    column.attr("addWidget"_n)(helper);
+    vk::call_method(row, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, outer));
+    vk::call_method(column, "addWidget"_n, helper);
 }
 
 void handle_avatar_changed(py::object self, py::object value) {
@@ -144,7 +143,7 @@ Args:
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
 
 void define_avatar_field(vk::Module& m) {
-    vk::ClassBuilder cls(m, "CalvetAvatar", {G("QWidget")}, kAvatarFieldDoc, __FILE__);
+    vk::ClassBuilder cls(m, "CalvetAvatar", {G("QWidget"_n)}, kAvatarFieldDoc, __FILE__);
     hook_form::define_form_binding(cls, G, described_by_label([](py::object field) {
                                        return py::object(field.attr("_upload_avatar"_n));
                                    }));
@@ -169,8 +168,8 @@ void define_avatar_field(vk::Module& m) {
 // widget is built.
 py::object start_upload_field(vk::Call& c) {
     py::object self = c[0];
-    py::object layout = G("QVBoxLayout")();
-    self.attr("setLayout"_n)(layout);
+    py::object layout = G("QVBoxLayout"_n)();
+    vk::call_method(self, "setLayout"_n, layout);
     start_field(self, c[1], c[2]);
     make_helper_label(self);
     return layout;
@@ -179,8 +178,8 @@ py::object start_upload_field(vk::Call& c) {
 // The controller showing `upload`, then the helper label under it; every
 // choice of files the upload reports (how many it holds) reaches `_on_change`.
 void place_upload(py::object self, py::object name, py::object layout, py::object upload) {
-    layout.attr("addWidget"_n)(controller(name, upload));
-    layout.attr("addWidget"_n)(self.attr("lbl_helper_text"_n));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, upload));
+    vk::call_method(layout, "addWidget"_n, self.attr("lbl_helper_text"_n));
     upload.attr("filesChanged"_n).attr("connect"_n)(self.attr("_on_change"_n));
 }
 
@@ -189,7 +188,7 @@ void construct_box_field(vk::Call& c) {
     require_text(c[4], "helperText", true);
     c.super_call("__init__"_n, {});
     py::object layout = start_upload_field(c);
-    py::object upload = vk::call_kw(G("UploadBox"), {{"files"_n, py::list()}, {"error"_n, py::bool_(true)}});
+    py::object upload = vk::call_kw(G("UploadBox"_n), {{"files"_n, py::list()}, {"error"_n, py::bool_(true)}});
     place_upload(c[0], c[1], layout, upload);
 }
 
@@ -205,7 +204,7 @@ void construct_file_field(vk::Call& c) {
     py::object layout = start_upload_field(c);
     py::dict accept;
     accept["image/*"] = py::list();
-    py::object upload = vk::call_kw(G("Upload"), {{"multiple"_n, py::bool_(true)},
+    py::object upload = vk::call_kw(G("Upload"_n), {{"multiple"_n, py::bool_(true)},
                                                   {"accept"_n, accept},
                                                   {"files"_n, py::list()},
                                                   {"error"_n, py::bool_(true)},
@@ -261,13 +260,13 @@ Args:
 
 void define_upload_field(vk::Module& m, const char* name, const char* doc, std::vector<vk::Param> params,
                          void (*construct)(vk::Call&), hook_form::InnerDisplay display) {
-    vk::ClassBuilder cls(m, name, {G("QWidget")}, doc, __FILE__);
+    vk::ClassBuilder cls(m, name, {G("QWidget"_n)}, doc, __FILE__);
     hook_form::define_form_binding(cls, G, display);
     cls.def("__init__", std::move(params), "", construct);
     cls.def("_on_change", {arg("value")}, "Turn a reported count into a flag and emit it.", on_upload_change);
     // A declared slot: the binding connects the upload's signal to it
     // without making a slot of its own for every field.
-    cls.decorate(G("Slot")(vk::builtin("object")));
+    cls.decorate(G("Slot"_n)(vk::builtin("object")));
     cls.finish();
 }
 
@@ -277,7 +276,7 @@ void define_box_field(vk::Module& m) {
                          arg("multiple", false).annotated("bool"), arg("helperText", py::none()).annotated("str")},
                         construct_box_field,
                         described_by_label(
-                            [](py::object field) { return py::object(field.attr("findChild")(G("UploadBox"))); }));
+                            [](py::object field) { return py::object(field.attr("findChild")(G("UploadBox"_n))); }));
 }
 
 void define_file_field(vk::Module& m) {
@@ -290,7 +289,7 @@ void define_file_field(vk::Module& m) {
          arg("onRemoveAll", py::none()).annotated("Callable"), arg("onUpload", py::none()).annotated("Callable"),
          arg("helperText", py::none()).annotated("str")},
         construct_file_field,
-        described_by_label([](py::object field) { return py::object(field.attr("findChild")(G("Upload"))); }));
+        described_by_label([](py::object field) { return py::object(field.attr("findChild")(G("Upload"_n))); }));
 }
 
 }  // namespace

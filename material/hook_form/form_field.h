@@ -98,13 +98,13 @@ inline void describe_by_label(const vk::Globals& G, py::object field, const Inne
     if (control.is_none()) return;
     py::object label = field.attr("lbl_helper_text"_n);
     py::object text = vk::truthy(label.attr("isHidden"_n)()) ? py::none() : py::object(label.attr("text"_n)());
-    G("describe")(control, "message", text);
+    G("describe"_n)(control, "message", text);
 }
 
 inline void receive_state(const vk::Globals& G, py::object field, py::object state, const InnerDisplay& inner) {
     using namespace vk::literals;
     // The theme is asked on every state, also one meant for another field.
-    py::object theme = G("useTheme")();
+    py::object theme = G("useTheme"_n)();
     py::object get = state.attr("get"_n);
     py::object name = field.attr("_name"_n);
     if (!name.equal(get(py::str("field")))) return;
@@ -146,7 +146,7 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
     cls.def("_restyle_error", {}, "Show the helper label's error style in the theme's present colours.",
             [globals](py::object self) {
                 using namespace vk::literals;
-                vk::set_style_sheet(self.attr("lbl_helper_text"_n), error_style_of((*globals)("useTheme")()));
+                vk::set_style_sheet(self.attr("lbl_helper_text"_n), error_style_of((*globals)("useTheme"_n)()));
             });
     // The helper text pads one side, which Qt lays out when it polishes the
     // label's text: a new direction needs a new polish. The label has taken
@@ -165,10 +165,22 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
         [](vk::Call& c) { return c.super().attr("changeEvent")(c[1]); });
 }
 
+// `Controller(name=name, control=False, render=render)`, built as a child of
+// `field`: the field's layout then has nothing to move, where a controller
+// built on its own would have its whole tree re-parented into the field, and
+// the fonts, palettes and style sheets below it resolved again.
+inline py::object controller_in(py::handle field, py::handle controller, py::handle name, py::handle render) {
+    using namespace vk::literals;
+    return vk::call_kw(controller, {{"name"_n, py::reinterpret_borrow<py::object>(name)},
+                                    {"control"_n, py::bool_(false)},
+                                    {"render"_n, py::reinterpret_borrow<py::object>(render)},
+                                    {"parent"_n, py::reinterpret_borrow<py::object>(field)}});
+}
+
 // `self._state, self._setState = useState(None)`.
 inline void take_form_setter(const vk::Globals& G, py::object self) {
     using namespace vk::literals;
-    py::tuple pair = vk::unpack(G("useState")(py::none()), 2);
+    py::tuple pair = vk::unpack(G("useState"_n)(py::none()), 2);
     vk::set_member(self, "_state"_n, pair[0]);
     vk::set_member(self, "_setState"_n, pair[1]);
 }

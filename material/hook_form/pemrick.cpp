@@ -29,7 +29,7 @@ vk::Globals G;
 // What the label under the box shows describes the checkbox.
 const hook_form::InnerDisplay checkbox_display{nullptr, nullptr,
                                                [](py::object field) {
-                                                   return py::object(field.attr("findChild")(G("Checkbox")));
+                                                   return py::object(field.attr("findChild")(G("Checkbox"_n)));
                                                }};
 
 void construct_checkbox_field(vk::Call& c) {
@@ -43,21 +43,20 @@ void construct_checkbox_field(vk::Call& c) {
     vk::set_member(self, "_name"_n, name);
     hook_form::take_form_setter(G, self);
     vk::set_member(self, "_stateSignal"_n, py::none());
-    py::object layout = G("QVBoxLayout")();
-    self.attr("setLayout"_n)(layout);
-    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
+    py::object layout = G("QVBoxLayout"_n)();
+    vk::call_method(layout, "setContentsMargins"_n, 0, 0, 0, 0);
+    vk::call_method(self, "setLayout"_n, layout);
     vk::set_member(self, "_value"_n, py::bool_(truthy(checked)));
-    py::object helper = G("QLabel")(self);
+    py::object helper = G("QLabel"_n)(self);
     vk::set_member(self, "lbl_helper_text"_n, helper);
 
-    py::object checkbox = vk::call_kw(G("Checkbox"), {{"checked"_n, checked}, {"onChange"_n, self.attr("onChange"_n)}});
-    py::object pairing = vk::call_kw(G("FormControlLabel"), {{"label"_n, label}, {"control"_n, checkbox}});
+    py::object checkbox = vk::call_kw(G("Checkbox"_n), {{"checked"_n, checked}, {"onChange"_n, self.attr("onChange"_n)}});
+    py::object pairing = vk::call_kw(G("FormControlLabel"_n), {{"label"_n, label}, {"control"_n, checkbox}});
     py::list children;
     children.append(pairing);
     children.append(helper);
-    py::object box = vk::call_kw(G("Box"), {{"children"_n, children}});
-    layout.attr("addWidget"_n)(
-        vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, box}}));
+    py::object box = vk::call_kw(G("Box"_n), {{"children"_n, children}});
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, box));
 }
 
 void on_change(py::object self, py::object value) {
@@ -89,7 +88,7 @@ Args:
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
 
 void define_pemrick(vk::Module& m) {
-    vk::ClassBuilder cls(m, "Pemrick", {G("QFrame")}, kCheckboxDoc, __FILE__);
+    vk::ClassBuilder cls(m, "Pemrick", {G("QFrame"_n)}, kCheckboxDoc, __FILE__);
     hook_form::define_form_binding(cls, G, checkbox_display);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("value", py::none()).annotated("object"),
@@ -148,7 +147,7 @@ void check_options(py::handle options) {
                 }
                 vk::invalid_type(hook_form::kModule, place.c_str(), expected, option);
             }
-            if (std::string(key) == "label") hook_form::require_writable(entry, place + "['label']", kLabelTypes, G("State"));
+            if (std::string(key) == "label") hook_form::require_writable(entry, place + "['label']", kLabelTypes, G("State"_n));
         }
     }
 }
@@ -160,12 +159,12 @@ void construct_group(vk::Call& c) {
     require_text(c[6], "helperText", true);
     vk::require_exact_type(c[7], "sx", "dict", true);
     check_options(c[3]);
-    hook_form::require_writable(c[2], "label", kLabelTypes, G("State"));
+    hook_form::require_writable(c[2], "label", kLabelTypes, G("State"_n));
     hook_form::require_truth_value(c[4], "row");
     py::object self = c[0];
     py::object name = c[1], options = c[3], sx = c[7];
     c.super_call("__init__"_n, {});
-    self.attr("setObjectName"_n)(py::str("RHFMultiCheckbox_") + name);
+    vk::call_method(self, "setObjectName"_n, py::str("RHFMultiCheckbox_") + name);
     vk::set_member(self, "_name"_n, name);
     vk::set_member(self, "_label"_n, c[2]);
     vk::set_member(self, "_options"_n, truthy(options) ? options : py::list());
@@ -175,7 +174,7 @@ void construct_group(vk::Call& c) {
     vk::set_member(self, "_sx"_n, truthy(sx) ? sx : py::dict());
     vk::set_member(self, "_value"_n, py::list());
     vk::set_member(self, "_stateSignal"_n, py::none());
-    vk::set_member(self, "theme"_n, G("useTheme")());
+    vk::set_member(self, "theme"_n, G("useTheme"_n)());
     vk::call_method(self, "_init_ui");
 }
 
@@ -183,8 +182,9 @@ py::object option_pairing(py::object self, py::object option) {
     py::object value = option["value"_n];
     py::object checked = py::bool_(self.attr("_value"_n).contains(value));
     py::object checkbox = vk::call_kw(
-        G("Checkbox"), {{"value"_n, value}, {"checked"_n, checked}, {"onChange"_n, self.attr("_on_checkbox_change"_n)}});
-    return vk::call_kw(G("FormControlLabel"), {{"label"_n, option["label"_n]}, {"control"_n, checkbox}});
+        G("Checkbox"_n), {{"value"_n, value}, {"checked"_n, checked}, {"onChange"_n, self.attr("_on_checkbox_change"_n)}});
+    return vk::call_kw(G("FormControlLabel"_n),
+                       {{"label"_n, option["label"_n]}, {"control"_n, checkbox}, {"parent"_n, self}});
 }
 
 // ---------------------------------------------------------------- what a screen reader hears
@@ -195,7 +195,7 @@ py::object option_pairing(py::object self, py::object option) {
 void follow_group_label(py::object self, py::object label) {
     vk::set_member(self, "_group_label"_n, label);
     py::object given = self.attr("_label"_n);
-    const bool state = vk::is_instance(given, G("State"));
+    const bool state = vk::is_instance(given, G("State"_n));
     if (state) given.attr("valueChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
     if (state || truthy(vk::builtin("callable")(given))) {
         G("i18n").attr("langChanged"_n).attr("connect"_n)(self.attr("retranslateUi"_n));
@@ -203,54 +203,58 @@ void follow_group_label(py::object self, py::object label) {
 }
 
 py::object group_name(py::object self, py::object which) {
-    if (!which.equal(G("QAccessible").attr("Text"_n).attr("Name"_n))) return py::none();
+    if (!which.equal(G("QAccessible"_n).attr("Text"_n).attr("Name"_n))) return py::none();
     py::object label = py::getattr(self, "_group_label"_n, py::none());
     if (label.is_none()) return py::none();
-    py::object shown = G("QLabel").attr("text"_n)(label);
+    py::object shown = G("QLabel"_n).attr("text"_n)(label);
     return truthy(shown) ? shown : py::none();
 }
 
 vk::AccessibleTraits group_traits() {
     vk::AccessibleTraits traits;
-    traits.role = [](py::object) { return G("QAccessible").attr("Role"_n).attr("Grouping"_n); };
+    traits.role = [](py::object) { return G("QAccessible"_n).attr("Role"_n).attr("Grouping"_n); };
     traits.text = group_name;
     return traits;
 }
 
+// The group's own widgets are built as its children, so the layouts that
+// take them have nothing to re-parent (and nothing to resolve again below).
 void init_ui(py::object self) {
     const bool row = truthy(self.attr("_row"_n));
-    py::object group = G("QVBoxLayout")();
-    group.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    py::object options = row ? G("QHBoxLayout")() : G("QVBoxLayout")();
-    py::object alignment = G("Qt").attr("AlignmentFlag"_n);
-    options.attr("setAlignment"_n)(row ? alignment.attr("AlignLeft"_n) : alignment.attr("AlignTop"_n));
-    options.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    self.attr("setLayout"_n)(group);
-    py::str object_name = self.attr("objectName"_n)();
+    py::object group = G("QVBoxLayout"_n)();
+    vk::call_method(group, "setContentsMargins"_n, 0, 0, 0, 0);
+    py::object options = row ? G("QHBoxLayout"_n)() : G("QVBoxLayout"_n)();
+    py::object alignment = G("Qt"_n).attr("AlignmentFlag"_n);
+    vk::call_method(options, "setAlignment"_n, row ? alignment.attr("AlignLeft"_n) : alignment.attr("AlignTop"_n));
+    vk::call_method(options, "setContentsMargins"_n, 0, 0, 0, 0);
+    vk::call_method(self, "setLayout"_n, group);
+    py::str object_name = vk::call_method(self, "objectName"_n);
 
     if (truthy(self.attr("_label"_n))) {
         py::dict sx;
         sx["color"] = "palette.text.secondary";
-        py::object label = vk::call_kw(G("Typography"), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}});
-        label.attr("setObjectName"_n)(object_name + py::str("_label"));
-        group.attr("addWidget"_n)(label);
+        py::object label =
+            vk::call_kw(G("Typography"_n), {{"text"_n, self.attr("_label"_n)}, {"sx"_n, sx}, {"parent"_n, self}});
+        vk::call_method(label, "setObjectName"_n, object_name + py::str("_label"));
+        vk::call_method(group, "addWidget"_n, label);
         follow_group_label(self, label);
     }
     // The options layout joins the group before it takes any option: a widget
     // added to a layout that is not yet on a widget stays referenced by that
     // layout's Python wrapper even after the widget is deleted or taken out,
     // and PySide6 then crashes when the collector frees the group.
-    group.attr("addLayout"_n)(options);
+    vk::call_method(group, "addLayout"_n, options);
     for (auto option : vk::snapshot(self.attr("_options"_n))) {
-        options.attr("addWidget"_n)(option_pairing(self, py::reinterpret_borrow<py::object>(option)));
+        vk::call_method(options, "addWidget"_n, option_pairing(self, py::reinterpret_borrow<py::object>(option)));
     }
 
     py::object helper_text = self.attr("_helperText"_n);
-    py::object helper = G("QLabel")(truthy(helper_text) ? helper_text : py::str(""));
+    py::object helper = G("QLabel"_n)(truthy(helper_text) ? helper_text : py::str(""), self);
     vk::set_member(self, "lbl_helper_text"_n, helper);
-    helper.attr("setObjectName"_n)(object_name + py::str("_helper"));
-    group.attr("addWidget"_n)(helper);
-    hook_form::describe_by_label(G, self, group_display);
+    vk::call_method(helper, "setObjectName"_n, object_name + py::str("_helper"));
+    vk::call_method(group, "addWidget"_n, helper);
+    // A new group has no description to clear: only a helper text gives it one.
+    if (truthy(helper_text)) hook_form::describe_by_label(G, self, group_display);
 }
 
 // The list keeps the checked values in the order they were checked, each once.
@@ -272,7 +276,7 @@ void on_checkbox_change(py::object self, py::object data) {
 void set_group_value(py::object self, py::object value) {
     vk::require_exact_type(value, "value", "list", false);
     py::object values = truthy(value) ? value : py::list();
-    py::tuple checkboxes = vk::snapshot(self.attr("findChildren"_n)(G("Checkbox")));
+    py::tuple checkboxes = vk::snapshot(self.attr("findChildren"_n)(G("Checkbox"_n)));
     std::vector<bool> checked;
     checked.reserve(checkboxes.size());
     for (auto checkbox : checkboxes) {
@@ -294,7 +298,7 @@ void set_group_value(py::object self, py::object value) {
 }
 
 void define_group(vk::Module& m) {
-    vk::ClassBuilder cls(m, "RHFMultiCheckbox", {G("QFrame")}, kGroupDoc, __FILE__);
+    vk::ClassBuilder cls(m, "RHFMultiCheckbox", {G("QFrame"_n)}, kGroupDoc, __FILE__);
     hook_form::define_form_binding(cls, G, group_display);
     cls.def("__init__",
             {arg("name").annotated("str"), arg("label", py::none()).annotated("Optional[Union[str, State, Callable]]"),
@@ -312,7 +316,7 @@ void define_group(vk::Module& m) {
     cls.def("retranslateUi", {}, "Tell assistive technology that the label gave the group a new name.",
             [](py::object self) { vk::accessible_changed(self, "NameChanged"); });
     // A declared slot: the binding connects to it without making a slot of its own for every widget.
-    cls.decorate(G("Slot")());
+    cls.decorate(G("Slot"_n)());
     py::object made = cls.finish();
     static const py::handle traits = vk::accessible(group_traits()).release();
     vk::give_accessible(made, traits);

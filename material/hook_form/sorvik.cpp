@@ -40,17 +40,17 @@ py::object build_text_field(const vk::Call& c, py::handle value, py::handle mult
     };
     py::tuple extra_args = c.varargs();
     py::dict extra = c.varkw();
-    if (extra_args.empty() && extra.empty()) return vk::call_kw(G("TextField"), own);
+    if (extra_args.empty() && extra.empty()) return vk::call_kw(G("TextField"_n), own);
     py::dict keywords;
     for (const auto& option : own) keywords[option.first] = option.second;
     for (auto item : extra) {
         if (keywords.contains(item.first)) {
-            vk::type_error(vk::call_name(G("TextField")).cast<std::string>() +
+            vk::type_error(vk::call_name(G("TextField"_n)).cast<std::string>() +
                            " got multiple values for keyword argument '" + item.first.cast<std::string>() + "'");
         }
         keywords[item.first] = item.second;
     }
-    return G("TextField")(*extra_args, **keywords);
+    return G("TextField"_n)(*extra_args, **keywords);
 }
 
 // ---------------------------------------------------------------- numbers
@@ -60,6 +60,7 @@ enum class NumberKind { None, Whole, Decimal };
 // Which number a field of `type` holds: "int" and "float" are told by
 // equality, so any other value, the number classes included, means none.
 NumberKind number_kind(py::handle type) {
+    if (type.is_none()) return NumberKind::None;  // None equals neither text
     if (type.equal("int"_n)) return NumberKind::Whole;
     if (type.equal("float"_n)) return NumberKind::Decimal;
     return NumberKind::None;
@@ -141,13 +142,14 @@ void check_arguments(const vk::Call& c) {
 }
 
 void build_helper_label(py::object self, py::object layout) {
-    py::object label = G("QLabel")(self);
+    py::object label = G("QLabel"_n)(self);
     vk::set_member(self, "lbl_helper_text"_n, label);
-    label.attr("setFixedHeight"_n)(14);
-    py::object caption = G("useTheme")().attr("typography"_n).attr("caption"_n);
+    vk::call_method(label, "setFixedHeight"_n, 14);
+    py::object caption = G("useTheme"_n)().attr("typography"_n).attr("caption"_n);
     const std::string declarations = vk::utf8(py::str(caption.attr("to_qss_props"_n)()));
-    vk::set_style_sheet(label, hook_form::helper_caption_style(declarations));
-    layout.attr("addWidget"_n)(label);
+    // A new label holds no text yet: nothing to compare with or to polish first.
+    vk::call_method(label, "setStyleSheet"_n, vk::text(hook_form::helper_caption_style(declarations)));
+    vk::call_method(layout, "addWidget"_n, label);
 }
 
 void construct(vk::Call& c) {
@@ -168,17 +170,18 @@ void construct(vk::Call& c) {
     vk::set_member(self, "_field"_n, c[7]);
     vk::set_member(self, "_type"_n, c[6]);
 
-    py::object layout = G("QVBoxLayout")();
-    self.attr("setLayout"_n)(layout);
-    layout.attr("setContentsMargins"_n)(0, 0, 0, 0);
-    layout.attr("setSpacing"_n)(0);
-    self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
-    if (!truthy(multiline)) self.attr("setFixedHeight"_n)(60);
+    // Margins and spacing are set before the layout is installed, so the
+    // field's layout is not invalidated for them.
+    py::object layout = G("QVBoxLayout"_n)();
+    vk::call_method(layout, "setContentsMargins"_n, 0, 0, 0, 0);
+    vk::call_method(layout, "setSpacing"_n, 0);
+    vk::call_method(self, "setLayout"_n, layout);
+    vk::call_method(self, "setObjectName"_n, py::str(G("uuid"_n).attr("uuid4"_n)()));
+    if (!truthy(multiline)) vk::call_method(self, "setFixedHeight"_n, 60);
 
     py::object text_field = build_text_field(c, default_value.is_none() ? value : default_value, multiline);
     vk::set_member(self, "textField"_n, text_field);
-    layout.attr("addWidget"_n)(
-        vk::call_kw(G("Controller"), {{"name"_n, name}, {"control"_n, py::bool_(false)}, {"render"_n, text_field}}));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, text_field));
     build_helper_label(self, layout);
     text_field.attr("valueChanged"_n).attr("connect"_n)(self.attr("set_only_value_not_change_text"_n));
 }
@@ -304,7 +307,7 @@ Args:
     stateSignal: the form's state signal; the field shows the error the form sends for `name`.)";
 
 void define_sorvik(vk::Module& m) {
-    vk::ClassBuilder cls(m, "Sorvik", {G("QWidget")}, kSorvikDoc, __FILE__);
+    vk::ClassBuilder cls(m, "Sorvik", {G("QWidget"_n)}, kSorvikDoc, __FILE__);
     hook_form::define_form_binding(cls, G, {text_field_error, text_field_valid});
     cls.def("__init__",
             {arg("name").annotated("str"), arg("key", py::none()).annotated("str"),
@@ -321,7 +324,7 @@ void define_sorvik(vk::Module& m) {
             set_only_value_not_change_text);
     // A declared slot: the binding connects the text field's signal to it
     // without making a slot of its own for every field.
-    cls.decorate(G("Slot")(vk::builtin("object")));
+    cls.decorate(G("Slot"_n)(vk::builtin("object")));
     cls.def("set_value", {arg("value"), arg("setText", true)},
             "Set the value from outside: emit it, show it in the text field and hand it to the form.",
             [](py::object self, py::object value) { set_value(self, value); });
