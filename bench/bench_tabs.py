@@ -18,8 +18,11 @@
    that shows the keyboard focus on the current tab, as Tabs does, and has
    the same object name, minimum width, translated and named tabs, pointing
    cursor, first page built, style text and connections; it runs none of
-   our prop checks. 100 a round, once the twin is seen to show what Tabs
-   shows.
+   our prop checks. Its slots do what Tabs' do, as a user would see: a page
+   that becomes current builds itself (it used to stay empty), and a language
+   change translates the tab texts and names again (they used to stay as
+   built). Neither runs while a widget is built, so the timing is the same.
+   100 a round, once the twin is seen to show what Tabs shows.
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
@@ -107,13 +110,20 @@ class PythonTabs(QTabWidget):
         i18n.langChanged.connect(self.retranslateUi)
 
     def on_tab_changed(self, index):
-        pass
+        page = self.widget(index)
+        if page is not None:
+            page._init_ui()
 
     def _on_destroyed(self):
         pass
 
     def retranslateUi(self):
-        pass
+        bar = self.tabBar()
+        for index in range(self.count()):
+            text = i18n.translate(self.widget(index)._label)
+            if bar.tabText(index) != text:
+                bar.setTabText(index, text)
+            bar.setAccessibleTabName(index, text)
 
     def _update_stylesheet(self):
         mode = useTheme().palette.mode
