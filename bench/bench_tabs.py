@@ -14,11 +14,14 @@
    names and tooltips of the new language set directly where they differ
    (target <= 1.25).
 5. Constructing Tabs with three pages against a Python twin made to do the
-   visible work Tabs does (target <= 1.0): it installs a tab bar of its own
-   that shows the keyboard focus on the current tab, as Tabs does, and has
-   the same object name, minimum width, translated and named tabs, pointing
-   cursor, first page built, style text and connections; it runs none of
-   our prop checks. Its slots do what Tabs' do, as a user would see: a page
+   visible work Tabs does (target <= 1.0): it shows the keyboard focus on the
+   current tab, as Tabs does, and has the same object name, minimum width,
+   translated and named tabs, pointing cursor, first page built, style text
+   and connections; it runs none of our prop checks. Tabs keeps the bar Qt
+   built and draws the ring through one event filter shared by every bar;
+   the twin replaces the bar with a subclass that paints the ring, as plain
+   Python code would, and names its bar as Qt names its own, so that both
+   show the same widgets. Its slots do what Tabs' do, as a user would see: a page
    that becomes current builds itself (it used to stay empty), and a language
    change translates the tab texts and names again (they used to stay as
    built). Neither runs while a widget is built, so the timing is the same.
@@ -93,6 +96,7 @@ class PythonTabs(QTabWidget):
         super().__init__()
         bar = PythonTabBar(self)
         bar.setDrawBase(False)  # as Qt's own bar of a tab widget
+        bar.setObjectName("qt_tabwidget_tabbar")
         self.setTabBar(bar)
         self.setObjectName(str(uuid.uuid4()))
         self.setAttribute(Qt.WidgetAttribute.WA_StyledBackground, True)
