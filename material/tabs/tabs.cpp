@@ -155,12 +155,18 @@ vk::Impl getter_with_fallback(const char* member, const char* valid, const char*
 
 // ---------------------------------------------------------------- construction
 
-// One object for the whole process paints the ring on every tab widget's
-// bar (Qt's own bar, kept as the tab widget made it); it is made with the
-// first tab widget, in the thread its bar lives in, and holds nothing of
-// any bar, so bars and tab widgets come and go as they like.
+// One object paints the ring on every tab widget's bar (Qt's own bar, kept
+// as the tab widget made it); it holds nothing of any bar, so bars and tab
+// widgets come and go as they like. It is made with the first tab widget,
+// in the thread its bar lives in, and again after an application's
+// shutdown, which deletes it with every object the binding made.
 py::handle ring_painter() {
-    static const py::handle painter = G("_TabBarRing")().release();
+    static py::handle painter;
+    if (!painter || !vk::is_alive(painter)) {
+        py::object made = G("_TabBarRing")();
+        py::object shut_down = py::reinterpret_steal<py::object>(painter);  // none the first time
+        painter = made.release();
+    }
     return painter;
 }
 
