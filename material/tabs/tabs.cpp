@@ -155,20 +155,25 @@ vk::Impl getter_with_fallback(const char* member, const char* valid, const char*
 
 // ---------------------------------------------------------------- construction
 
-// One object paints the ring on every tab widget's bar (Qt's own bar, kept
-// as the tab widget made it); it holds nothing of any bar, so bars and tab
-// widgets come and go as they like. It is made with the first tab widget,
-// in the thread its bar lives in, and again after an application's
-// shutdown, which deletes it with every object the binding made.
+// One object paints the ring on every tab widget's bar that needs it (Qt's
+// own bar, kept as the tab widget made it): a bar that has held focus, and
+// a bar with tab buttons, whose buttons it lays out again for a new
+// direction. It holds nothing of any bar, so bars and tab widgets come and
+// go as they like. It lives as long as the application it hears focus
+// changes from, and is made again for the next one.
 py::handle ring_painter() {
     static py::handle painter;
     if (!painter || !vk::is_alive(painter)) {
-        py::object made = G("_TabBarRing")();
-        py::object shut_down = py::reinterpret_steal<py::object>(painter);  // none the first time
+        py::object app = G("QApplication").attr("instance"_n)();
+        py::object made = G("_TabBarRing")(app);
+        app.attr("focusChanged"_n).attr("connect"_n)(made.attr("follow_focus"_n));
+        py::object gone = py::reinterpret_steal<py::object>(painter);  // none the first time
         painter = made.release();
     }
     return painter;
 }
+
+void paint_ring_on(py::handle bar) { bar.attr("installEventFilter"_n)(ring_painter()); }
 
 void construct(vk::Call& c) {
     py::object self = c[0];
@@ -179,8 +184,7 @@ void construct(vk::Call& c) {
     vk::set_member(self, "theme"_n, G("useTheme")());
     props().assign(self, c, 1);
     call_method(self, "_init_ui");
-    // Last, so that none of the events building the tabs sends the bar passes through it.
-    G("QTabWidget").attr("tabBar"_n)(self).attr("installEventFilter"_n)(ring_painter());
+    ring_painter();  // from now on, the bar's ring follows the application's focus
 }
 
 // ---------------------------------------------------------------- building the tabs
@@ -529,6 +533,7 @@ void set_tab_with_icon_at_position(py::object self, py::object index, py::object
     py::object right_side = G("QTabBar").attr("ButtonPosition"_n).attr("RightSide"_n);
     vk::adopt(button, bar, "icon", "tab bar",
               [&] { return G("QTabBar").attr("setTabButton"_n)(bar, index, right_side, button); });
+    paint_ring_on(bar);
 }
 
 // Each tab by its kind: a button tab shows its label in the button, an
@@ -642,9 +647,20 @@ py::object watch_tab_bar(py::object /*self*/, py::object watched, py::object eve
     return py::bool_(true);
 }
 
+// A tab widget's bar that takes focus is painted here from then on: its
+// ring shows only while it holds focus, and a bar that never does has no
+// need to pass its every event through here.
+void follow_focus(py::object /*self*/, py::object /*old*/, py::object now) {
+    if (!vk::is_instance(now, G("QTabBar"))) return;
+    if (vk::is_instance(G("QWidget").attr("parentWidget"_n)(now), G("Tabs"))) paint_ring_on(now);
+}
+
 void define_tab_bar_ring(vk::Module& m) {
     vk::ClassBuilder cls(m, "_TabBarRing", {G("QObject")},
                          "Paints each tab widget's bar, then the keyboard focus ring on its current tab.", __FILE__);
+    cls.def("follow_focus", {arg("old"), arg("now")}, "Paint the bar of a tab widget that takes focus.",
+            follow_focus);
+    cls.decorate(G("Slot")(G("QWidget"), G("QWidget")));
     // Should the paint fail, the bar paints itself as Qt's own would.
     cls.def_override("eventFilter", {arg("watched"), arg("event")}, "Paint a bar, let any other event through.",
                      watch_tab_bar, [](vk::Call&) -> py::object { return py::bool_(false); });
@@ -724,8 +740,8 @@ VELKIN_MODULE(tabs, m) {
     m.import_names("functools", {"lru_cache"});
     m.import_names("typing", {"Any", "Callable", "List", "Optional", "Union", "Dict"});
     m.import_module("uuid");
-    m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
-                                      "QTabWidget", "QPushButton", "QStyle"});
+    m.import_names("qtpy.QtWidgets", {"QApplication", "QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel",
+                                      "QSizePolicy", "QTabWidget", "QPushButton", "QStyle"});
     m.import_names("qtpy.QtCore", {"Qt", "QObject", "QCoreApplication", "QEvent", "Slot"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});

@@ -43,3 +43,36 @@ def test_keyboard_focus_shows_the_ring_and_no_focus_frame_of_the_style(tabs, qtb
     changed = [(x, y) for x in range(inside.left(), inside.right() + 1) for y in range(inside.top(), inside.bottom() + 1)
                if focused.pixel(x, y) != at_rest.pixel(x, y)]
     assert changed == []
+
+
+RING_IN_EACH_APPLICATION = r"""
+import gc
+from qtpy.QtCore import Qt
+from qtpy.QtWidgets import QApplication
+from velkin.material.tabs import Tab, Tabs
+
+
+def ring_shows(app):
+    w = Tabs(children=[Tab(label=t, key=t) for t in ("one", "two")])
+    w.show()
+    app.processEvents()
+    bar = w.tabBar()
+    at_rest = bar.grab().toImage()
+    w.setAttribute(Qt.WidgetAttribute.WA_KeyboardFocusChange)
+    bar.setFocus(Qt.FocusReason.TabFocusReason)
+    shows = bar.grab().toImage() != at_rest
+    w.close()
+    return shows
+
+
+app = QApplication([])
+first = ring_shows(app)
+app.shutdown()
+del app
+gc.collect()
+print(first, ring_shows(QApplication([])))
+"""
+
+
+def test_ring_shows_in_a_second_application(run_program):
+    assert run_program(RING_IN_EACH_APPLICATION).split() == ["True", "True"]
