@@ -14,12 +14,18 @@
    names and tooltips of the new language set directly where they differ
    (target <= 1.25).
 5. Constructing Tabs with three pages against a Python twin made to do the
-   visible work Tabs does (target <= 1.0): it installs a tab bar of its own
-   that shows the keyboard focus on the current tab, as Tabs does, and has
-   the same object name, minimum width, translated and named tabs, pointing
-   cursor, first page built, style text and connections; it runs none of
-   our prop checks. 100 a round, once the twin is seen to show what Tabs
-   shows.
+   visible work Tabs does (target <= 1.0): it shows the keyboard focus on the
+   current tab, as Tabs does, and has the same object name, minimum width,
+   translated and named tabs, pointing cursor, first page built, style text
+   and connections; it runs none of our prop checks. Tabs keeps the bar Qt
+   built and draws the ring through one event filter shared by every bar;
+   the twin replaces the bar with a subclass that paints the ring, as plain
+   Python code would, and names its bar as Qt names its own, so that both
+   show the same widgets. Its slots do what Tabs' do, as a user would see: a page
+   that becomes current builds itself (it used to stay empty), and a language
+   change translates the tab texts and names again (they used to stay as
+   built). Neither runs while a widget is built, so the timing is the same.
+   100 a round, once the twin is seen to show what Tabs shows.
 
 Each pair is timed in alternation, many rounds, and compared by median.
 """
@@ -90,6 +96,7 @@ class PythonTabs(QTabWidget):
         super().__init__()
         bar = PythonTabBar(self)
         bar.setDrawBase(False)  # as Qt's own bar of a tab widget
+        bar.setObjectName("qt_tabwidget_tabbar")
         self.setTabBar(bar)
         self.setObjectName(str(uuid.uuid4()))
         self.setAttribute(Qt.WidgetAttribute.WA_StyledBackground, True)
@@ -107,13 +114,20 @@ class PythonTabs(QTabWidget):
         i18n.langChanged.connect(self.retranslateUi)
 
     def on_tab_changed(self, index):
-        pass
+        page = self.widget(index)
+        if page is not None:
+            page._init_ui()
 
     def _on_destroyed(self):
         pass
 
     def retranslateUi(self):
-        pass
+        bar = self.tabBar()
+        for index in range(self.count()):
+            text = i18n.translate(self.widget(index)._label)
+            if bar.tabText(index) != text:
+                bar.setTabText(index, text)
+            bar.setAccessibleTabName(index, text)
 
     def _update_stylesheet(self):
         mode = useTheme().palette.mode

@@ -1,6 +1,7 @@
 // The theme part of the tab widget's style sheet: ten rules written with type
 // selectors, so they reach the tab widget, its bar, its tabs and every label
-// inside it. Plain text in, plain text out.
+// inside it, then one that keeps the style's focus frame off the tabs (the
+// bar draws a ring of its own). Plain text in, plain text out.
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@ inline std::string theme_style_text(const ThemeDeclarations& d) {
            rule("QTabBar::tab:selected {", d.selected) + gap + rule("QTabBar::tab:!selected {", d.not_selected) +
            gap + rule("QTabBar::tab[hasIcon=true] {", d.has_icon) + next +
            rule("QTabBar::tab[hasIconAndLabel=true] {", d.has_icon_and_label) + gap + rule("QLabel {", d.label) +
-           gap + rule("QLabel::hover {", d.label_hover) + next + "\n" + in8;
+           gap + rule("QLabel::hover {", d.label_hover) + next + "\n" + in8 + "QTabBar { outline: none; }";
 }
 
 }  // namespace tabs

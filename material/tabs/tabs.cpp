@@ -155,61 +155,36 @@ vk::Impl getter_with_fallback(const char* member, const char* valid, const char*
 
 // ---------------------------------------------------------------- construction
 
-// The names of the Qt properties QTabBar itself declares that are written
-// and stored, read once. The binding's wrapper of a Qt class's meta-object
-// is one object shared by all who ask, and it dies with a widget it was once
-// asked of (and with the first QApplication); a garbage collection may bring
-// that about at any step, even while another tab widget copies its bar.
-py::handle tab_bar_property_names(py::handle old_bar) {
-    static py::handle names;
-    if (names) return names;
-    py::object bar_class = G("QTabBar");
-    py::object meta = bar_class.attr("staticMetaObject"_n);
-    if (!vk::is_alive(meta)) meta = bar_class.attr("metaObject"_n)(old_bar);
-    py::list found;
-    const long long first = meta.attr("propertyOffset"_n)().cast<long long>();
-    const long long count = meta.attr("propertyCount"_n)().cast<long long>();
-    for (long long i = first; i < count; ++i) {
-        py::object property = meta.attr("property"_n)(i);
-        if (truthy(property.attr("isWritable"_n)()) && truthy(property.attr("isStored"_n)())) {
-            found.append(property.attr("name"_n)());
-        }
+// One object paints the ring on every tab widget's bar that needs it (Qt's
+// own bar, kept as the tab widget made it): a bar that has held focus, and
+// a bar with tab buttons, whose buttons it lays out again for a new
+// direction. It holds nothing of any bar, so bars and tab widgets come and
+// go as they like. It lives as long as the application it hears focus
+// changes from, and is made again for the next one.
+py::handle ring_painter() {
+    static py::handle painter;
+    if (!painter || !vk::is_alive(painter)) {
+        py::object app = G("QApplication").attr("instance"_n)();
+        py::object made = G("_TabBarRing")(app);
+        app.attr("focusChanged"_n).attr("connect"_n)(made.attr("follow_focus"_n));
+        py::object gone = py::reinterpret_steal<py::object>(painter);  // none the first time
+        painter = made.release();
     }
-    names = py::tuple(found).release();
-    return names;
+    return painter;
 }
 
-// The bar that shows where the keyboard is, in place of Qt's before any tab
-// is added. Qt's own bar of a tab widget differs from a new bar only in
-// drawing no base line; the options given to the tab widget (documentMode=,
-// movable=, ...) may have set more on it, and then the new bar takes over
-// the old bar's own Qt properties, copied by name.
-void install_tab_bar(py::object self, bool options_given) {
-    py::object widget_class = G("QTabWidget"), bar_class = G("QTabBar");
-    py::object bar = G("_TabBar")(self);
-    if (options_given) {
-        py::object old_bar = widget_class.attr("tabBar"_n)(self);
-        py::object object_class = G("QObject");
-        py::object read = object_class.attr("property"_n), write = object_class.attr("setProperty"_n);
-        for (auto name : py::reinterpret_borrow<py::tuple>(tab_bar_property_names(old_bar))) {
-            write(bar, name, read(old_bar, name));
-        }
-    } else {
-        bar_class.attr("setDrawBase"_n)(bar, false);
-    }
-    widget_class.attr("setTabBar"_n)(self, bar);
-}
+void paint_ring_on(py::handle bar) { bar.attr("installEventFilter"_n)(ring_painter()); }
 
 void construct(vk::Call& c) {
     py::object self = c[0];
     py::dict options = c.varkw();
     c.super_call("__init__"_n, {}, options);
-    install_tab_bar(self, !options.empty());
     self.attr("setObjectName"_n)(py::str(G("uuid").attr("uuid4"_n)()));
     G("PyWidgetBase").attr("_setUpUi"_n)(self);
     vk::set_member(self, "theme"_n, G("useTheme")());
     props().assign(self, c, 1);
     call_method(self, "_init_ui");
+    ring_painter();  // from now on, the bar's ring follows the application's focus
 }
 
 // ---------------------------------------------------------------- building the tabs
@@ -558,6 +533,7 @@ void set_tab_with_icon_at_position(py::object self, py::object index, py::object
     py::object right_side = G("QTabBar").attr("ButtonPosition"_n).attr("RightSide"_n);
     vk::adopt(button, bar, "icon", "tab bar",
               [&] { return G("QTabBar").attr("setTabButton"_n)(bar, index, right_side, button); });
+    paint_ring_on(bar);
 }
 
 // Each tab by its kind: a button tab shows its label in the button, an
@@ -609,8 +585,6 @@ void retranslate_ui(py::object self) {
 
 constexpr double kTabRingRadius = 4.0;
 
-// Qt's own bar, then the focus ring around the current tab while the bar
-// holds focus that came from the keyboard (the arrows then move that tab).
 // Whether a button the bar shows stands outside its tab: Qt lays the tabs
 // out for a new direction, but leaves their buttons where the last layout
 // put them (a direction change sends no event that Qt lays buttons out for).
@@ -631,46 +605,65 @@ bool buttons_astray(py::handle bar) {
 // Before a paint, buttons gone astray are laid out again; once only, should
 // a layout leave one astray, so that the bar does not paint for ever. Asked
 // at each paint, which comes far less often than the change events a theme
-// change sends a bar.
+// change sends a bar. What was done is kept on the bar itself, as a Qt
+// property: the binding's wrapper of a bar Qt made may be dropped and made
+// anew between two paints.
+constexpr const char* kRelaid = "_buttons_relaid";
+
 void follow_direction(py::handle bar) {
-    const bool relaid = truthy(py::getattr(bar, "_buttons_relaid"_n, py::bool_(false)));
+    py::object object_class = G("QObject");
+    const bool relaid = truthy(object_class.attr("property"_n)(bar, kRelaid));
     if (!buttons_astray(bar)) {
-        if (relaid) vk::set_member(bar, "_buttons_relaid"_n, py::bool_(false));
+        if (relaid) object_class.attr("setProperty"_n)(bar, kRelaid, false);
         return;
     }
     if (relaid) return;
-    vk::set_member(bar, "_buttons_relaid"_n, py::bool_(true));
+    object_class.attr("setProperty"_n)(bar, kRelaid, true);
     lay_out_tab_buttons(bar);
 }
 
-void paint_tab_bar(py::object self, py::object event) {
+// Qt's own painting of the bar, then the ring around the current tab while
+// the bar holds focus that came from the keyboard (the arrows then move
+// that tab). The style's own focus frame
+// (a highlight behind the label) is turned off by the style sheet, since it
+// would show beside the ring.
+void paint_tab_bar(py::handle bar, py::handle event) {
     py::object bar_class = G("QTabBar");
-    follow_direction(self);
-    bar_class.attr("paintEvent"_n)(self, event);
-    if (!vk::shows_keyboard_focus(self)) return;
-    py::object index = bar_class.attr("currentIndex"_n)(self);
+    follow_direction(bar);
+    bar_class.attr("paintEvent"_n)(bar, event);
+    if (!vk::shows_keyboard_focus(bar)) return;
+    py::object index = bar_class.attr("currentIndex"_n)(bar);
     if (index.cast<long long>() < 0) return;
-    py::object rect = bar_class.attr("tabRect"_n)(self, index);
-    vk::ActivePainter painter(G("QPainter"), self);
+    py::object rect = bar_class.attr("tabRect"_n)(bar, index);
+    vk::ActivePainter painter(G("QPainter"), bar);
     vk::draw_focus_ring(painter.object(), rect, G("useTheme")().attr("palette"_n), kTabRingRadius);
 }
 
-// Each tab as Qt describes it to the style, less the focus: the style's own
-// focus frame (a highlight behind the label) would show beside the ring.
-void tab_style_option(py::object self, py::object option, py::object index) {
-    G("QTabBar").attr("initStyleOption"_n)(self, option, index);
-    py::object has_focus = G("QStyle").attr("StateFlag"_n).attr("State_HasFocus"_n);
-    option.attr("state"_n) = py::object(option.attr("state"_n)) & ~has_focus;
+// Every event a bar receives passes here: all but a paint go on at once.
+py::object watch_tab_bar(py::object /*self*/, py::object watched, py::object event) {
+    static const py::handle paint = py::object(G("QEvent").attr("Type"_n).attr("Paint"_n)).release();
+    if (!event.attr("type"_n)().is(paint)) return py::bool_(false);
+    paint_tab_bar(watched, event);
+    return py::bool_(true);
 }
 
-void define_tab_bar(vk::Module& m) {
-    vk::ClassBuilder cls(m, "_TabBar", {G("QTabBar")}, "Qt's tab bar, showing the keyboard focus on the current tab.",
-                         __FILE__);
-    cls.def_override("initStyleOption", {arg("option"), arg("tabIndex")}, "Describe a tab to the style.",
-                     tab_style_option,
-                     [](vk::Call& c) { return G("QTabBar").attr("initStyleOption"_n)(c[0], c[1], c[2]); });
-    cls.def_override("paintEvent", {arg("event")}, "Paint the tabs, then the focus ring.", paint_tab_bar,
-                     [](vk::Call& c) { return G("QTabBar").attr("paintEvent"_n)(c[0], c[1]); });
+// A tab widget's bar that takes focus is painted here from then on: its
+// ring shows only while it holds focus, and a bar that never does has no
+// need to pass its every event through here.
+void follow_focus(py::object /*self*/, py::object /*old*/, py::object now) {
+    if (!vk::is_instance(now, G("QTabBar"))) return;
+    if (vk::is_instance(G("QWidget").attr("parentWidget"_n)(now), G("Tabs"))) paint_ring_on(now);
+}
+
+void define_tab_bar_ring(vk::Module& m) {
+    vk::ClassBuilder cls(m, "_TabBarRing", {G("QObject")},
+                         "Paints each tab widget's bar, then the keyboard focus ring on its current tab.", __FILE__);
+    cls.def("follow_focus", {arg("old"), arg("now")}, "Paint the bar of a tab widget that takes focus.",
+            follow_focus);
+    cls.decorate(G("Slot")(G("QWidget"), G("QWidget")));
+    // Should the paint fail, the bar paints itself as Qt's own would.
+    cls.def_override("eventFilter", {arg("watched"), arg("event")}, "Paint a bar, let any other event through.",
+                     watch_tab_bar, [](vk::Call&) -> py::object { return py::bool_(false); });
     cls.finish();
 }
 
@@ -747,8 +740,8 @@ VELKIN_MODULE(tabs, m) {
     m.import_names("functools", {"lru_cache"});
     m.import_names("typing", {"Any", "Callable", "List", "Optional", "Union", "Dict"});
     m.import_module("uuid");
-    m.import_names("qtpy.QtWidgets", {"QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel", "QSizePolicy",
-                                      "QTabWidget", "QPushButton", "QStyle"});
+    m.import_names("qtpy.QtWidgets", {"QApplication", "QVBoxLayout", "QTabBar", "QWidget", "QHBoxLayout", "QLabel",
+                                      "QSizePolicy", "QTabWidget", "QPushButton", "QStyle"});
     m.import_names("qtpy.QtCore", {"Qt", "QObject", "QCoreApplication", "QEvent", "Slot"});
     m.import_names("qtpy.QtGui", {"QIcon", "QCursor", "QPainter"});
     m.import_names("...material.system.color_manipulator", {"alpha"});
@@ -762,6 +755,6 @@ VELKIN_MODULE(tabs, m) {
     m.import_names("..widget_base", {"PyWidgetBase"});
     m.import_names("..utils.validate_params", {"_validate_param"});
     G.bind(m);
-    define_tab_bar(m);
+    define_tab_bar_ring(m);
     define_tabs(m);
 }

@@ -19,6 +19,7 @@ def template(decls):
     text = "\n" + i12
     for i, (header, decl) in enumerate(zip(HEADERS, decls)):
         text += header + "\n" + i16 + decl + ("\n\n" if i == 2 else "\n") + i12 + "}" + after[i]
+    text += "QTabBar { outline: none; }"
     return text
 
 
@@ -55,7 +56,7 @@ def counted(monkeypatch):
 def test_theme_part_text(tabs):
     w = tabs()
     assert w.styleSheet() == template(theme_decls())
-    assert len(template([""] * 10)) == 654
+    assert len(template([""] * 10)) == 680
 
 
 def test_built_once_per_mode_and_shared(tabs, counted):
