@@ -1,4 +1,6 @@
 """A constructor's setters, run by the table without the calls in between, do what the setters do when called."""
+import re
+
 import pytest
 
 from velkin.hooks import State
@@ -40,7 +42,12 @@ VALUES = [
 ]
 
 
-@pytest.mark.parametrize("props", VALUES, ids=lambda p: repr(p)[:40])
+def case_id(props):
+    # No addresses: every pytest process must name the cases alike.
+    return re.sub(r" at 0x[0-9a-f]+|\(0x[0-9a-f]+\)", "", repr(props))[:40]
+
+
+@pytest.mark.parametrize("props", VALUES, ids=case_id)
 def test_construction_keeps_and_refuses_what_the_setters_called_one_by_one_do(probe, qapp, props):
     class CalledOneByOne(probe.Checked):
         # Setters of its own, so construction calls each one.
