@@ -546,9 +546,47 @@ void set_tab_text(py::handle bar, long long index, py::object text) {
     if (!bar_class.attr("tabText"_n)(bar, index).equal(text)) bar_class.attr("setTabText"_n)(bar, index, text);
 }
 
+// A shown bar lays its tabs out again after each new text, at the width it
+// has; texts that grow overflow that width until the tab widget's layout
+// pass gives the bar its new one, and the bar shows its scroll buttons for
+// the moment between and hides them again, each time searching the window
+// for the widget under the pointer. Held off until the pass has run, the
+// buttons are shown only where the tabs overflow the new width too. The
+// caller's setting comes back however the retranslation ends.
+class ScrollButtonsHeld {
+public:
+    explicit ScrollButtonsHeld(py::handle bar) : bar_(bar) {
+        held_ = truthy(uses()(bar_));
+        if (held_) set(false);
+    }
+    ScrollButtonsHeld(const ScrollButtonsHeld&) = delete;
+    ScrollButtonsHeld& operator=(const ScrollButtonsHeld&) = delete;
+    // Gives the setting back, ending the hold.
+    void release() {
+        if (!held_) return;
+        held_ = false;
+        set(true);
+    }
+    ~ScrollButtonsHeld() {
+        if (!held_) return;
+        try {
+            if (vk::is_alive(bar_)) set(true);
+        } catch (...) {
+            PyErr_Clear();  // the retranslation's own error is the one to report
+        }
+    }
+
+private:
+    static py::object uses() { return G("QTabBar").attr("usesScrollButtons"_n); }
+    void set(bool on) { G("QTabBar").attr("setUsesScrollButtons"_n)(bar_, on); }
+    py::handle bar_;
+    bool held_ = false;
+};
+
 void retranslate_ui(py::object self) {
     const long long count = self.attr("count"_n)().cast<long long>();
     py::object bar = tab_bar(self);
+    ScrollButtonsHeld held(bar);
     bool refitted = false;
     for (long long i = 0; i < count; ++i) {
         py::object page = self.attr("widget"_n)(i);
@@ -578,6 +616,7 @@ void retranslate_ui(py::object self) {
     static const py::handle layout_request =
         py::object(G("QEvent").attr("Type"_n).attr("LayoutRequest"_n)).release();
     G("QCoreApplication").attr("sendPostedEvents"_n)(self, layout_request);
+    held.release();
     name_tabs(self);
 }
 

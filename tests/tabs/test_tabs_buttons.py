@@ -1,10 +1,11 @@
 """Icon-and-label tab buttons, and tab texts that follow the language."""
 import pytest
-from qtpy.QtCore import Qt
-from qtpy.QtWidgets import QHBoxLayout, QLabel, QTabBar, QVBoxLayout
+from qtpy.QtCore import QEvent, QObject, Qt
+from qtpy.QtWidgets import QHBoxLayout, QLabel, QTabBar, QToolButton, QVBoxLayout, QWidget
 
 from velkin.i18n import i18n
 from velkin.i18n.use_translation import TEXTS
+from velkin.material.tabs import Tabs
 
 from tabs_helpers import page, texts
 
@@ -207,3 +208,70 @@ def test_buttons_sit_in_their_tabs_after_a_direction_turned_and_back_with_a_tab_
     qtbot.wait(1)
     for index in (0, 1):
         assert lived.custom_widgets[index].geometry() == fresh.custom_widgets[index].geometry()
+
+
+class ShowsCounted(QObject):
+    """Counts the shows of the bar's scroll buttons."""
+
+    def __init__(self, bar):
+        super().__init__()
+        self.shows = 0
+        self.buttons = bar.findChildren(QToolButton)
+        for button in self.buttons:
+            button.installEventFilter(self)
+
+    def eventFilter(self, watched, event):
+        self.shows += event.type() == QEvent.Type.Show
+        return False
+
+    def any_shown(self):
+        return any(button.isVisible() for button in self.buttons)
+
+
+def in_window(qtbot, width):
+    window = QWidget()
+    qtbot.addWidget(window)
+    w = Tabs(children=[page("a", "Home"), page("b", "Files"), page("c", "Settings")])
+    QVBoxLayout(window).addWidget(w)
+    window.resize(width, 200)
+    with qtbot.waitExposed(window):
+        window.show()
+    return window, w
+
+
+@pytest.mark.parametrize("uses", [True, False])
+@pytest.mark.parametrize("width", [500, 130])
+def test_a_language_change_shows_scroll_buttons_only_where_the_tabs_overflow_after_it(french, qtbot, uses, width):
+    window, w = in_window(qtbot, width)
+    bar = w.tabBar()
+    bar.setUsesScrollButtons(uses)
+    qtbot.wait(1)
+    counted = ShowsCounted(bar)
+    overflowed = counted.any_shown()
+    for language in ("fr", "en", "fr"):
+        i18n.set_language(language)
+    qtbot.wait(1)
+    assert bar.usesScrollButtons() == uses
+    assert counted.any_shown() == overflowed == (uses and width < 200)
+    if not overflowed:
+        assert counted.shows == 0  # not even for the moment the texts were wider than the bar
+    window_fresh, fresh = in_window(qtbot, width)
+    fresh.tabBar().setUsesScrollButtons(uses)
+    qtbot.wait(1)
+    assert [bar.tabRect(i) for i in range(3)] == [fresh.tabBar().tabRect(i) for i in range(3)]
+
+
+def test_a_label_that_fails_in_a_retranslation_leaves_the_scroll_buttons_setting_as_it_was(french, qtbot):
+    failing = [False]
+
+    def label():
+        if failing[0]:
+            raise RuntimeError("no text")
+        return "Home"
+
+    window, w = in_window(qtbot, 500)
+    w.addTab(page("x", label), "")
+    failing[0] = True
+    with pytest.raises(RuntimeError, match="no text"):
+        w.retranslateUi()
+    assert w.tabBar().usesScrollButtons()
