@@ -32,7 +32,6 @@ py::list list_of(std::initializer_list<py::object> items) {
     return out;
 }
 
-
 // The members every upload field starts with; the avatar field also keeps
 // the caller's `onChange` (null: a field without one).
 void start_field(py::object self, py::object name, py::object value, py::handle on_change = {}) {
@@ -89,7 +88,7 @@ void construct_avatar_field(vk::Call& c) {
         vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({upload, helper_widget})}});
     py::object middle = vk::call_kw(box, {{"children"_n, list_of({inner})}});
     py::object outer = vk::call_kw(box, {{"direction"_n, py::reinterpret_borrow<py::object>("column"_n)}, {"children"_n, list_of({middle})}});
-    vk::call_method(row, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, outer));
+    vk::call_method(row, "addWidget"_n, hook_form::controller_in(G, self, name, outer));
     vk::call_method(column, "addWidget"_n, helper);
 }
 
@@ -178,7 +177,7 @@ py::object start_upload_field(vk::Call& c) {
 // The controller showing `upload`, then the helper label under it; every
 // choice of files the upload reports (how many it holds) reaches `_on_change`.
 void place_upload(py::object self, py::object name, py::object layout, py::object upload) {
-    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, upload));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(G, self, name, upload));
     vk::call_method(layout, "addWidget"_n, self.attr("lbl_helper_text"_n));
     upload.attr("filesChanged"_n).attr("connect"_n)(self.attr("_on_change"_n));
 }

@@ -169,12 +169,12 @@ inline void define_form_binding(vk::ClassBuilder& cls, const vk::Globals& G, Inn
 // `field`: the field's layout then has nothing to move, where a controller
 // built on its own would have its whole tree re-parented into the field, and
 // the fonts, palettes and style sheets below it resolved again.
-inline py::object controller_in(py::handle field, py::handle controller, py::handle name, py::handle render) {
+inline py::object controller_in(const vk::Globals& G, py::handle field, py::handle name, py::handle render) {
     using namespace vk::literals;
-    return vk::call_kw(controller, {{"name"_n, py::reinterpret_borrow<py::object>(name)},
-                                    {"control"_n, py::bool_(false)},
-                                    {"render"_n, py::reinterpret_borrow<py::object>(render)},
-                                    {"parent"_n, py::reinterpret_borrow<py::object>(field)}});
+    return vk::call_kw(G("Controller"_n), {{"name"_n, py::reinterpret_borrow<py::object>(name)},
+                                           {"control"_n, py::bool_(false)},
+                                           {"render"_n, py::reinterpret_borrow<py::object>(render)},
+                                           {"parent"_n, py::reinterpret_borrow<py::object>(field)}});
 }
 
 // `self._state, self._setState = useState(None)`.

@@ -56,7 +56,7 @@ void construct_checkbox_field(vk::Call& c) {
     children.append(pairing);
     children.append(helper);
     py::object box = vk::call_kw(G("Box"_n), {{"children"_n, children}});
-    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, box));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(G, self, name, box));
 }
 
 void on_change(py::object self, py::object value) {

@@ -181,7 +181,7 @@ void construct(vk::Call& c) {
 
     py::object text_field = build_text_field(c, default_value.is_none() ? value : default_value, multiline);
     vk::set_member(self, "textField"_n, text_field);
-    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(self, G("Controller"_n), name, text_field));
+    vk::call_method(layout, "addWidget"_n, hook_form::controller_in(G, self, name, text_field));
     build_helper_label(self, layout);
     text_field.attr("valueChanged"_n).attr("connect"_n)(self.attr("set_only_value_not_change_text"_n));
 }
