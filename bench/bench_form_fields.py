@@ -357,13 +357,17 @@ def main():
                  *side_by_side(typing(typed_ours), typing(typed_py), rounds=3000, after=drain), target=1.2,
                  unit="us")
 
+    # The fields of the lines above go first: left alive, they would follow the mode change on ours' side,
+    # and the limit, which sets texts only under the area, would not pay for them.
+    release([*ours, *theirs, typed_ours, typed_py])
+    del ours, theirs, typed_ours, typed_py, ours_form, py_form
     host_loop.install(app)
     fields = [field for _ in range(50) for field in our_fields()]
     area = shown_in_scroll_area(fields, host_loop.settle)
     ok &= report("mode change, 300 shown form fields / limit",
                  *mode_change_vs_limit(useTheme(), area, fields, 15, host_loop.settle), target=1.25)
     release(area)
-    del ours, theirs, app
+    del app
     return 0 if ok else 1
 
 
