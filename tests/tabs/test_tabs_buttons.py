@@ -165,20 +165,22 @@ def test_buttons_after_live_language_and_direction_changes_sit_as_in_tabs_built_
         assert lived.tabBar().tabRect(index) == fresh.tabBar().tabRect(index)
 
 
-@pytest.mark.parametrize("with_buttons", [False, True])
-def test_a_tab_made_current_right_after_a_language_change_scrolls_nothing(tabs, icon, french, qtbot, with_buttons):
-    from qtpy.QtWidgets import QVBoxLayout, QWidget
-
-    def second_page():
-        return page("b", "Settings", icon, "top") if with_buttons else page("b", "Settings")
-
+def in_window(qtbot, width, pages=None):
+    """(window, Tabs): a shown window `width` px wide holding a Tabs of `pages` (three text tabs if none)."""
     window = QWidget()
     qtbot.addWidget(window)
-    w = tabs(children=[page("a", "Home"), second_page()])
+    w = Tabs(children=pages or [page("a", "Home"), page("b", "Files"), page("c", "Settings")])
     QVBoxLayout(window).addWidget(w)
-    window.resize(500, 200)
+    window.resize(width, 200)
     with qtbot.waitExposed(window):
         window.show()
+    return window, w
+
+
+@pytest.mark.parametrize("with_buttons", [False, True])
+def test_a_tab_made_current_right_after_a_language_change_scrolls_nothing(icon, french, qtbot, with_buttons):
+    second = page("b", "Settings", icon, "top") if with_buttons else page("b", "Settings")
+    window, w = in_window(qtbot, 500, [page("a", "Home"), second])
     i18n.set_language("fr")
     w.setCurrentIndex(1)  # before the loop runs again: the tabs are wider in French
     i18n.set_language("en")
@@ -226,17 +228,6 @@ class ShowsCounted(QObject):
 
     def any_shown(self):
         return any(button.isVisible() for button in self.buttons)
-
-
-def in_window(qtbot, width):
-    window = QWidget()
-    qtbot.addWidget(window)
-    w = Tabs(children=[page("a", "Home"), page("b", "Files"), page("c", "Settings")])
-    QVBoxLayout(window).addWidget(w)
-    window.resize(width, 200)
-    with qtbot.waitExposed(window):
-        window.show()
-    return window, w
 
 
 @pytest.mark.parametrize("uses", [True, False])
