@@ -36,6 +36,7 @@ import operator
 import os
 import sys
 import time
+import weakref
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 os.environ.setdefault("QT_API", "pyside6")
@@ -389,11 +390,14 @@ class PyGrid(QTableView):
                     if holds(widget, self.viewport()):
                         raise ValueError("cells must not include a widget that holds the grid")
 
-                    def handler(index=index, widget=widget, model=model):
-                        if shiboken6.isValid(self) and self._model_obj is model:
-                            asyncio.ensure_future(py_place(self, index, widget, model))
+                    # The timer has no context object, since PySide keeps the callable of a single shot whose
+                    # context is deleted first, and all it holds: it always fires, and holds the view weakly.
+                    def handler(view=weakref.ref(self), index=index, widget=widget, model=model):
+                        grid = view()
+                        if grid is not None and shiboken6.isValid(grid) and grid._model_obj is model:
+                            asyncio.ensure_future(py_place(grid, index, widget, model))
 
-                    QTimer.singleShot(0, self, handler)
+                    QTimer.singleShot(0, handler)
                     self._pending.add(key)
                 elif widget is not None and widget:
                     raise TypeError("a cell's factory must return a QWidget or None")
